@@ -1,0 +1,18 @@
+#include "port/win32/SorvikRoot.h"
+
+#include <cctype>
+#include <cstdlib>
+
+std::string SorvikRootDir() {
+  const char* root = std::getenv("SORVIK_ROOT");
+  return (root != nullptr && *root != '\0') ? root : "/var/lib/sorvik";
+}
+
+std::string SorvikHostDir(const char* computer) {
+  if (computer == nullptr) return SorvikRootDir();
+  while (*computer == '\\') ++computer;
+  if (*computer == '\0') return SorvikRootDir();
+  std::string name;
+  for (const char* p = computer; *p != '\0'; ++p) name += static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+  return SorvikRootDir() + "/hosts/" + name;
+}

@@ -13,6 +13,12 @@ std::string SorvikHostDir(const char* computer) {
   while (*computer == '\\') ++computer;
   if (*computer == '\0') return SorvikRootDir();
   std::string name;
-  for (const char* p = computer; *p != '\0'; ++p) name += static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+  for (const char* p = computer; *p != '\0'; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    // A computer name never names a path of its own.
+    if (c == '/' || c == '\\' || std::iscntrl(c)) return {};
+    name += static_cast<char>(std::toupper(c));
+  }
+  if (name == "." || name == "..") return {};
   return SorvikRootDir() + "/hosts/" + name;
 }

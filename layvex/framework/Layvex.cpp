@@ -1,0 +1,315 @@
+// Construction, fields and their settings, sizes and navigation of a map.
+#include "layvex/framework/Layvex.h"
+
+#include <ctime>
+
+Layvex::Layvex(WORD id, BYTE* data, DWORD length)
+    : m_pData(data), m_pszName(GetMapName(id)), m_dwLength(length), m_wID(id)
+{
+    if (!data)
+        m_dwFlags |= LVX_BUILD_MODE;
+}
+
+Layvex::Layvex(WORD id, DataField* parentField, Layvex* parent)
+    : m_pszName(GetMapName(id)), m_pParent(parent), m_pParentField(parentField), m_wID(id)
+{
+    if (parent && (parent->m_dwFlags & LVX_BUILD_MODE))
+        m_dwFlags |= LVX_BUILD_MODE;
+}
+
+Layvex::~Layvex()
+{
+    // Detach only from a field that really carries this map: a child that never attached leaves
+    // its field alone.
+    if (m_pParentField && m_pParentField->m_pMap == this) {
+        m_pParentField->m_pMap = nullptr;
+        m_pParentField->m_dwLength = 0;
+    }
+    delete m_pFields;
+    if (m_dwFlags & LVX_OWNS_BUFFER)
+        delete[] m_pData;
+}
+
+bool Layvex::AddField(WORD id, const char* name, DataFieldType type, DataField** out)
+{
+    return AddField(id, name, type, 0, 0, out);
+}
+
+bool Layvex::AddField(WORD id, const char* name, DataFieldType type, DWORD length, DataField** out)
+{
+    return AddField(id, name, type, length, 0, out);
+}
+
+bool Layvex::AddField(WORD id, const char* name, DataFieldType type, DWORD length, WORD align, DataField** out)
+{
+    DataField* field = new (std::nothrow) DataField(id, name, type, this, length, align);
+    if (!field || !LinkAtTail(field)) {
+        delete field;
+        if (out)
+            *out = nullptr;
+        return false;
+    }
+    ComputeFields();
+    if (out)
+        *out = field;
+    return true;
+}
+
+bool Layvex::OffsetControl(WORD id, WORD controlId, DWORD base)
+{
+    DataField* field = GetField(id);
+    DataField* control = GetField(controlId);
+    if (!field || !control)
+        return false;
+    field->m_pOffsetCtrl = control;
+    field->m_dwOffsetStart = base;
+    field->m_dwFlags |= DF_OFFSET_CTRL;
+    if (m_dwFlags & LVX_BUILD_MODE) {
+        control->ModifyIntValue(SizeBefore(field->m_pNode));
+        return true;
+    }
+    const bool result = InvalidateFields(field);
+    ComputeFields();
+    return result;
+}
+
+bool Layvex::SizeControl(WORD id, WORD controlId)
+{
+    DataField* field = GetField(id);
+    DataField* control = GetField(controlId);
+    if (!field || !control)
+        return false;
+    field->m_pSizeCtrl = control;
+    field->m_dwFlags |= DF_SIZE_CTRL;
+    const bool result = InvalidateFields(field);
+    ComputeFields();
+    return result;
+}
+
+bool Layvex::ElementControl(WORD id, WORD controlId)
+{
+    DataField* field = GetField(id);
+    DataField* control = GetField(controlId);
+    if (!field || !control)
+        return false;
+    field->m_pElementCtrl = control;
+    field->m_dwFlags |= DF_ELEMENT_CTRL;
+    const bool result = InvalidateFields(field);
+    ComputeFields();
+    return result;
+}
+
+void Layvex::SetFieldData(DataField* field, BYTE* data)
+{
+    if (!field || (field->m_dwFlags & DF_OWNS_DATA))
+        return;
+    field->m_pValue = data;
+    field->m_dwFlags |= DF_DATA_SET;
+    InvalidateFields(field);
+    ComputeFields();
+}
+
+void Layvex::SetFieldData(WORD id, BYTE* data)
+{
+    SetFieldData(GetField(id), data);
+}
+
+void Layvex::SetFieldLength(DataField* field, DWORD length)
+{
+    if (!field || (field->m_dwFlags & DF_OWNS_DATA))
+        return;
+    field->m_dwLength = length;
+    InvalidateFields(field);
+    ComputeFields();
+}
+
+void Layvex::SetFieldLength(WORD id, DWORD length)
+{
+    SetFieldLength(GetField(id), length);
+}
+
+void Layvex::SetFieldElements(DataField* field, DWORD n)
+{
+    if (!field || (field->m_dwFlags & DF_OWNS_DATA))
+        return;
+    field->m_dwElements = n;
+    InvalidateFields(field);
+    ComputeFields();
+}
+
+void Layvex::SetFieldElements(WORD id, DWORD n)
+{
+    SetFieldElements(GetField(id), n);
+}
+
+void Layvex::SetAbsSize(DWORD size)
+{
+    if (!(m_dwFlags & LVX_BUILD_MODE))
+        m_dwAbsSize = size;
+}
+
+void Layvex::TimeField(WORD id)
+{
+    TimeField(GetField(id));
+}
+
+void Layvex::TimeField(DataField* field)
+{
+    if (!field)
+        return;
+    field->m_dwFlags |= DF_TIME;
+    if (field->m_dwFlags & DF_TEMPLATE)
+        field->ModifyIntValue(static_cast<ULONGLONG>(static_cast<LONGLONG>(time(nullptr))));
+}
+
+void Layvex::MapSizeField(WORD id)
+{
+    MapSizeField(GetField(id));
+}
+
+void Layvex::MapSizeField(DataField* field)
+{
+    if (field)
+        field->m_dwFlags |= DF_MAP_SIZE;
+}
+
+void Layvex::GlobalSizeField(WORD id)
+{
+    GlobalSizeField(GetField(id));
+}
+
+void Layvex::GlobalSizeField(DataField* field)
+{
+    if (field)
+        field->m_dwFlags |= DF_GLOBAL_SIZE;
+}
+
+void Layvex::Protect(WORD id1, WORD id2, WORD id3, WORD id4, WORD id5, WORD id6, WORD id7, WORD id8)
+{
+    for (WORD id : {id1, id2, id3, id4, id5, id6, id7, id8})
+        if (id != 0)
+            m_ProtectedIDs.Add(id);
+}
+
+DWORD Layvex::GetComputedSize()
+{
+    ULONGLONG sum = 0;
+    for (DataList* node = m_pFields; node; node = node->next)
+        sum += node->field->GetSize();
+    return sum > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<DWORD>(sum);
+}
+
+DWORD Layvex::GetSize()
+{
+    return m_dwAbsSize ? m_dwAbsSize : GetComputedSize();
+}
+
+DWORD Layvex::GetFieldSizes()
+{
+    ULONGLONG sum = 0;
+    for (DataList* node = m_pFields; node; node = node->next)
+        if (node->field->m_Type != DataFieldType::map || node->field->m_pMap)
+            sum += node->field->GetSize();
+    return sum > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<DWORD>(sum);
+}
+
+DWORD Layvex::GetMapLevelSize()
+{
+    ULONGLONG sum = 0;
+    for (DataList* node = m_pFields; node; node = node->next)
+        if (node->field->m_Type != DataFieldType::map)
+            sum += node->field->GetSize();
+    return sum > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<DWORD>(sum);
+}
+
+DWORD Layvex::GetMapSize()
+{
+    return m_dwLength;
+}
+
+bool Layvex::IsInBounds()
+{
+    return GetSize() <= m_dwLength;
+}
+
+DataField* Layvex::GetField(WORD id)
+{
+    DataList* node = m_pFields ? m_pFields->Find(id) : nullptr;
+    return node ? node->field : nullptr;
+}
+
+DataField* Layvex::GetField(const char* name)
+{
+    DataList* node = m_pFields ? m_pFields->Find(name) : nullptr;
+    return node ? node->field : nullptr;
+}
+
+DataField* Layvex::FirstField(WORD id)
+{
+    m_pFieldCursor = m_pFields;
+    if (!m_pFieldCursor)
+        return nullptr;
+    while (id != 0 && m_pFieldCursor->field->m_wID != id && m_pFieldCursor->next)
+        m_pFieldCursor = m_pFieldCursor->next;
+    return id == 0 || m_pFieldCursor->field->m_wID == id ? m_pFieldCursor->field : nullptr;
+}
+
+DataField* Layvex::NextField(WORD id)
+{
+    if (!m_pFieldCursor || !m_pFieldCursor->next)
+        return nullptr;
+    m_pFieldCursor = m_pFieldCursor->next;
+    while (id != 0 && m_pFieldCursor->field->m_wID != id && m_pFieldCursor->next)
+        m_pFieldCursor = m_pFieldCursor->next;
+    return id == 0 || m_pFieldCursor->field->m_wID == id ? m_pFieldCursor->field : nullptr;
+}
+
+DataField* Layvex::PrevField(WORD id)
+{
+    if (!m_pFieldCursor || !m_pFieldCursor->prev)
+        return nullptr;
+    m_pFieldCursor = m_pFieldCursor->prev;
+    while (id != 0 && m_pFieldCursor->field->m_wID != id && m_pFieldCursor->prev)
+        m_pFieldCursor = m_pFieldCursor->prev;
+    return id == 0 || m_pFieldCursor->field->m_wID == id ? m_pFieldCursor->field : nullptr;
+}
+
+namespace {
+
+bool ChildMatches(const DataList* node, WORD id)
+{
+    const Layvex* child = node->field->GetMap();
+    return child && (id == 0 || child->GetID() == id);
+}
+
+}  // namespace
+
+Layvex* Layvex::FirstChild(WORD id)
+{
+    m_pChildCursor = m_pFields;
+    if (!m_pChildCursor)
+        return nullptr;
+    while (!ChildMatches(m_pChildCursor, id) && m_pChildCursor->next)
+        m_pChildCursor = m_pChildCursor->next;
+    return ChildMatches(m_pChildCursor, id) ? m_pChildCursor->field->m_pMap : nullptr;
+}
+
+Layvex* Layvex::NextChild(WORD id)
+{
+    if (!m_pChildCursor || !m_pChildCursor->next)
+        return nullptr;
+    m_pChildCursor = m_pChildCursor->next;
+    while (!ChildMatches(m_pChildCursor, id) && m_pChildCursor->next)
+        m_pChildCursor = m_pChildCursor->next;
+    return ChildMatches(m_pChildCursor, id) ? m_pChildCursor->field->m_pMap : nullptr;
+}
+
+Layvex* Layvex::PrevChild(WORD id)
+{
+    if (!m_pChildCursor || !m_pChildCursor->prev)
+        return nullptr;
+    m_pChildCursor = m_pChildCursor->prev;
+    while (!ChildMatches(m_pChildCursor, id) && m_pChildCursor->prev)
+        m_pChildCursor = m_pChildCursor->prev;
+    return ChildMatches(m_pChildCursor, id) ? m_pChildCursor->field->m_pMap : nullptr;
+}

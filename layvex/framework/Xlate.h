@@ -1,0 +1,51 @@
+// Translated text lines: what a map's translation gives its callers, and what decoders fill.
+//
+// Ownership: a line always owns its two arrays. It owns the texts they point at only with
+// XLATE_OWNS_VALUES (values) or XLATE_OWNS_BIT_TEXTS (bit texts), and its name only with
+// XLATE_OWNS_NAME. Owned texts are allocated with Xlate::NewText. Texts that point into a map or a
+// code table are never owned. A chain belongs to whoever received it and is freed with BitBucket.
+#pragma once
+
+#include "port/win32/WinTypes.h"
+
+class DataField;
+
+// Line flags.
+constexpr DWORD XLATE_OWNS_NAME = 1;
+constexpr DWORD XLATE_OWNS_VALUES = 2;
+constexpr DWORD XLATE_OWNS_BIT_TEXTS = 4;
+constexpr DWORD XLATE_MAP_HEADER = 8;   // the line carries a map's display name
+constexpr DWORD XLATE_LAST_OF_MAP = 16; // the last line of a map
+
+struct Xlate {
+    Xlate() = default;
+    // Destroys the rest of the chain after this line too.
+    ~Xlate();
+    Xlate(const Xlate&) = delete;
+    Xlate& operator=(const Xlate&) = delete;
+
+    // Frees the old values (their texts too when owned, clearing XLATE_OWNS_VALUES) and makes n
+    // null entries. Never sets XLATE_OWNS_VALUES: whoever stores allocated texts sets it.
+    bool AllocValueArray(INT n);
+    // The same for the bit texts and XLATE_OWNS_BIT_TEXTS.
+    bool AllocBTTArray(INT n);
+    // Appends the chain `tail` at the end of this chain; returns this line.
+    Xlate* operator+=(Xlate* tail);
+
+    // A copy of `text` that a line may own; null when out of memory.
+    static char* NewText(const char* text);
+
+    DWORD flags = 0;
+    const char* name = nullptr;
+    INT valueCount = 0;
+    const char** values = nullptr;
+    INT bitTextCount = 0;
+    const char** bitTexts = nullptr;
+    Xlate* next = nullptr;
+};
+
+// A decoder: fills the line's values or bit texts for the field; returns nothing.
+using XlateCallback = void (*)(Xlate* line, DataField* field);
+
+// Destroys a whole chain; null is allowed.
+void BitBucket(Xlate* head);

@@ -1,0 +1,115 @@
+#include "port/afx/Time.h"
+
+#include <string>
+
+namespace {
+
+// Rewrites the home platform's strftime forms into the C library's.
+std::string HomeTimeFormat(const char* format) {
+  std::string out;
+  for (const char* p = format; *p != '\0'; ++p) {
+    if (*p != '%') {
+      out += *p;
+      continue;
+    }
+    bool alternate = p[1] == '#';
+    char c = p[alternate ? 2 : 1];
+    if (c == '\0') break;
+    p += alternate ? 2 : 1;
+    switch (c) {
+      case 'c': out += alternate ? "%A, %B %-d, %Y, %H:%M:%S" : "%m/%d/%y %H:%M:%S"; break;
+      case 'x': out += alternate ? "%A, %B %-d, %Y" : "%m/%d/%y"; break;
+      case 'X': out += "%H:%M:%S"; break;
+      case 'z': case 'Z': out += "%Z"; break;
+      case 'd': case 'H': case 'I': case 'j': case 'm': case 'M': case 'S': case 'U': case 'w': case 'W':
+      case 'y': case 'Y':
+        out += alternate ? "%-" : "%";
+        out += c;
+        break;
+      default:
+        out += '%';
+        out += c;
+    }
+  }
+  return out;
+}
+
+CString FormatTm(const struct tm* parts, const char* format) {
+  if (parts == nullptr || format == nullptr) return CString();
+  // A trailing blank tells an empty result from a failure, which strftime both report as 0.
+  std::string spec = HomeTimeFormat(format) + " ";
+  std::string buffer(spec.size() * 4 + 64, '\0');
+  for (int tries = 0; tries < 8; ++tries, buffer.resize(buffer.size() * 4)) {
+    std::size_t n = std::strftime(buffer.data(), buffer.size(), spec.c_str(), parts);
+    if (n > 0) return CString(buffer.data(), static_cast<int>(n - 1));
+  }
+  return CString();
+}
+
+}  // namespace
+
+CTimeSpan::CTimeSpan(LONG days, int hours, int minutes, int seconds)
+    : span(static_cast<time_t>(seconds) + 60 * (static_cast<time_t>(minutes) +
+                                                 60 * (static_cast<time_t>(hours) + 24 * static_cast<time_t>(days)))) {}
+
+CString CTimeSpan::Format(const char* format) const {
+  CString out;
+  if (format == nullptr) return out;
+  for (const char* p = format; *p != '\0'; ++p) {
+    if (*p != '%') {
+      out += *p;
+      continue;
+    }
+    CString part;
+    switch (*++p) {
+      case 'D': part.Format("%ld", GetDays()); break;
+      case 'H': part.Format("%02d", GetHours()); break;
+      case 'M': part.Format("%02d", GetMinutes()); break;
+      case 'S': part.Format("%02d", GetSeconds()); break;
+      case '%': part = '%'; break;
+      case '\0': return out;
+      default: part = *p;
+    }
+    out += part;
+  }
+  return out;
+}
+
+CTime::CTime(int year, int month, int day, int hour, int minute, int second, int nDST) {
+  tzset();
+  struct tm parts {};
+  parts.tm_year = year - 1900;
+  parts.tm_mon = month - 1;
+  parts.tm_mday = day;
+  parts.tm_hour = hour;
+  parts.tm_min = minute;
+  parts.tm_sec = second;
+  parts.tm_isdst = nDST;
+  time = mktime(&parts);
+}
+
+CTime CTime::GetCurrentTime() { return CTime(::time(nullptr)); }
+
+struct tm* CTime::GetLocalTm(struct tm* out) const {
+  if (out == nullptr) return nullptr;
+  tzset();  // localtime_r need not read TZ again by itself
+  return localtime_r(&time, out);
+}
+
+struct tm* CTime::GetGmtTm(struct tm* out) const { return out == nullptr ? nullptr : gmtime_r(&time, out); }
+
+struct tm CTime::Local() const {
+  struct tm parts {};
+  if (GetLocalTm(&parts) == nullptr) return {};
+  return parts;
+}
+
+CString CTime::Format(const char* format) const {
+  struct tm parts {};
+  return FormatTm(GetLocalTm(&parts), format);
+}
+
+CString CTime::FormatGmt(const char* format) const {
+  struct tm parts {};
+  return FormatTm(GetGmtTm(&parts), format);
+}

@@ -46,7 +46,30 @@ using HANDLE = void*;
 using HMODULE = void*;
 using HINSTANCE = void*;
 using HKEY = struct SorvikRegistryKey*;
+using PHKEY = HKEY*;
+using REGSAM = DWORD;
+using HLOCAL = void*;
 using PSID = void*;
+
+// 100-nanosecond intervals since 1601-01-01 00:00 UTC, split in two 32-bit halves.
+struct FILETIME {
+  DWORD dwLowDateTime;
+  DWORD dwHighDateTime;
+};
+using PFILETIME = FILETIME*;
+using LPFILETIME = FILETIME*;
+
+struct SYSTEMTIME {
+  WORD wYear;
+  WORD wMonth;
+  WORD wDayOfWeek;
+  WORD wDay;
+  WORD wHour;
+  WORD wMinute;
+  WORD wSecond;
+  WORD wMilliseconds;
+};
+using LPSYSTEMTIME = SYSTEMTIME*;
 
 #ifndef TRUE
 #define TRUE 1

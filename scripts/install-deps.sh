@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ ccache
   libgtest-dev libgmock-dev libbenchmark-dev
+  libevt-utils
 )
 missing=()
 for p in "${packages[@]}"; do

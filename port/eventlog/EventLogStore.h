@@ -1,0 +1,18 @@
+// Where the event logs of a computer lie: $SORVIK_ROOT/eventlog/NAME.evt for this computer and
+// $SORVIK_ROOT/hosts/NAME/eventlog/ for another one. Log names are matched without regard to case;
+// a name that no log has opens Application, as at home.
+#pragma once
+
+#include "port/win32/WinTypes.h"
+
+#include <string>
+
+// This computer's name as records carry it: the host name up to its first dot, upper case, at most 15 characters.
+std::string LocalComputerName();
+
+// Path of the log file of a computer (null, empty or this computer's name: the local one), made as an empty
+// log when the store has none yet. RPC_S_SERVER_UNAVAILABLE for a computer the store does not know;
+// ERROR_INVALID_NAME for a computer name that is no name.
+DWORD ResolveEventLog(const char* computer, const char* logName, std::string& path);
+// Whether the computer names this one (or none), in the forms the calls accept ("\\NAME" or "NAME").
+bool IsLocalComputer(const char* computer);

@@ -1,0 +1,240 @@
+#include "port/eventlog/EvtFileReader.h"
+
+#include "port/eventlog/EvtLayout.h"
+#include "port/eventlog/FileLock.h"
+#include "port/win32/WinError.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The four marker words of the end-of-file record after its leading size.
+constexpr BYTE eofMarker[16] = {0x11, 0x11, 0x11, 0x11, 0x22, 0x22, 0x22, 0x22,
+                                0x33, 0x33, 0x33, 0x33, 0x44, 0x44, 0x44, 0x44};
+
+std::uint64_t SpanLength(std::uint64_t ringEnd, DWORD start, DWORD end) {
+  return end >= start ? end - start : (ringEnd - start) + (end - EVT_HEADER_SIZE);
+}
+
+// An end-of-file record that can close the records: inside the file, and naming itself as the end.
+bool IsUsableEof(const EvtEofRecord& eof, DWORD at, std::uint64_t fileSize) {
+  return IsEvtEofRecord(eof) && eof.EndRecord == at && eof.BeginRecord >= EVT_HEADER_SIZE &&
+         eof.BeginRecord < fileSize;
+}
+
+bool SpanFromOffsets(std::uint64_t fileSize, DWORD start, DWORD end, EvtRecordSpan& span) {
+  if (start < EVT_HEADER_SIZE || end < EVT_HEADER_SIZE || start >= fileSize || end + std::uint64_t{EVT_EOF_SIZE} > fileSize)
+    return false;
+  // In a wrapped log the end-of-file record lies before the oldest record.
+  if (end < start && end + EVT_EOF_SIZE > start) return false;
+  span.ringEnd = fileSize;
+  span.start = start;
+  span.end = end;
+  span.wrapped = end < start;
+  span.length = SpanLength(fileSize, start, end);
+  return true;
+}
+
+// The end-of-file record with the highest record number, found by its marker anywhere in the file.
+std::optional<EvtEofRecord> SearchEof(FileWindow& window, std::uint64_t fileSize, DWORD& at) {
+  constexpr std::size_t chunkSize = 1 << 20;
+  std::vector<BYTE> chunk(chunkSize);
+  std::optional<EvtEofRecord> best;
+  for (std::uint64_t base = EVT_HEADER_SIZE; base + EVT_EOF_SIZE <= fileSize;) {
+    const std::size_t len = static_cast<std::size_t>(std::min<std::uint64_t>(chunkSize, fileSize - base));
+    if (!window.Copy(base, chunk.data(), len)) break;
+    const BYTE* from = chunk.data();
+    const BYTE* limit = chunk.data() + len;
+    while (limit - from >= static_cast<std::ptrdiff_t>(sizeof eofMarker)) {
+      const void* hit = memmem(from, static_cast<std::size_t>(limit - from), eofMarker, sizeof eofMarker);
+      if (hit == nullptr) break;
+      const auto* marker = static_cast<const BYTE*>(hit);
+      const std::uint64_t recordAt = base + static_cast<std::uint64_t>(marker - chunk.data()) - 4;
+      EvtEofRecord eof;
+      if (recordAt >= EVT_HEADER_SIZE && recordAt + EVT_EOF_SIZE <= fileSize &&
+          window.Copy(recordAt, &eof, sizeof eof) && IsUsableEof(eof, static_cast<DWORD>(recordAt), fileSize) &&
+          (!best || eof.CurrentRecordNumber > best->CurrentRecordNumber)) {
+        best = eof;
+        at = static_cast<DWORD>(recordAt);
+      }
+      from = marker + 1;
+    }
+    if (base + len >= fileSize) break;
+    base += len - (EVT_EOF_SIZE - 1);  // a record cut by the chunk's end is found in the next chunk
+  }
+  return best;
+}
+
+}  // namespace
+
+DWORD LocateEvtRecords(FileWindow& window, std::uint64_t fileSize, EvtRecordSpan& span) {
+  // The layout's offsets are 32 bits: bytes past 4 GiB cannot belong to the log.
+  fileSize = std::min<std::uint64_t>(fileSize, 0xFFFFFFFF);
+  EvtFileHeader header;
+  if (fileSize < EVT_HEADER_SIZE || !window.Copy(0, &header, sizeof header) || !IsEvtHeader(header))
+    return ERROR_EVENTLOG_FILE_CORRUPT;
+  // A clean header names the end-of-file record; trust it once the record is there.
+  EvtEofRecord eof;
+  if ((header.Flags & EVT_FLAG_DIRTY) == 0 && header.EndOffset >= EVT_HEADER_SIZE &&
+      header.EndOffset + std::uint64_t{EVT_EOF_SIZE} <= fileSize && window.Copy(header.EndOffset, &eof, sizeof eof) &&
+      IsUsableEof(eof, header.EndOffset, fileSize) && SpanFromOffsets(fileSize, header.StartOffset, header.EndOffset, span))
+    return ERROR_SUCCESS;
+  // A dirty or stale header: the end-of-file record, wherever it is, says where the records lie.
+  DWORD at = 0;
+  if (auto found = SearchEof(window, fileSize, at); found && SpanFromOffsets(fileSize, found->BeginRecord, at, span))
+    return ERROR_SUCCESS;
+  // No end-of-file record: the records run from the header's oldest to the end of the file.
+  span.ringEnd = fileSize;
+  span.start = (header.StartOffset >= EVT_HEADER_SIZE && header.StartOffset <= fileSize) ? header.StartOffset
+                                                                                          : EVT_HEADER_SIZE;
+  span.end = static_cast<DWORD>(fileSize);
+  span.wrapped = false;
+  span.length = fileSize - span.start;
+  return ERROR_SUCCESS;
+}
+
+EvtFileReader::~EvtFileReader() {
+  if (fd >= 0) close(fd);
+}
+
+DWORD EvtFileReader::Open(const std::string& filePath, bool liveLog) {
+  path = filePath;
+  live = liveLog;
+  fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return ERROR_FILE_NOT_FOUND;
+    if (errno == EACCES || errno == EPERM) return ERROR_ACCESS_DENIED;
+    return ERROR_CANTOPEN;
+  }
+  return Start();
+}
+
+DWORD EvtFileReader::Attach(int lockedFd, const std::string& filePath) {
+  path = filePath;
+  takeLocks = false;
+  fd = fcntl(lockedFd, F_DUPFD_CLOEXEC, 0);
+  return fd < 0 ? ERROR_TOO_MANY_OPEN_FILES : Start();
+}
+
+DWORD EvtFileReader::Start() {
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return ERROR_EVENTLOG_FILE_CORRUPT;
+  window = std::make_unique<FileWindow>(fd);
+  // Writers append under an exclusive lock; the shared one keeps a half-written record out of sight.
+  SharedFileLock lock(takeLocks ? fd : -1);
+  if (fstat(fd, &st) != 0) return ERROR_READ_FAULT;
+  seenSize = static_cast<std::uint64_t>(st.st_size);
+  seenModified = st.st_mtim;
+  return LocateEvtRecords(*window, seenSize, span);
+}
+
+bool EvtFileReader::CopyLogical(std::uint64_t offset, void* destination, std::size_t len) {
+  if (offset > span.length || len > span.length - offset) return false;
+  auto* out = static_cast<BYTE*>(destination);
+  std::uint64_t physical = span.start + offset;
+  if (span.wrapped && physical < span.ringEnd) {
+    const std::size_t head = static_cast<std::size_t>(std::min<std::uint64_t>(len, span.ringEnd - physical));
+    if (!window->Copy(physical, out, head)) return false;
+    out += head;
+    len -= head;
+    physical += head;
+  }
+  if (len == 0) return true;
+  if (span.wrapped) physical = physical - span.ringEnd + EVT_HEADER_SIZE;
+  return window->Copy(physical, out, len);
+}
+
+// Whether the rest of a wrapped log's tail, from offset on, is the slack filler and no record.
+bool EvtFileReader::IsWrapFill(std::uint64_t offset) {
+  if (!span.wrapped) return false;
+  const std::uint64_t physical = span.start + offset;
+  if (physical >= span.ringEnd || (span.ringEnd - physical) % 4 != 0) return false;
+  for (std::uint64_t at = physical; at < span.ringEnd; at += 4) {
+    DWORD word;
+    if (!window->Copy(at, &word, sizeof word) || word != EVT_WRAP_FILL) return false;
+  }
+  return true;
+}
+
+DWORD EvtFileReader::ScanOne() {
+  if (IsWrapFill(cursor)) {
+    cursor = span.ringEnd - span.start;
+    return ERROR_SUCCESS;
+  }
+  const std::uint64_t left = span.length - cursor;
+  BYTE head[12];
+  if (left < EVT_MIN_RECORD_SIZE || !CopyLogical(cursor, head, sizeof head)) return ERROR_EVENTLOG_FILE_CORRUPT;
+  const DWORD length = LoadDword(head);
+  DWORD trailer = 0;
+  if (length < EVT_MIN_RECORD_SIZE || length > left || LoadDword(head + 4) != ELF_LOG_SIGNATURE ||
+      !CopyLogical(cursor + length - 4, &trailer, sizeof trailer) || trailer != length)
+    return ERROR_EVENTLOG_FILE_CORRUPT;
+  entries.push_back({static_cast<DWORD>(cursor), length, LoadDword(head + 8)});
+  cursor += length;
+  return ERROR_SUCCESS;
+}
+
+DWORD EvtFileReader::Refresh() {
+  struct stat now;
+  if (fstat(fd, &now) != 0) return ERROR_READ_FAULT;
+  if (live) {
+    struct stat atPath;
+    if (stat(path.c_str(), &atPath) != 0 || atPath.st_ino != now.st_ino || atPath.st_dev != now.st_dev)
+      return ERROR_EVENTLOG_FILE_CHANGED;
+  }
+  if (static_cast<std::uint64_t>(now.st_size) == seenSize && now.st_mtim.tv_sec == seenModified.tv_sec &&
+      now.st_mtim.tv_nsec == seenModified.tv_nsec)
+    return ERROR_HANDLE_EOF;
+  SharedFileLock lock(takeLocks ? fd : -1);
+  if (fstat(fd, &now) != 0) return ERROR_READ_FAULT;
+  window->Invalidate();
+  EvtRecordSpan grown;
+  if (LocateEvtRecords(*window, static_cast<std::uint64_t>(now.st_size), grown) != ERROR_SUCCESS)
+    return ERROR_EVENTLOG_FILE_CORRUPT;
+  // Records are only ever appended in place; anything else is a log that was rewritten under us.
+  if (grown.start != span.start || grown.wrapped != span.wrapped || grown.length < cursor ||
+      (span.wrapped && grown.ringEnd != span.ringEnd))
+    return ERROR_EVENTLOG_FILE_CHANGED;
+  span = grown;
+  seenSize = static_cast<std::uint64_t>(now.st_size);
+  seenModified = now.st_mtim;
+  return cursor < span.length ? ERROR_SUCCESS : ERROR_HANDLE_EOF;
+}
+
+DWORD EvtFileReader::Reach(std::size_t index) {
+  while (entries.size() <= index) {
+    if (failure) return *failure;
+    if (cursor < span.length) {
+      if (const DWORD result = ScanOne(); result != ERROR_SUCCESS) failure = result;
+      continue;
+    }
+    const DWORD result = Refresh();
+    if (result == ERROR_HANDLE_EOF) return result;
+    if (result != ERROR_SUCCESS) failure = result;
+  }
+  return ERROR_SUCCESS;
+}
+
+DWORD EvtFileReader::ReachAll() {
+  const DWORD result = Reach(SIZE_MAX - 1);
+  return result == ERROR_HANDLE_EOF ? ERROR_SUCCESS : result;
+}
+
+std::optional<std::size_t> EvtFileReader::Find(DWORD number) const {
+  if (entries.empty()) return std::nullopt;
+  // Numbers normally run on by one from the oldest record.
+  const DWORD guess = number - entries.front().number;
+  if (guess < entries.size() && entries[guess].number == number) return guess;
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].number == number) return i;
+  return std::nullopt;
+}
+
+bool EvtFileReader::CopyRecord(const Entry& entry, BYTE* destination) {
+  return CopyLogical(entry.offset, destination, entry.length);
+}

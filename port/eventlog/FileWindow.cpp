@@ -1,0 +1,40 @@
+#include "port/eventlog/FileWindow.h"
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+bool FileWindow::ReadDirect(std::uint64_t offset, BYTE* destination, std::size_t len) const {
+  while (len > 0) {
+    const ssize_t got = pread(fd, destination, len, static_cast<off_t>(offset));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    destination += got;
+    offset += static_cast<std::uint64_t>(got);
+    len -= static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+bool FileWindow::Copy(std::uint64_t offset, void* destination, std::size_t len) {
+  auto* out = static_cast<BYTE*>(destination);
+  if (len == 0) return true;
+  const bool inWindow = offset >= windowOffset && offset - windowOffset <= windowLength &&
+                        len <= windowLength - (offset - windowOffset);
+  if (!inWindow) {
+    if (len > windowCapacity / 2) return ReadDirect(offset, out, len);
+    if (window.empty()) window.resize(windowCapacity);
+    windowOffset = offset & ~std::uint64_t{4095};
+    windowLength = 0;
+    while (windowLength < windowCapacity) {
+      const ssize_t got = pread(fd, window.data() + windowLength, windowCapacity - windowLength,
+                                static_cast<off_t>(windowOffset + windowLength));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      windowLength += static_cast<std::size_t>(got);
+    }
+    if (offset - windowOffset > windowLength || len > windowLength - (offset - windowOffset)) return false;
+  }
+  std::memcpy(out, window.data() + (offset - windowOffset), len);
+  return true;
+}

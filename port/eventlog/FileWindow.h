@@ -1,0 +1,27 @@
+// Buffered positional reads of a file through one large window, so that walking many small records
+// costs one system call per window and not one per record.
+#pragma once
+
+#include "port/win32/WinTypes.h"
+
+#include <cstdint>
+#include <vector>
+
+class FileWindow {
+public:
+  explicit FileWindow(int fd) : fd(fd) {}
+
+  // Copies len bytes at offset; false when the file does not hold all of them.
+  bool Copy(std::uint64_t offset, void* destination, std::size_t len);
+  // The window's bytes are stale once the file was written.
+  void Invalidate() { windowLength = 0; }
+
+private:
+  bool ReadDirect(std::uint64_t offset, BYTE* destination, std::size_t len) const;
+
+  static constexpr std::size_t windowCapacity = 1 << 20;
+  int fd;
+  std::vector<BYTE> window;
+  std::uint64_t windowOffset = 0;
+  std::size_t windowLength = 0;
+};

@@ -1,0 +1,116 @@
+// Change notification and appends by other processes.
+#include "EventLogReading.h"
+#include "EventLogTestRoot.h"
+
+#include "port/win32/Events.h"
+#include "port/win32/Handles.h"
+#include "port/win32/Waits.h"
+#include "port/win32/WinError.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+using namespace evtfixture;
+
+namespace {
+
+constexpr DWORD forwards = EVENTLOG_SEQUENTIAL_READ | EVENTLOG_FORWARDS_READ;
+
+pid_t SpawnTool(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), EVTLOG_TOOL);
+  std::vector<char*> argv;
+  for (auto& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  return posix_spawn(&pid, EVTLOG_TOOL, nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+}
+
+int WaitFor(pid_t pid) {
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+using EventLogNotifyTest = EventLogTestRoot;
+
+}  // namespace
+
+TEST_F(EventLogNotifyTest, AnotherProcessAppendingIsSeenByNotification) {
+  HANDLE log = OpenEventLogA(nullptr, "Application");
+  ASSERT_NE(log, nullptr);
+  EXPECT_EQ(ReadUntilFailure(log, forwards).error, ERROR_HANDLE_EOF);
+  HANDLE event = CreateEvent(nullptr, FALSE, FALSE, nullptr);
+  ASSERT_TRUE(NotifyChangeEventLog(log, event));
+  EXPECT_EQ(WaitForSingleObject(event, 0), WAIT_TIMEOUT);
+
+  const pid_t writer = SpawnTool({"append", "--source", "Tool", "--id", "0xC0000077", "--type", "error", "--category",
+                                  "2", "--string", "hello", "--string", "world", "--data", "0a0b0c"});
+  ASSERT_GT(writer, 0);
+  EXPECT_EQ(WaitForSingleObject(event, 20000), WAIT_OBJECT_0);
+  EXPECT_EQ(WaitFor(writer), 0);
+
+  const ReadOutcome outcome = ReadUntilFailure(log, forwards, true);
+  ASSERT_EQ(outcome.records.size(), 1u);
+  const BYTE* record = outcome.records[0].data();
+  EXPECT_EQ(RecordSource(record), "Tool");
+  EXPECT_EQ(RecordEventId(record), 0xC0000077u);
+  EXPECT_EQ(RecordStrings(record), (std::vector<std::string>{"hello", "world"}));
+  EXPECT_EQ(RecordData(record), (Bytes{0x0a, 0x0b, 0x0c}));
+
+  // Closing the log ends the notification (what the first append signalled late is cleared first).
+  EXPECT_TRUE(CloseEventLog(log));
+  ResetEvent(event);
+  ASSERT_EQ(WaitFor(SpawnTool({"append", "--source", "Tool", "--id", "1"})), 0);
+  EXPECT_EQ(WaitForSingleObject(event, 300), WAIT_TIMEOUT);
+  CloseHandle(event);
+}
+
+TEST_F(EventLogNotifyTest, ConcurrentWritersLoseNoRecord) {
+  constexpr int writers = 4;
+  constexpr int each = 25;
+  std::vector<pid_t> children;
+  for (int w = 0; w < writers; ++w) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      HANDLE source = RegisterEventSourceA(nullptr, ("Writer" + std::to_string(w)).c_str());
+      bool ok = source != nullptr;
+      for (int i = 0; ok && i < each; ++i) {
+        const std::string text = std::to_string(i);
+        LPCSTR strings[] = {text.c_str()};
+        ok = ReportEventA(source, EVENTLOG_INFORMATION_TYPE, 0, static_cast<DWORD>(i), nullptr, 1, 0, strings, nullptr);
+      }
+      _exit(ok ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  for (const pid_t child : children) EXPECT_EQ(WaitFor(child), 0);
+  HANDLE log = OpenEventLogA(nullptr, "Application");
+  const ReadOutcome outcome = ReadUntilFailure(log, forwards);
+  EXPECT_EQ(outcome.error, ERROR_HANDLE_EOF);
+  std::vector<DWORD> expected(writers * each);
+  std::iota(expected.begin(), expected.end(), 1);
+  EXPECT_EQ(NumbersOf(outcome), expected);
+  CloseEventLog(log);
+}
+
+TEST_F(EventLogNotifyTest, ToolListsTheLogsWithTheirCounts) {
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(WaitFor(SpawnTool({"append", "--source", "A", "--id", "5"})), 0);
+  ASSERT_EQ(WaitFor(SpawnTool({"append", "--log", "System", "--source", "B", "--id", "6", "--data", "zz"})), 2);
+  ASSERT_EQ(WaitFor(SpawnTool({"append", "--log", "System", "--source", "B", "--id", "6"})), 0);
+  FILE* list = popen((std::string("'") + EVTLOG_TOOL + "' list").c_str(), "r");
+  ASSERT_NE(list, nullptr);
+  std::string output;
+  char chunk[256];
+  while (const std::size_t got = fread(chunk, 1, sizeof chunk, list)) output.append(chunk, got);
+  EXPECT_EQ(pclose(list), 0);
+  EXPECT_EQ(output, "Application\t3\nSystem\t1\n");
+}

@@ -97,9 +97,15 @@ TEST_P(PelRoundTrip, SavesAStorageConsoleRecordWithTheTrailerItLacks) {
   parts.source = "VSTC";
   parts.computer = "ARRAY1";
   parts.data = {0xFD, 0xFF, 0xFF, 0xFF, 0x0D, 0, 0, 0, 0x0D, 0, 0, 0, 0x77};
-  std::vector<BYTE> made = BuildNtRecord(parts);
-  const DWORD dataOffset = AsRecord(made)->DataOffset;
-  made.resize(dataOffset + parts.data.size());
+  // The conversion leaves every other field 0, the string and SID offsets among them.
+  auto asConverted = [](std::vector<BYTE> record) {
+    PutDword(record, offsetof(EVENTLOGRECORD, StringOffset), 0);
+    PutDword(record, offsetof(EVENTLOGRECORD, UserSidOffset), 0);
+    return record;
+  };
+  const std::vector<BYTE> expected = asConverted(BuildNtRecord(parts));  // the same event, whole
+  std::vector<BYTE> made = expected;
+  made.resize(AsRecord(made)->DataOffset + parts.data.size());
   PutDword(made, 0, static_cast<DWORD>(made.size()));
 
   CPEL out(GetParam());
@@ -110,7 +116,6 @@ TEST_P(PelRoundTrip, SavesAStorageConsoleRecordWithTheTrailerItLacks) {
   ASSERT_EQ(in.Read(path.c_str()), PEL_OK);
   const std::vector<SavedEvent> read = ReadBack(in);
   ASSERT_EQ(read.size(), 1u);
-  const std::vector<BYTE> expected = BuildNtRecord(parts);  // the same event as a whole record
   EXPECT_EQ(read[0].record, expected);
   EXPECT_EQ(read[0].description, "Varrow SubSystem Event");
 }

@@ -52,7 +52,8 @@ private:
 };
 
 // Integer width that a size prefix gives, in bits.
-enum class Size { Default, Byte, Short, Long64, Pointer, Wide };
+// "l" is 32 bits for integers, as at home, and wide for %ls and %lc.
+enum class Size { Default, Byte, Short, Long, Long64, Pointer, Wide };
 
 struct Conversion {
   std::string flags;
@@ -68,7 +69,9 @@ std::uint64_t AsBits(const FormatArgument& a) {
   switch (a.kind) {
     case FormatArgument::Kind::Signed: return static_cast<std::uint64_t>(a.signedValue);
     case FormatArgument::Kind::Unsigned: return a.unsignedValue;
-    case FormatArgument::Kind::Real: return static_cast<std::uint64_t>(static_cast<std::int64_t>(a.realValue));
+    case FormatArgument::Kind::Real:
+      // A number given to an integer conversion: its integer part, or 0 when it has none that fits.
+      return (a.realValue > -9.2e18 && a.realValue < 9.2e18) ? static_cast<std::uint64_t>(static_cast<std::int64_t>(a.realValue)) : 0;
     case FormatArgument::Kind::Text:
     case FormatArgument::Kind::WideText:
     case FormatArgument::Kind::Pointer: return reinterpret_cast<std::uintptr_t>(a.pointer);
@@ -91,6 +94,7 @@ int BitsOf(Size size) {
     case Size::Long64:
     case Size::Pointer: return 64;
     case Size::Default:
+    case Size::Long:
     case Size::Wide: break;
   }
   return 32;
@@ -159,7 +163,7 @@ void AppendInteger(std::string& out, const Conversion& c, const FormatArgument& 
 }
 
 void AppendConversion(std::string& out, const Conversion& c, ArgumentSource& source) {
-  bool wide = c.size == Size::Wide || c.type == 'S' || c.type == 'C';
+  bool wide = c.size == Size::Wide || c.size == Size::Long || c.type == 'S' || c.type == 'C';
   switch (c.type) {
     case 'd': case 'i': case 'u': case 'o': case 'x': case 'X': {
       FormatArgument a = source.Next(BitsOf(c.size) == 64 ? Want::Int64 : Want::Int32);
@@ -255,7 +259,7 @@ const char* ParseConversion(const char* p, Conversion& c, ArgumentSource& source
   } else if (*p == 'h') {
     c.size = Size::Short, ++p;
   } else if (*p == 'l') {
-    c.size = Size::Default, ++p;
+    c.size = Size::Long, ++p;
   } else if (*p == 'w') {
     c.size = Size::Wide, ++p;
   }

@@ -97,6 +97,8 @@ TEST(CString, BufferWritesAreTakenBack) {
   EXPECT_EQ(e, "");
 }
 
+static const WCHAR kWide[] = {'W', 0};
+
 TEST(CString, FormatTakesTheHomeForms) {
   struct Case {
     const char* expected;
@@ -135,6 +137,8 @@ TEST(CString, FormatTakesTheHomeForms) {
       {"number as text: ", f("number as text: %s", 42)},
       {"n  ", f("n %n %d", nullptr)},
       {"y", f("%y")},
+      {"3 0", f("%d %d", 3.9, 1e300)},
+      {"W", f("%S", kWide)},
   };
   for (const Case& c : cases) EXPECT_STREQ(c.text, c.expected);
 }
@@ -151,6 +155,8 @@ static CString FormatList(const char* format, ...) {
 TEST(CString, FormatVReadsTheListAtHomeWidths) {
   EXPECT_EQ(FormatList("%s=%d, %I64x, %lu", "a", -2, std::uint64_t{0x123456789}, std::uint32_t{7}), "a=-2, 123456789, 7");
   EXPECT_EQ(FormatList("%#*x|%-5s|", 6, 255u, "ab"), "  0xff|ab   |");
+  const WCHAR wide[] = {'W', 0x00E9, 0x20AC, 0};
+  EXPECT_EQ(FormatList("%ls|%S|%.1ws", wide, wide, wide), "W\xE9?|W\xE9?|W");
 }
 
 TEST(CString, FormatMayReadItsOwnText) {

@@ -1,6 +1,7 @@
 // Waiting on kernel objects (events, mutexes, threads, and any other KernelObject with a wait descriptor).
 #pragma once
 
+#include "port/win32/WinError.h"
 #include "port/win32/WinTypes.h"
 
 constexpr DWORD MAXIMUM_WAIT_OBJECTS = 64;

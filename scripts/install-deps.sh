@@ -5,6 +5,7 @@ packages=(
   cmake ninja-build g++ ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   libevt-utils
+  libclips-dev
 )
 missing=()
 for p in "${packages[@]}"; do

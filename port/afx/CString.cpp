@@ -8,6 +8,8 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 // Placed right before the text; capacity 0 marks the shared empty text, which is never written.
 struct CString::Header {
@@ -58,10 +60,6 @@ CString::CString(char ch, int repeat) : m_pchData(EmptyData()) {
   std::memset(m_pchData, ch, static_cast<std::size_t>(repeat));
   m_pchData[repeat] = '\0';
   GetHeader()->length = repeat;
-}
-
-CString::CString(std::string_view text) : m_pchData(EmptyData()) {
-  Assign(text.data(), CheckedLength(text.size()));
 }
 
 CString::~CString() { Empty(); }
@@ -295,7 +293,7 @@ BOOL CString::LoadString(UINT id) {
     return FALSE;
   }
   Assign(text.data(), CheckedLength(text.size()));
-  return TRUE;
+  return IsEmpty() ? FALSE : TRUE;  // an empty entry reads as none, as at home
 }
 
 void CString::FormatFrom(const char* format, const FormatArgument* args, std::size_t count) {

@@ -17,8 +17,6 @@
 #include <concepts>
 #include <cstdarg>
 #include <cstddef>
-#include <string>
-#include <string_view>
 #include <utility>
 
 class CString {
@@ -26,10 +24,9 @@ public:
   CString();
   CString(const CString& other);
   CString(CString&& other) noexcept;
-  CString(const char* text);  // NOLINT: implicit, as at home; null gives an empty string
+  CString(const char* text);  // implicit, as at home; null gives an empty string
   CString(const char* text, int length);
   CString(char ch, int repeat = 1);
-  explicit CString(std::string_view text);
   ~CString();
 
   CString& operator=(const CString& other);
@@ -41,7 +38,7 @@ public:
   CString& operator+=(const char* text);
   CString& operator+=(char ch);
 
-  operator LPCTSTR() const { return m_pchData; }  // NOLINT: implicit, as at home
+  operator LPCTSTR() const { return m_pchData; }  // implicit, as at home
 
   int GetLength() const;
   BOOL IsEmpty() const { return GetLength() == 0; }
@@ -84,7 +81,8 @@ public:
   LPTSTR GetBuffer(int minLength);
   void ReleaseBuffer(int newLength = -1);
 
-  // The string of that number from the current module's table (see Modules.h); FALSE leaves it empty.
+  // The string of that number as the current module's lookup finds it (see Modules.h); FALSE when
+  // there is none (or it is empty), which leaves the string empty.
   BOOL LoadString(UINT id);
 
   template <class... Args>

@@ -1,10 +1,14 @@
 // Modules and their numbered string tables.
 //
 // Each program and shared library is a module; its handle (HINSTANCE) is its load address. A module
-// registers its string table when it is loaded by defining one static ModuleStringTable:
+// registers its string table when it is loaded by defining a static ModuleStringTable (or several,
+// which add up):
 //
 //   namespace { const ModuleString kStrings[] = {{6500, "Start of Table"}, {6501, "..."}}; }
 //   ModuleStringTable g_moduleStrings(kStrings);   // g_moduleStrings.Handle() is this module
+//
+// Code that needs the module's handle before that object is built (another file's static
+// initialisation) takes ModuleHandleOf(&any function or object of the module) instead.
 //
 // Every thread has a current resource module (the program's module until it sets another), read by
 // CString::LoadString. A lookup tries the current module first and then the other registered libraries,

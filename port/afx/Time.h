@@ -14,7 +14,7 @@
 class CTimeSpan {
 public:
   CTimeSpan() = default;
-  CTimeSpan(time_t seconds) : span(seconds) {}  // NOLINT: implicit, as at home
+  CTimeSpan(time_t seconds) : span(seconds) {}  // implicit, as at home
   CTimeSpan(LONG days, int hours, int minutes, int seconds);
 
   LONG GetDays() const { return static_cast<LONG>(span / 86400); }
@@ -42,7 +42,7 @@ private:
 class CTime {
 public:
   CTime() = default;
-  CTime(time_t time) : time(time) {}  // NOLINT: implicit, as at home
+  CTime(time_t time) : time(time) {}  // implicit, as at home
   // Local date and time; out-of-range parts carry over as mktime does. nDST: 1 summer time, 0 not,
   // -1 as the zone's rules say.
   CTime(int year, int month, int day, int hour, int minute, int second, int nDST = -1);

@@ -12,6 +12,7 @@ namespace {
 const ModuleString kProgramStrings[] = {
     {7100, "Program text"},
     {7150, "Only in the program"},
+    {7160, ""},
 };
 ModuleStringTable programStrings(kProgramStrings);
 
@@ -38,6 +39,7 @@ TEST(Modules, LookupFollowsTheCurrentModule) {
   EXPECT_EQ(Load(7200), "Only in the library");
   EXPECT_EQ(FixtureLoad(7150), "");
   EXPECT_FALSE(CString().LoadString(9999));
+  EXPECT_FALSE(CString().LoadString(7160));  // an empty entry reads as none
 }
 
 TEST(Modules, ScopeRestoresOnEveryExit) {

@@ -245,7 +245,8 @@ BOOL BackupEventLogA(HANDLE eventLog, LPCSTR backupFileName) {
 
 BOOL ClearEventLogA(HANDLE eventLog, LPCSTR backupFileName) {
   auto* log = HandleAs<EventLogHandle>(eventLog);
-  if (log == nullptr) return Fail(ERROR_INVALID_HANDLE);
+  // A backup log is only read.
+  if (log == nullptr || !log->reader.Live()) return Fail(ERROR_INVALID_HANDLE);
   if (backupFileName != nullptr && *backupFileName == '\0') backupFileName = nullptr;
   const DWORD cleared = ClearEvtFile(log->reader.Path(), backupFileName);
   return cleared == ERROR_SUCCESS ? TRUE : Fail(cleared);

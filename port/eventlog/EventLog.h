@@ -40,7 +40,7 @@ BOOL NotifyChangeEventLog(HANDLE eventLog, HANDLE event);
 // ERROR_ALREADY_EXISTS when the backup file exists.
 BOOL BackupEventLogA(HANDLE eventLog, LPCSTR backupFileName);
 // Backs the log up first when a file name is given (and leaves the log as it was when that fails),
-// then empties it; record numbers start again at 1.
+// then empties it; record numbers start again at 1. A backup log is never cleared (ERROR_INVALID_HANDLE).
 BOOL ClearEventLogA(HANDLE eventLog, LPCSTR backupFileName);
 
 HANDLE RegisterEventSourceA(LPCSTR server, LPCSTR sourceName);

@@ -58,6 +58,7 @@ public:
   bool CopyRecord(const Entry& entry, BYTE* destination);
 
   const std::string& Path() const { return path; }
+  bool Live() const { return live; }
 
 private:
   DWORD Start();

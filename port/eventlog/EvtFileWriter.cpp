@@ -206,7 +206,7 @@ DWORD AppendEvtRecord(const std::string& path, std::vector<BYTE> record, DWORD& 
   if (const DWORD opened = log.Open(path); opened != ERROR_SUCCESS) return opened;
   struct stat st;
   if (fstat(log.Fd(), &st) != 0) return ERROR_READ_FAULT;
-  FileWindow window(log.Fd());
+  FileWindow window(log.Fd(), 4096);
   EvtRecordSpan span;
   if (const DWORD located = LocateEvtRecords(window, static_cast<std::uint64_t>(st.st_size), span);
       located != ERROR_SUCCESS)

@@ -3,7 +3,6 @@
 #include "port/eventlog/EvtLayout.h"
 
 #include <cstring>
-#include <optional>
 
 namespace {
 
@@ -28,18 +27,31 @@ void PadTo4(std::vector<BYTE>& out) {
 
 void StoreDword(std::vector<BYTE>& out, std::size_t at, DWORD value) { std::memcpy(out.data() + at, &value, 4); }
 
-// The UTF-16 text that starts at offset and ends before limit with its terminator, and the offset past it.
-std::optional<std::u16string> TerminatedUtf16(const BYTE* record, DWORD& offset, DWORD limit) {
-  std::u16string text;
+// Finds the terminator of the UTF-16 text at offset, before limit; offset moves past it.
+bool SkipUtf16(const BYTE* record, DWORD& offset, DWORD limit) {
   for (DWORD at = offset; at <= limit && limit - at >= 2; at += 2) {
-    const char16_t unit = static_cast<char16_t>(record[at] | (record[at + 1] << 8));
-    if (unit == 0) {
+    if (record[at] == 0 && record[at + 1] == 0) {
       offset = at + 2;
-      return text;
+      return true;
     }
-    text.push_back(unit);
   }
-  return std::nullopt;
+  return false;
+}
+
+// Appends the narrowed text from offset from to its terminator, which ends at to, and a terminator.
+// Characters outside Latin-1 become '?'.
+void AppendNarrowed(std::vector<BYTE>& out, const BYTE* record, DWORD from, DWORD to) {
+  for (DWORD at = from; at + 2 < to; at += 2) {
+    const char16_t unit = static_cast<char16_t>(record[at] | (record[at + 1] << 8));
+    if (unit <= 0xFF) {
+      out.push_back(static_cast<BYTE>(unit));
+      continue;
+    }
+    out.push_back('?');
+    // A surrogate pair is one character.
+    if (unit >= 0xD800 && unit < 0xDC00 && at + 4 < to && record[at + 3] >= 0xDC && record[at + 3] < 0xE0) at += 2;
+  }
+  out.push_back(0);
 }
 
 bool InsideRecord(DWORD offset, DWORD length, DWORD limit) {
@@ -53,22 +65,6 @@ std::u16string WidenLatin1(std::string_view text) {
   wide.reserve(text.size());
   for (const char c : text) wide.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
   return wide;
-}
-
-std::string NarrowToLatin1(std::u16string_view text) {
-  std::string narrow;
-  narrow.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t unit = text[i];
-    if (unit <= 0xFF) {
-      narrow.push_back(static_cast<char>(unit));
-      continue;
-    }
-    narrow.push_back('?');
-    // A surrogate pair is one character.
-    if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) ++i;
-  }
-  return narrow;
 }
 
 std::vector<BYTE> BuildEvtRecord(const EvtRecordFields& fields) {
@@ -110,35 +106,34 @@ bool NarrowEvtRecord(const BYTE* record, DWORD length, std::vector<BYTE>& narrow
   if (length < sizeof(EVENTLOGRECORD) + 4) return false;
   const auto fixed = LoadAs<EVENTLOGRECORD>(record);
   const DWORD limit = length - 4;  // the trailing length is no part of the contents
-  DWORD at = sizeof(EVENTLOGRECORD);
-  const auto source = TerminatedUtf16(record, at, limit);
-  if (!source) return false;
-  const auto computer = TerminatedUtf16(record, at, limit);
-  if (!computer) return false;
+  const DWORD sourceAt = sizeof(EVENTLOGRECORD);
+  DWORD computerAt = sourceAt;
+  if (!SkipUtf16(record, computerAt, limit)) return false;
+  DWORD namesEnd = computerAt;
+  if (!SkipUtf16(record, namesEnd, limit)) return false;
   if (fixed.UserSidLength != 0 && !InsideRecord(fixed.UserSidOffset, fixed.UserSidLength, limit)) return false;
   if (fixed.DataLength != 0 && !InsideRecord(fixed.DataOffset, fixed.DataLength, limit)) return false;
-  std::vector<std::string> strings;
+  DWORD stringsEnd = fixed.StringOffset;
   if (fixed.NumStrings != 0) {
     if (!InsideRecord(fixed.StringOffset, 0, limit)) return false;
-    DWORD stringAt = fixed.StringOffset;
-    for (WORD i = 0; i < fixed.NumStrings; ++i) {
-      const auto text = TerminatedUtf16(record, stringAt, limit);
-      if (!text) return false;
-      strings.push_back(NarrowToLatin1(*text));
-    }
+    for (WORD i = 0; i < fixed.NumStrings; ++i)
+      if (!SkipUtf16(record, stringsEnd, limit)) return false;
   }
 
   narrowed.assign(sizeof(EVENTLOGRECORD), 0);
-  const std::string narrowSource = NarrowToLatin1(*source);
-  const std::string narrowComputer = NarrowToLatin1(*computer);
-  AppendBytes(narrowed, narrowSource.c_str(), narrowSource.size() + 1);
-  AppendBytes(narrowed, narrowComputer.c_str(), narrowComputer.size() + 1);
+  narrowed.reserve(length);
+  AppendNarrowed(narrowed, record, sourceAt, computerAt);
+  AppendNarrowed(narrowed, record, computerAt, namesEnd);
   PadTo4(narrowed);
   EVENTLOGRECORD out = fixed;
   out.UserSidOffset = static_cast<DWORD>(narrowed.size());
   if (fixed.UserSidLength != 0) AppendBytes(narrowed, record + fixed.UserSidOffset, fixed.UserSidLength);
   out.StringOffset = static_cast<DWORD>(narrowed.size());
-  for (const auto& text : strings) AppendBytes(narrowed, text.c_str(), text.size() + 1);
+  for (DWORD at = fixed.StringOffset, i = 0; i < fixed.NumStrings; ++i) {
+    const DWORD from = at;
+    SkipUtf16(record, at, limit);
+    AppendNarrowed(narrowed, record, from, at);
+  }
   out.DataOffset = static_cast<DWORD>(narrowed.size());
   if (fixed.DataLength != 0) AppendBytes(narrowed, record + fixed.DataOffset, fixed.DataLength);
   PadTo4(narrowed);

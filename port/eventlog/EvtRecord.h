@@ -28,11 +28,9 @@ std::vector<BYTE> BuildEvtRecord(const EvtRecordFields& fields);
 
 // 8-bit text is Latin-1: each byte is one character.
 std::u16string WidenLatin1(std::string_view text);
-// Characters outside Latin-1 become '?'.
-std::string NarrowToLatin1(std::u16string_view text);
 
 // The 8-bit form of a stored record (length checked, signature and trailer valid): names and strings
-// narrowed, the SID and data moved, offsets and lengths fixed. False when the record's own parts do
+// narrowed to Latin-1 (other characters become '?'), the SID and data moved, offsets and lengths fixed. False when the record's own parts do
 // not lie inside it (a name or string without its terminator, a SID or data outside the record).
 bool NarrowEvtRecord(const BYTE* record, DWORD length, std::vector<BYTE>& narrowed);
 

@@ -1,5 +1,6 @@
 #include "port/eventlog/FileWindow.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -24,7 +25,13 @@ bool FileWindow::Copy(std::uint64_t offset, void* destination, std::size_t len) 
   if (!inWindow) {
     if (len > windowCapacity / 2) return ReadDirect(offset, out, len);
     if (window.empty()) window.resize(windowCapacity);
-    windowOffset = offset & ~std::uint64_t{4095};
+    // The window keeps a margin on the side it came from, so that a record whose end was read last is
+    // still whole in it, and walking backwards puts the request near the window's end.
+    const std::uint64_t margin = std::max<std::uint64_t>(windowCapacity / 16, 512);
+    std::uint64_t from = offset > margin ? offset - margin : 0;
+    if (windowLength > 0 && offset < windowOffset)
+      from = offset + len > windowCapacity - margin ? offset + len - (windowCapacity - margin) : 0;
+    windowOffset = from & ~std::uint64_t{511};
     windowLength = 0;
     while (windowLength < windowCapacity) {
       const ssize_t got = pread(fd, window.data() + windowLength, windowCapacity - windowLength,

@@ -9,7 +9,8 @@
 
 class FileWindow {
 public:
-  explicit FileWindow(int fd) : fd(fd) {}
+  // A writer that looks at a few words only asks for a small window.
+  explicit FileWindow(int fd, std::size_t capacity = 1 << 20) : fd(fd), windowCapacity(capacity < 4096 ? 4096 : capacity) {}
 
   // Copies len bytes at offset; false when the file does not hold all of them.
   bool Copy(std::uint64_t offset, void* destination, std::size_t len);
@@ -19,8 +20,8 @@ public:
 private:
   bool ReadDirect(std::uint64_t offset, BYTE* destination, std::size_t len) const;
 
-  static constexpr std::size_t windowCapacity = 1 << 20;
   int fd;
+  std::size_t windowCapacity;
   std::vector<BYTE> window;
   std::uint64_t windowOffset = 0;
   std::size_t windowLength = 0;

@@ -228,6 +228,8 @@ TEST_F(EventLogTest, BackupAndClear) {
     HANDLE saved = OpenBackupEventLogA(nullptr, file.c_str());
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(NumbersOf(ReadUntilFailure(saved, forwards)), Range(1, 5));
+    EXPECT_FALSE(ClearEventLogA(saved, nullptr));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
     CloseEventLog(saved);
   }
   log = OpenEventLogA(nullptr, "Application");

@@ -7,12 +7,13 @@
 #include <string>
 #include <type_traits>
 
+#include "port/afx/Object.h"
 #include "port/win32/WinTypes.h"
 
 // A code table with 8-, 16- or 32-bit unsigned keys. Keys are unique; the first row inserted under
-// a key keeps its text.
+// a key keeps its text. It has no run-time class record of its own and no archive form.
 template <typename K>
-class CodeTable {
+class CodeTable : public CObject {
     static_assert(std::is_same_v<K, BYTE> || std::is_same_v<K, WORD> || std::is_same_v<K, DWORD>,
                   "code tables have 8-, 16- or 32-bit unsigned keys");
 
@@ -20,7 +21,7 @@ public:
     CodeTable() = default;
     CodeTable(const CodeTable&) = delete;
     CodeTable& operator=(const CodeTable&) = delete;
-    virtual ~CodeTable() = default;
+    ~CodeTable() override = default;
 
     // The text stored under the key, or the "Invalid" text that all tables of this key width share.
     // Lines point at the returned characters without copying them, so they stay put until unload.

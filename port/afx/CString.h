@@ -85,14 +85,15 @@ public:
   // there is none (or it is empty), which leaves the string empty.
   BOOL LoadString(UINT id);
 
+  // The arguments are taken by value, so that bit-fields pass as they do through a C argument list.
   template <class... Args>
-  void Format(const char* format, const Args&... args) {
+  void Format(const char* format, Args... args) {
     const FormatArgument list[] = {FormatArgument{}, MakeFormatArgument(args)...};
     FormatFrom(format, list + 1, sizeof...(Args));
   }
   // The format is string id of the current module.
   template <class... Args>
-  void Format(UINT formatId, const Args&... args) {
+  void Format(UINT formatId, Args... args) {
     CString format;
     format.LoadString(formatId);
     Format(static_cast<const char*>(format), args...);

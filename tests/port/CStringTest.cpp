@@ -159,6 +159,16 @@ TEST(CString, FormatVReadsTheListAtHomeWidths) {
   EXPECT_EQ(FormatList("%ls|%S|%.1ws", wide, wide, wide), "W\xE9?|W\xE9?|W");
 }
 
+TEST(CString, FormatTakesBitFields) {
+  struct Register {
+    std::uint32_t low : 4;
+    std::uint32_t high : 28;
+  } reg{0xA, 0x123};
+  CString s;
+  s.Format("%x-%#x", reg.low, reg.high);
+  EXPECT_EQ(s, "a-0x123");
+}
+
 TEST(CString, FormatMayReadItsOwnText) {
   CString s("abc");
   s.Format("%s%s", s, s);

@@ -2,6 +2,7 @@
 
 #include "port/eventlog/EvtFileWriter.h"
 #include "port/win32/SorvikRoot.h"
+#include "port/win32/System.h"
 #include "port/win32/WinError.h"
 
 #include <cctype>
@@ -9,7 +10,6 @@
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -58,12 +58,9 @@ std::string PlainComputerName(const char* computer) {
 }  // namespace
 
 std::string LocalComputerName() {
-  char host[256] = {};
-  if (gethostname(host, sizeof host - 1) != 0 || host[0] == '\0') return "LOCALHOST";
-  std::string name;
-  for (const char* p = host; *p != '\0' && *p != '.' && name.size() < 15; ++p)
-    name += static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
-  return name;
+  char name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+  DWORD size = sizeof name;
+  return GetComputerNameA(name, &size) ? std::string(name, size) : std::string();
 }
 
 bool IsLocalComputer(const char* computer) {

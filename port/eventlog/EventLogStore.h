@@ -7,7 +7,7 @@
 
 #include <string>
 
-// This computer's name as records carry it: the host name up to its first dot, upper case, at most 15 characters.
+// This computer's name as records carry it (GetComputerName); empty when it cannot be had.
 std::string LocalComputerName();
 
 // Path of the log file of a computer (null, empty or this computer's name: the local one), made as an empty

@@ -80,8 +80,10 @@ private:
       for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= got;) {
         const auto* change = reinterpret_cast<const inotify_event*>(buffer + at);
         const std::string name = change->len > 0 ? change->name : "";
+        // When the kernel's queue overflowed, any log may have changed.
+        const bool overflow = (change->mask & IN_Q_OVERFLOW) != 0;
         for (const auto& [id, registration] : registrations)
-          if (registration.descriptor == change->wd && registration.fileName == name)
+          if (overflow || (registration.descriptor == change->wd && registration.fileName == name))
             SetEvent(registration.event->AsHandle());
         at += static_cast<ssize_t>(sizeof(inotify_event) + change->len);
       }

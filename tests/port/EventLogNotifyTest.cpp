@@ -102,6 +102,31 @@ TEST_F(EventLogNotifyTest, ConcurrentWritersLoseNoRecord) {
   CloseEventLog(log);
 }
 
+TEST_F(EventLogNotifyTest, AReaderNeverSeesAHalfWrittenRecord) {
+  constexpr int total = 400;
+  HANDLE log = OpenEventLogA(nullptr, "Application");
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    HANDLE source = RegisterEventSourceA(nullptr, "Busy");
+    const std::vector<BYTE> data(3000, 0xEE);
+    bool ok = source != nullptr;
+    for (int i = 0; ok && i < total; ++i)
+      ok = ReportEventA(source, EVENTLOG_INFORMATION_TYPE, 0, 1, nullptr, 0, static_cast<DWORD>(data.size()), nullptr,
+                        const_cast<BYTE*>(data.data()));
+    _exit(ok ? 0 : 1);
+  }
+  std::size_t seen = 0;
+  for (int rounds = 0; seen < total && rounds < 200000; ++rounds) {
+    const ReadOutcome outcome = ReadUntilFailure(log, forwards, rounds % 2 == 0, 8192);
+    ASSERT_EQ(outcome.error, ERROR_HANDLE_EOF);
+    seen += outcome.records.size();
+  }
+  EXPECT_EQ(WaitFor(writer), 0);
+  EXPECT_EQ(seen, std::size_t{total});
+  CloseEventLog(log);
+}
+
 TEST_F(EventLogNotifyTest, ToolListsTheLogsWithTheirCounts) {
   for (int i = 0; i < 3; ++i) ASSERT_EQ(WaitFor(SpawnTool({"append", "--source", "A", "--id", "5"})), 0);
   ASSERT_EQ(WaitFor(SpawnTool({"append", "--log", "System", "--source", "B", "--id", "6", "--data", "zz"})), 2);

@@ -202,6 +202,30 @@ bool DataField::DefineBitField(WORD id, const char* name, DWORD width, DWORD pos
     return true;
 }
 
+INT DataField::SetContents(const BYTE* data, INT len)
+{
+    return m_pParent ? m_pParent->SetFieldContents(this, data, len) : 5;
+}
+
+bool DataField::ReplaceMap(Layvex* map)
+{
+    if (!map)
+        return false;
+    if (m_pMap) {
+        Layvex* old = m_pMap;
+        delete old;
+    }
+    m_pMap = map;
+    m_dwLength = map->GetSize();
+    map->m_pParentField = this;
+    if (m_pParent) {
+        // A map-typed field changed: the owning map's own level did not.
+        m_pParent->m_nSizeChgDepth = 1;
+        m_pParent->UpdateFieldsPostChg(this, m_dwLength);
+    }
+    return true;
+}
+
 void DataField::SetGetIntCallBack(GetIntCallBack hook)
 {
     g_getIntHook = hook;

@@ -88,6 +88,10 @@ public:
     BYTE* operator[](INT i);
 
     bool DefineBitField(WORD id, const char* name, DWORD width, DWORD position);
+    // Asks the owning map to replace the contents (its result codes; 5 without an owning map).
+    INT SetContents(const BYTE* data, INT len);
+    // Makes `map` this field's child in place of the current one and reports the size change.
+    bool ReplaceMap(Layvex* map);
 
     static void SetGetIntCallBack(GetIntCallBack hook);
 

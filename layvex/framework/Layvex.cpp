@@ -24,8 +24,20 @@ Layvex::~Layvex()
     if (m_pParentField && m_pParentField->m_pMap == this) {
         m_pParentField->m_pMap = nullptr;
         m_pParentField->m_dwLength = 0;
+        if ((m_dwFlags & LVX_FIX_SIZE_ON_DELETE) && m_pParent) {
+            // The parent's map-typed field shrank, not its own level.
+            m_pParent->m_nSizeChgDepth = 1;
+            m_pParent->UpdateFieldsPostChg(m_pParentField, -static_cast<LONGLONG>(GetSize()));
+        }
     }
     delete m_pFields;
+    m_pFields = nullptr;
+    for (XlateList* list : {m_pXlat, m_pAtag})
+        while (list) {
+            XlateList* next = list->next;
+            delete list;
+            list = next;
+        }
     if (m_dwFlags & LVX_OWNS_BUFFER)
         delete[] m_pData;
 }

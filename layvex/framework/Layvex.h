@@ -11,6 +11,7 @@
 #include "layvex/framework/DataList.h"
 #include "layvex/framework/IDList.h"
 #include "layvex/framework/MapNames.h"
+#include "layvex/framework/Xlate.h"
 #include "port/win32/WinTypes.h"
 
 // Map flags.
@@ -22,8 +23,25 @@ constexpr DWORD LVX_DEFINING = 16;             // inside DefineFields
 constexpr DWORD LVX_FIX_SIZE_ON_DELETE = 32;   // destroying the map shrinks its parent
 constexpr DWORD LVX_OWNS_BUFFER = 64;          // the map frees its buffer on destruction
 
+struct XlateList;
+
 class Layvex {
 public:
+    // How a registered field's value is rendered into its line.
+    enum DecodeType : INT {
+        dtDefault = 0,   // decimal integers, hexadecimal bytes
+        dtHex = 1,
+        dtBinary = 2,
+        dtChars = 3,     // the bytes as characters
+        dtCallback = 4,  // nothing rendered: the decoder alone fills the line
+    };
+    // Which registrations a translation uses and how it renders them.
+    enum XlateMode : INT {
+        xmTranslate = 0,  // display lines
+        xmAnalysis = 1,   // analysis tags
+        xmBitToHex = 2,   // display lines as offsets, length, hex and bit table
+    };
+
     // A top-level map over `length` bytes at `data`; build mode when data is null.
     Layvex(WORD id, BYTE* data, DWORD length);
     // A child map over a field of its parent; build mode when the parent is in build mode.
@@ -46,8 +64,12 @@ public:
     virtual DataField* FirstField(WORD id);
     virtual DataField* NextField(WORD id);
     virtual DataField* PrevField(WORD id);
+    virtual void Dump(const char* fileName, const char* suffix);
     virtual DataField* GetField(const char* name);
     virtual DataField* GetField(WORD id);
+    // Replaces a field's contents: 0 done, 1 no field with the id, 2 protected, 4 out of memory.
+    virtual INT SetFieldContents(DataField* field, const BYTE* data, INT len);
+    virtual INT SetFieldContents(WORD id, const BYTE* data, INT len);
 
     virtual bool AddField(WORD id, const char* name, DataFieldType type, DataField** out);
     virtual bool AddField(WORD id, const char* name, DataFieldType type, DWORD length, DataField** out);
@@ -69,6 +91,30 @@ public:
     virtual void MapSizeField(DataField* field);
     virtual void GlobalSizeField(WORD id);
     virtual void GlobalSizeField(DataField* field);
+    virtual Xlate* TranslateFields(XlateMode mode, DataField* field);
+
+    // Display lines (xlat) and analysis tags (atag), registered in DefineFields. A label of null
+    // means the field's own name; id 0 registrations are text-only lines.
+    virtual bool xlat(const char* label, const char* value);
+    virtual bool xlat(WORD id, DecodeType type, XlateCallback callback, const char* label);
+    virtual bool atag(const char* tag, const char* value);
+    virtual bool atag(WORD id, DecodeType type, XlateCallback callback, const char* tag);
+
+    // Translations: a null field means the whole map and its registered children.
+    Xlate* Translate(DataField* field);
+    Xlate* TranslateBitToHex(DataField* field);
+    Xlate* BuildAnalysisTags();
+    bool TranslateFieldValue(XlateList* node, Xlate* line, DataField* field);
+    bool TranslateFieldValueInHex(XlateList* node, Xlate* line, DataField* field);
+    // Renders the field's elements into the line's values (owned by the line).
+    bool DecodeField(INT type, Xlate* line, DataField* field);
+    // Sets the event offsets of the map tree, counted from `start`.
+    bool ComputeMapOffset(DWORD start);
+
+    // Writes the map tree out as one new buffer (delete[] by the caller).
+    bool MapToBuffer(BYTE** buffer, DWORD* length);
+    // Destroying this map as a child shrinks its parent by its size.
+    void FixSizeOnDelete() { m_dwFlags |= LVX_FIX_SIZE_ON_DELETE; }
 
     BYTE* GetData() const { return m_pData; }
     const char* GetName() const { return m_pszName; }
@@ -99,6 +145,11 @@ protected:
     virtual void Protect(WORD id1, WORD id2 = 0, WORD id3 = 0, WORD id4 = 0, WORD id5 = 0, WORD id6 = 0,
                          WORD id7 = 0, WORD id8 = 0);
 
+    virtual bool PreSizeChg(DataField* field, LONGLONG delta);
+    virtual bool PostSizeChg(DataField* field, LONGLONG delta);
+    virtual INT ModifyField(DataField* field, const BYTE* data, INT len);
+    virtual void UpdateFieldsPostChg(DataField* field, LONGLONG delta);
+
     // Clears the valid flag from the field (and the pseudo fields right before it) to the end and
     // removes the pseudo fields there; a no-op in build mode.
     bool InvalidateFields(DataField* field);
@@ -119,6 +170,10 @@ private:
     bool GiveStorage(DataField* field, DWORD size);
     ULONGLONG SizeBefore(const DataList* node);
     LONGLONG OffsetOf(const BYTE* p) const;
+    bool Register(XlateList*& list, WORD id, DecodeType type, XlateCallback callback, const char* label,
+                  const char* value);
+    Xlate* TranslateOne(XlateMode mode, XlateList* node, DataField* field, const char* name);
+    bool CopyTo(BYTE* buffer, DWORD length, DWORD& used);
 
     BYTE* m_pData = nullptr;
     DataList* m_pFields = nullptr;
@@ -131,12 +186,25 @@ private:
     DWORD m_dwAbsSize = 0;
     WORD m_wID = 0;
     DWORD m_dwUserData = 0;
+    XlateList* m_pXlat = nullptr;
+    XlateList* m_pAtag = nullptr;
     DWORD m_dwFlags = 0;
     IDList m_ProtectedIDs;
+    INT m_nSizeChgDepth = 0;
 
     // Appending and relayout stay O(1) per field: the tail, and a node before which every field is valid.
     DataList* m_pTail = nullptr;
     DataList* m_pLayoutFrom = nullptr;
+};
+
+// One registration of a display line or an analysis tag.
+struct XlateList {
+    WORD id = 0;  // 0: a text-only line
+    Layvex::DecodeType type = Layvex::dtDefault;
+    XlateCallback callback = nullptr;
+    const char* label = nullptr;
+    const char* value = nullptr;
+    XlateList* next = nullptr;
 };
 
 // Builds a top-level map: DefineFields, layout, size fields, padding up to the absolute size and

@@ -215,8 +215,9 @@ void Layvex::LayOutTemplate(DataField* field)
         }
     }
     const ULONGLONG bytes = static_cast<ULONGLONG>(field->m_dwElements) * field->m_dwLength;
-    if (bytes != 0 && bytes <= 0xFFFFFFFFull && GiveStorage(field, static_cast<DWORD>(bytes)))
-        m_dwLength += field->GetSize();
+    // Spreading the new storage as a size change also grows the buffer length by it.
+    if (bytes != 0 && bytes <= 0x7FFFFFFFull)
+        ModifyField(field, nullptr, static_cast<INT>(bytes));
     field->m_dwFlags |= DF_VALID;
 }
 

@@ -1,0 +1,334 @@
+// Translation of a map tree into text lines: display lines, analysis tags and bit-to-hex lines.
+#include <cctype>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "layvex/framework/Layvex.h"
+
+namespace {
+
+// Zero-length elements carry no bytes; a control may still claim billions of them.
+constexpr DWORD MAX_EMPTY_ELEMENTS = 65536;
+
+DWORD IntegerWidth(DWORD length)
+{
+    if (length > 8)
+        return 8;
+    if (length == 3)
+        return 2;
+    if (length >= 5 && length <= 7)
+        return 4;
+    return length;
+}
+
+std::string RenderInteger(INT type, const BYTE* element, DWORD width)
+{
+    ULONGLONG value = 0;
+    if (element)
+        for (DWORD k = width; k-- > 0;)
+            value = (value << 8) | element[k];
+    char text[128];
+    switch (type) {
+    case Layvex::dtHex:
+        std::snprintf(text, sizeof text, "x%0*" PRIx64, static_cast<int>(width * 2), static_cast<uint64_t>(value));
+        return width ? text : "x";
+    case Layvex::dtBinary: {
+        std::string bits = "b";
+        for (DWORD k = width * 8; k-- > 0;)
+            bits += (value >> k) & 1 ? '1' : '0';
+        return bits;
+    }
+    case Layvex::dtChars: {
+        std::string chars;
+        for (DWORD k = 0; element && k < width && element[k]; ++k)
+            chars += static_cast<char>(element[k]);
+        return chars;
+    }
+    default:
+        if (width == 8)
+            std::snprintf(text, sizeof text, "%" PRId64, static_cast<int64_t>(value));
+        else
+            std::snprintf(text, sizeof text, "%d", static_cast<int32_t>(static_cast<uint32_t>(value)));
+        return text;
+    }
+}
+
+std::string RenderBytes(INT type, const BYTE* element, DWORD length)
+{
+    std::string text;
+    if (!element)
+        return text;
+    switch (type) {
+    case Layvex::dtBinary:
+        for (DWORD k = 0; k < length && k < 15; ++k)
+            for (int bit = 7; bit >= 0; --bit)
+                text += (element[k] >> bit) & 1 ? '1' : '0';
+        return text;
+    case Layvex::dtChars:
+        for (DWORD k = 0; k < length && k < 127 && element[k]; ++k)
+            text += static_cast<char>(element[k]);
+        return text;
+    default: {
+        char hex[3];
+        for (DWORD k = 0; k < length && k < 63; ++k) {
+            std::snprintf(hex, sizeof hex, "%02x", element[k]);
+            text += hex;
+        }
+        return text;
+    }
+    }
+}
+
+std::string BitTable(DataField* field)
+{
+    std::string table = "                bit/s    len  value     field";
+    bool any = false;
+    char line[512];
+    for (DataList* node = field->GetBitFields(); node; node = node->next) {
+        DataField* bit = node->field;
+        DWORD value = 0;
+        std::memcpy(&value, bit->GetData(), sizeof value);
+        if (value == 0)
+            continue;
+        any = true;
+        const DWORD low = bit->GetOffsetStart();
+        const DWORD width = bit->GetLength();
+        const char* name = bit->GetName() ? bit->GetName() : "";
+        if (width == 1)
+            std::snprintf(line, sizeof line, "\r\n                %03u      %03u  %08x  %s", low, width, value, name);
+        else
+            std::snprintf(line, sizeof line, "\r\n                %03u-%03u  %03u  %08x  %s", low, low + width - 1, width,
+                          value, name);
+        table += line;
+    }
+    return any ? table + "\r\n" : std::string();
+}
+
+}  // namespace
+
+bool Layvex::Register(XlateList*& list, WORD id, DecodeType type, XlateCallback callback, const char* label,
+                      const char* value)
+{
+    XlateList* node = new (std::nothrow) XlateList;
+    if (!node)
+        return false;
+    node->id = id;
+    node->type = type;
+    node->callback = callback;
+    node->label = label;
+    node->value = value;
+    XlateList** tail = &list;
+    while (*tail)
+        tail = &(*tail)->next;
+    *tail = node;
+    return true;
+}
+
+bool Layvex::xlat(const char* label, const char* value)
+{
+    return Register(m_pXlat, 0, dtDefault, nullptr, label, value);
+}
+
+bool Layvex::xlat(WORD id, DecodeType type, XlateCallback callback, const char* label)
+{
+    return Register(m_pXlat, id, type, callback, label, nullptr);
+}
+
+bool Layvex::atag(const char* tag, const char* value)
+{
+    return Register(m_pAtag, 0, dtDefault, nullptr, tag, value);
+}
+
+bool Layvex::atag(WORD id, DecodeType type, XlateCallback callback, const char* tag)
+{
+    return Register(m_pAtag, id, type, callback, tag, nullptr);
+}
+
+Xlate* Layvex::Translate(DataField* field)
+{
+    return TranslateFields(xmTranslate, field);
+}
+
+Xlate* Layvex::TranslateBitToHex(DataField* field)
+{
+    return TranslateFields(xmBitToHex, field);
+}
+
+Xlate* Layvex::BuildAnalysisTags()
+{
+    const DWORD saved = m_dwFlags;
+    m_dwFlags &= ~LVX_NO_HDR_XLAT;
+    Xlate* tags = TranslateFields(xmAnalysis, nullptr);
+    m_dwFlags = saved;
+    return tags;
+}
+
+Xlate* Layvex::TranslateOne(XlateMode mode, XlateList* node, DataField* field, const char* name)
+{
+    Xlate* line = new (std::nothrow) Xlate;
+    if (!line)
+        return nullptr;
+    line->name = name;
+    if (mode == xmBitToHex)
+        TranslateFieldValueInHex(node, line, field);
+    else
+        TranslateFieldValue(node, line, field);
+    return line;
+}
+
+Xlate* Layvex::TranslateFields(XlateMode mode, DataField* field)
+{
+    XlateList* list = mode == xmAnalysis ? m_pAtag : m_pXlat;
+    if (field) {
+        XlateList* node = list;
+        while (node && node->id != field->GetID())
+            node = node->next;
+        if (!node)
+            return nullptr;
+        Xlate* line = TranslateOne(mode, node, field, field->GetName());
+        if (line && !(m_dwFlags & LVX_NO_LAST_MARK))
+            line->flags |= XLATE_LAST_OF_MAP;
+        return line;
+    }
+
+    Xlate* head = nullptr;
+    Xlate* tail = nullptr;
+    auto append = [&](Xlate* lines) {
+        if (!lines)
+            return;
+        if (tail)
+            tail->next = lines;
+        else
+            head = lines;
+        tail = lines;
+        while (tail->next)
+            tail = tail->next;
+    };
+
+    if (!(m_dwFlags & LVX_NO_HDR_XLAT)) {
+        Xlate* header = new (std::nothrow) Xlate;
+        if (!header)
+            return nullptr;
+        header->name = m_pszName;
+        header->flags = XLATE_MAP_HEADER;
+        append(header);
+    }
+    for (XlateList* node = list; node; node = node->next) {
+        if (node->id == 0) {
+            Xlate* line = new (std::nothrow) Xlate;
+            if (!line)
+                return head;
+            line->name = node->label;
+            if (node->value && line->AllocValueArray(1))
+                line->values[0] = node->value;
+            append(line);
+            continue;
+        }
+        DataField* target = GetField(node->id);
+        if (!target)
+            continue;
+        if (Layvex* child = target->GetMap()) {
+            append(child->TranslateFields(mode, nullptr));
+            continue;
+        }
+        Xlate* line = TranslateOne(mode, node, target, node->label ? node->label : target->GetName());
+        if (!line)
+            return head;
+        append(line);
+    }
+    if (!(m_dwFlags & LVX_NO_LAST_MARK) && tail)
+        tail->flags |= XLATE_LAST_OF_MAP;
+    return head;
+}
+
+bool Layvex::TranslateFieldValue(XlateList* node, Xlate* line, DataField* field)
+{
+    if (!node || !line)
+        return false;
+    if (node->type == dtCallback) {
+        if (node->callback)
+            node->callback(line, field);
+        return true;
+    }
+    const bool decoded = DecodeField(node->type, line, field);
+    if (node->callback)
+        node->callback(line, field);
+    return decoded;
+}
+
+bool Layvex::TranslateFieldValueInHex(XlateList*, Xlate* line, DataField* field)
+{
+    if (!line || !field)
+        return false;
+    const bool decoded = DecodeField(dtHex, line, field);
+    const bool bits = field->GetBitFields() != nullptr;
+    if (!line->AllocBTTArray(bits ? 4 : 3))
+        return decoded;
+    line->flags |= XLATE_OWNS_BIT_TEXTS;
+    char text[32];
+    std::snprintf(text, sizeof text, "%08x", field->GetEventOffset());
+    line->bitTexts[0] = Xlate::NewText(text);
+    std::snprintf(text, sizeof text, " %08x", field->GetFieldOffset());
+    line->bitTexts[1] = Xlate::NewText(text);
+    std::snprintf(text, sizeof text, " %03d", static_cast<INT>(field->GetLength()));
+    line->bitTexts[2] = Xlate::NewText(text);
+    if (bits)
+        line->bitTexts[3] = Xlate::NewText(BitTable(field).c_str());
+    return decoded;
+}
+
+bool Layvex::DecodeField(INT type, Xlate* line, DataField* field)
+{
+    if (!line || !field)
+        return false;
+    if (field->GetElements() == 0)
+        return true;
+    if (!field->IsValid())
+        return false;
+    const DataFieldType kind = field->GetType();
+    DWORD count = field->GetElements();
+    if (kind != DataFieldType::string && field->GetLength() == 0 && count > MAX_EMPTY_ELEMENTS)
+        count = MAX_EMPTY_ELEMENTS;
+    if (count > 0x7FFFFFFFu || !line->AllocValueArray(static_cast<INT>(count)))
+        return false;
+    line->flags |= XLATE_OWNS_VALUES;
+
+    if (kind == DataFieldType::string) {
+        // Walked once, string by string, never past the field's bytes.
+        const BYTE* p = field->GetData();
+        const BYTE* end = p ? p + field->GetSize() : nullptr;
+        for (DWORD i = 0; i < count && p && p < end; ++i) {
+            const BYTE* start = p;
+            while (p < end && *p)
+                ++p;
+            line->values[i] = Xlate::NewText(std::string(start, p).c_str());
+            if (p < end)
+                ++p;
+        }
+        return true;
+    }
+
+    for (DWORD i = 0; i < count; ++i) {
+        const BYTE* element = (*field)[static_cast<INT>(i)];
+        const std::string text = kind == DataFieldType::uint
+                                     ? RenderInteger(type, element, IntegerWidth(field->GetLength()))
+                                     : RenderBytes(type, element, field->GetLength());
+        line->values[i] = Xlate::NewText(text.c_str());
+    }
+    return true;
+}
+
+bool Layvex::ComputeMapOffset(DWORD start)
+{
+    if (!m_pFields)
+        return false;
+    for (DataList* node = m_pFields; node; node = node->next) {
+        DataField* field = node->field;
+        field->SetEventOffset(field->GetFieldOffset() + start);
+        if (field->GetType() == DataFieldType::map && field->GetMap())
+            field->GetMap()->ComputeMapOffset(field->GetEventOffset());
+    }
+    return true;
+}

@@ -104,6 +104,8 @@ BOOL ReadRecords(HANDLE handle, DWORD flags, DWORD recordNumber, LPVOID buffer, 
   *minBytesNeeded = 0;
   std::lock_guard guard(log->mutex);
   EvtFileReader& reader = log->reader;
+  // A cleared log is reported at once, as at home, not after the records the handle could still read.
+  if (const DWORD replaced = reader.CheckReplaced(); replaced != ERROR_SUCCESS) return Fail(replaced);
   std::size_t index = 0;
   if (const DWORD first = FirstToRead(*log, flags, recordNumber, index); first != ERROR_SUCCESS) return Fail(first);
   const bool backwards = direction == EVENTLOG_BACKWARDS_READ;

@@ -25,7 +25,7 @@ BOOL CloseEventLog(HANDLE eventLog);
 // the record with number recordOffset (seek). Fails with ERROR_INSUFFICIENT_BUFFER and the size of the
 // next record in minBytesNeeded when not even that fits, ERROR_HANDLE_EOF past the last record,
 // ERROR_INVALID_PARAMETER for a record number the log does not hold, ERROR_EVENTLOG_FILE_CORRUPT at a
-// malformed record, and ERROR_EVENTLOG_FILE_CHANGED once the log was cleared under the handle.
+// malformed record, and ERROR_EVENTLOG_FILE_CHANGED from the first read after the log was cleared.
 BOOL ReadEventLogA(HANDLE eventLog, DWORD readFlags, DWORD recordOffset, LPVOID buffer, DWORD bytesToRead,
                    DWORD* bytesRead, DWORD* minBytesNeeded);
 BOOL ReadEventLogW(HANDLE eventLog, DWORD readFlags, DWORD recordOffset, LPVOID buffer, DWORD bytesToRead,

@@ -124,6 +124,8 @@ DWORD EvtFileReader::Attach(int lockedFd, const std::string& filePath) {
 DWORD EvtFileReader::Start() {
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return ERROR_EVENTLOG_FILE_CORRUPT;
+  device = st.st_dev;
+  inode = st.st_ino;
   window = std::make_unique<FileWindow>(fd);
   // Writers append under an exclusive lock; the shared one keeps a half-written record out of sight.
   SharedFileLock lock(takeLocks ? fd : -1);
@@ -182,11 +184,7 @@ DWORD EvtFileReader::ScanOne() {
 DWORD EvtFileReader::Refresh() {
   struct stat now;
   if (fstat(fd, &now) != 0) return ERROR_READ_FAULT;
-  if (live) {
-    struct stat atPath;
-    if (stat(path.c_str(), &atPath) != 0 || atPath.st_ino != now.st_ino || atPath.st_dev != now.st_dev)
-      return ERROR_EVENTLOG_FILE_CHANGED;
-  }
+  if (Replaced()) return ERROR_EVENTLOG_FILE_CHANGED;
   if (static_cast<std::uint64_t>(now.st_size) == seenSize && now.st_mtim.tv_sec == seenModified.tv_sec &&
       now.st_mtim.tv_nsec == seenModified.tv_nsec)
     return ERROR_HANDLE_EOF;
@@ -204,6 +202,17 @@ DWORD EvtFileReader::Refresh() {
   seenSize = static_cast<std::uint64_t>(now.st_size);
   seenModified = now.st_mtim;
   return cursor < span.length ? ERROR_SUCCESS : ERROR_HANDLE_EOF;
+}
+
+bool EvtFileReader::Replaced() const {
+  struct stat atPath;
+  return live && (stat(path.c_str(), &atPath) != 0 || atPath.st_ino != inode || atPath.st_dev != device);
+}
+
+DWORD EvtFileReader::CheckReplaced() {
+  if (failure) return *failure == ERROR_EVENTLOG_FILE_CHANGED ? *failure : ERROR_SUCCESS;
+  if (Replaced()) failure = ERROR_EVENTLOG_FILE_CHANGED;
+  return failure ? *failure : ERROR_SUCCESS;
 }
 
 DWORD EvtFileReader::Reach(std::size_t index) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 // Where the records of a log file lie. Offsets past the header are logical: they count from the oldest
@@ -49,6 +50,8 @@ public:
   DWORD Reach(std::size_t index);
   // Makes every record known; ERROR_SUCCESS at the end of the log, else as Reach.
   DWORD ReachAll();
+  // ERROR_EVENTLOG_FILE_CHANGED (from now on) when a live log's path names another file than the one read.
+  DWORD CheckReplaced();
 
   std::size_t Known() const { return entries.size(); }
   const Entry& At(std::size_t index) const { return entries[index]; }
@@ -64,6 +67,7 @@ private:
   DWORD Start();
   DWORD ScanOne();
   DWORD Refresh();
+  bool Replaced() const;
   bool CopyLogical(std::uint64_t offset, void* destination, std::size_t len);
   bool IsWrapFill(std::uint64_t offset);
 
@@ -76,6 +80,8 @@ private:
   std::uint64_t cursor = 0;  // logical offset of the first record not indexed yet
   std::vector<Entry> entries;
   std::optional<DWORD> failure;  // a corrupt record or a replaced file: every later record is out of reach
+  dev_t device = 0;  // the file that was opened
+  ino_t inode = 0;
   std::uint64_t seenSize = 0;
   timespec seenModified{};
 };

@@ -216,14 +216,21 @@ TEST_F(EventLogTest, BackupAndClear) {
   EXPECT_EQ(count, 5u);
   CloseEventLog(again);
 
+  HANDLE partway = OpenEventLogA(nullptr, "Application");
+  BYTE buffer[4096];
+  DWORD read = 0, needed = 0;
+  ASSERT_FALSE(ReadEventLogA(partway, forwards, 0, buffer, 0, &read, &needed));
+  ASSERT_TRUE(ReadEventLogA(partway, forwards, 0, buffer, needed, &read, &needed));  // the first record alone
   const std::string second = root + "/cleared.evt";
   ASSERT_TRUE(ClearEventLogA(log, second.c_str()));
   // The handle that read the old log is told that it changed; a new one sees an empty log.
-  DWORD read = 0, needed = 0;
-  BYTE buffer[4096];
   EXPECT_FALSE(ReadEventLogA(log, forwards, 0, buffer, sizeof buffer, &read, &needed));
   EXPECT_EQ(GetLastError(), ERROR_EVENTLOG_FILE_CHANGED);
   CloseEventLog(log);
+  // So is one that had read only part of it.
+  EXPECT_FALSE(ReadEventLogA(partway, forwards, 0, buffer, sizeof buffer, &read, &needed));
+  EXPECT_EQ(GetLastError(), ERROR_EVENTLOG_FILE_CHANGED);
+  CloseEventLog(partway);
   for (const std::string& file : {backup, second}) {
     HANDLE saved = OpenBackupEventLogA(nullptr, file.c_str());
     ASSERT_NE(saved, nullptr);

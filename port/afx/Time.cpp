@@ -4,40 +4,10 @@
 
 namespace {
 
-// Rewrites the home platform's strftime forms into the C library's.
-std::string HomeTimeFormat(const char* format) {
-  std::string out;
-  for (const char* p = format; *p != '\0'; ++p) {
-    if (*p != '%') {
-      out += *p;
-      continue;
-    }
-    bool alternate = p[1] == '#';
-    char c = p[alternate ? 2 : 1];
-    if (c == '\0') break;
-    p += alternate ? 2 : 1;
-    switch (c) {
-      case 'c': out += alternate ? "%A, %B %-d, %Y, %H:%M:%S" : "%m/%d/%y %H:%M:%S"; break;
-      case 'x': out += alternate ? "%A, %B %-d, %Y" : "%m/%d/%y"; break;
-      case 'X': out += "%H:%M:%S"; break;
-      case 'z': case 'Z': out += "%Z"; break;
-      case 'd': case 'H': case 'I': case 'j': case 'm': case 'M': case 'S': case 'U': case 'w': case 'W':
-      case 'y': case 'Y':
-        out += alternate ? "%-" : "%";
-        out += c;
-        break;
-      default:
-        out += '%';
-        out += c;
-    }
-  }
-  return out;
-}
-
 CString FormatTm(const struct tm* parts, const char* format) {
   if (parts == nullptr || format == nullptr) return CString();
   // A trailing blank tells an empty result from a failure, which strftime both report as 0.
-  std::string spec = HomeTimeFormat(format) + " ";
+  std::string spec = std::string(format) + " ";
   std::string buffer(spec.size() * 4 + 64, '\0');
   for (int tries = 0; tries < 8; ++tries, buffer.resize(buffer.size() * 4)) {
     std::size_t n = std::strftime(buffer.data(), buffer.size(), spec.c_str(), parts);

@@ -1,9 +1,7 @@
 // CTime and CTimeSpan: seconds since 1970 (UTC) and differences of them.
 //
-// The date and time parts are local time, as TZ gives it. Format takes strftime forms as the home
-// platform's run-time library reads them in its default locale: %c is "%m/%d/%y %H:%M:%S", %x and %X
-// its two halves, "#" drops leading zeros (%#d) or picks the long date (%#c, %#x), %z and %Z name the
-// zone.
+// The date and time parts are local time, as TZ gives it; Format takes the C library's strftime forms
+// (%c is the locale's date and time).
 #pragma once
 
 #include "port/afx/CString.h"

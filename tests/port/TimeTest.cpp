@@ -52,14 +52,11 @@ TEST(CTime, GivesItsPartsInLocalTime) {
   EXPECT_LE(std::abs(static_cast<long long>(now.GetTime() - std::time(nullptr))), 1);
 }
 
-TEST(CTime, FormatsWithTheHomeForms) {
+TEST(CTime, FormatsWithStrftimeForms) {
   ZoneScope zone("UTC0");
   CTime t(kSample);
   EXPECT_EQ(t.Format("%Y%m%d%H%M%S00"), "2001090901464000");
-  EXPECT_EQ(t.Format("%c"), "09/09/01 01:46:40");
-  EXPECT_EQ(t.Format("%x|%X"), "09/09/01|01:46:40");
-  EXPECT_EQ(t.Format("%#d.%#m"), "9.9");
-  EXPECT_EQ(t.Format("%#c"), "Sunday, September 9, 2001, 01:46:40");
+  EXPECT_EQ(t.Format("%c"), "Sun Sep  9 01:46:40 2001");
   EXPECT_EQ(t.Format("%a %b %%"), "Sun Sep %");
   EXPECT_EQ(t.Format(""), "");
 }

@@ -264,6 +264,7 @@ void Layvex::LayOutField(DataField* field, BYTE* base, DataField* prev)
         if (offset >= 0 && offset <= static_cast<LONGLONG>(m_dwLength))
             field->m_dwFieldOffset = static_cast<DWORD>(offset);
     } else if (IsReadableControl(field->m_pOffsetCtrl)) {
+        // A nonzero base is an offset into the map's buffer from which the control counts.
         const ULONGLONG offset = field->m_dwOffsetStart + field->m_pOffsetCtrl->GetStoredInt();
         field->m_dwFieldOffset = ClampToDword(offset);
         field->m_pValue = base + offset;

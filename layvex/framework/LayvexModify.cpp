@@ -43,8 +43,11 @@ INT Layvex::ModifyField(DataField* field, const BYTE* data, INT len)
     field->m_dwFlags &= ~(DF_OWNS_DATA | DF_VALID);
     if (len != 0) {
         BYTE* storage = new (std::nothrow) BYTE[static_cast<size_t>(len)];
-        if (!storage)
+        if (!storage) {
+            // The field is left without bytes and not valid: the next layout must look from the head.
+            m_pLayoutFrom = nullptr;
             return 4;
+        }
         if (data)
             std::memcpy(storage, data, static_cast<size_t>(len));
         else

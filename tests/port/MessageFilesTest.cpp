@@ -24,6 +24,9 @@ const std::vector<TestMessage> eventMessages = {
     {0xC0000005u, "High bits %1\r\n"},
 };
 
+// An argument array as the home's callers pass it, cast to va_list*.
+va_list* Arguments(const char** strings) { return reinterpret_cast<va_list*>(const_cast<char**>(strings)); }
+
 // Looks a message up in an exact-size copy of the image, so that a read past its end is caught.
 DWORD FindInCopy(const std::vector<BYTE>& image, size_t length, DWORD id, std::string& text) {
   std::unique_ptr<BYTE[]> copy(new BYTE[length == 0 ? 1 : length]);
@@ -147,27 +150,27 @@ TEST_F(MessageFiles, FormatsAnEventMessageFromTheRegisteredPath) {
   const char* strings[] = {"0", nullptr};
   char buffer[1024];
   const DWORD flags = FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_ARGUMENT_ARRAY;
-  ASSERT_EQ(FormatMessageA(flags, module, 1, 0, buffer, sizeof buffer, reinterpret_cast<va_list*>(strings)), 16u);
+  ASSERT_EQ(FormatMessageA(flags, module, 1, 0, buffer, sizeof buffer, Arguments(strings)), 16u);
   EXPECT_STREQ(buffer, "Disk 0 failed.\r\n");
   // More inserts cited than given, and no strings at all.
-  ASSERT_NE(FormatMessageA(flags, module, 2, 0, buffer, sizeof buffer, reinterpret_cast<va_list*>(strings)), 0u);
+  ASSERT_NE(FormatMessageA(flags, module, 2, 0, buffer, sizeof buffer, Arguments(strings)), 0u);
   EXPECT_STREQ(buffer, "Driver 0 reported %2.\r\n");
   const char* none[] = {nullptr};
-  ASSERT_NE(FormatMessageA(flags, module, 0xC0000005u, 0, buffer, sizeof buffer, reinterpret_cast<va_list*>(none)), 0u);
+  ASSERT_NE(FormatMessageA(flags, module, 0xC0000005u, 0, buffer, sizeof buffer, Arguments(none)), 0u);
   EXPECT_STREQ(buffer, "High bits %1\r\n");
-  ASSERT_NE(FormatMessageA(flags, module, 3, 0, buffer, sizeof buffer, reinterpret_cast<va_list*>(none)), 0u);
+  ASSERT_NE(FormatMessageA(flags, module, 3, 0, buffer, sizeof buffer, Arguments(none)), 0u);
   EXPECT_STREQ(buffer, "Access %%1538 denied\r\n");
-  ASSERT_EQ(FormatMessageA(flags, module, 1538, 0, buffer, sizeof buffer, reinterpret_cast<va_list*>(none)), 5u);
+  ASSERT_EQ(FormatMessageA(flags, module, 1538, 0, buffer, sizeof buffer, Arguments(none)), 5u);
   EXPECT_STREQ(buffer, "Write");
 
-  EXPECT_EQ(FormatMessageA(flags, module, 99, 0, buffer, sizeof buffer, reinterpret_cast<va_list*>(none)), 0u);
+  EXPECT_EQ(FormatMessageA(flags, module, 99, 0, buffer, sizeof buffer, Arguments(none)), 0u);
   EXPECT_EQ(GetLastError(), ERROR_MR_MID_NOT_FOUND);
-  EXPECT_EQ(FormatMessageA(flags, module, 1, 0, buffer, 16, reinterpret_cast<va_list*>(strings)), 0u);
+  EXPECT_EQ(FormatMessageA(flags, module, 1, 0, buffer, 16, Arguments(strings)), 0u);
   EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
 
   char* allocated = nullptr;
   ASSERT_EQ(FormatMessageA(flags | FORMAT_MESSAGE_ALLOCATE_BUFFER, module, 1, 0, reinterpret_cast<LPSTR>(&allocated), 0,
-                           reinterpret_cast<va_list*>(strings)),
+                           Arguments(strings)),
             16u);
   EXPECT_STREQ(allocated, "Disk 0 failed.\r\n");
   EXPECT_EQ(LocalFree(allocated), nullptr);
@@ -177,7 +180,7 @@ TEST_F(MessageFiles, FormatsAnEventMessageFromTheRegisteredPath) {
   EXPECT_TRUE(FreeLibrary(module));
   EXPECT_FALSE(FreeLibrary(module));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
-  EXPECT_EQ(FormatMessageA(flags, module, 1, 0, buffer, sizeof buffer, reinterpret_cast<va_list*>(strings)), 0u);
+  EXPECT_EQ(FormatMessageA(flags, module, 1, 0, buffer, sizeof buffer, Arguments(strings)), 0u);
 }
 
 TEST_F(MessageFiles, SystemMessagesAreTheErrorTexts) {
@@ -221,7 +224,7 @@ TEST_F(MessageFiles, ACutOrForeignFileGivesAnErrorCode) {
   const char* none[] = {nullptr};
   char buffer[64] = "untouched";
   EXPECT_EQ(FormatMessageA(FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_ARGUMENT_ARRAY, cut, 1, 0, buffer,
-                           sizeof buffer, reinterpret_cast<va_list*>(none)),
+                           sizeof buffer, Arguments(none)),
             0u);
   EXPECT_EQ(GetLastError(), ERROR_RESOURCE_DATA_NOT_FOUND);  // the cut falls before the resource section
   EXPECT_STREQ(buffer, "untouched");

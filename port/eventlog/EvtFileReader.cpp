@@ -27,11 +27,23 @@ bool IsUsableEof(const EvtEofRecord& eof, DWORD at, std::uint64_t fileSize) {
          eof.BeginRecord < fileSize;
 }
 
+// Reads the end-of-file record at offset at; one that runs past the end of a wrapped log goes on after the header.
+bool ReadEof(FileWindow& window, std::uint64_t fileSize, std::uint64_t at, EvtEofRecord& eof) {
+  if (at < EVT_HEADER_SIZE || at >= fileSize) return false;
+  auto* bytes = reinterpret_cast<BYTE*>(&eof);
+  const std::size_t head = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof eof, fileSize - at));
+  if (!window.Copy(at, bytes, head)) return false;
+  return head == sizeof eof || window.Copy(EVT_HEADER_SIZE, bytes + head, sizeof eof - head);
+}
+
 bool SpanFromOffsets(std::uint64_t fileSize, DWORD start, DWORD end, EvtRecordSpan& span) {
-  if (start < EVT_HEADER_SIZE || end < EVT_HEADER_SIZE || start >= fileSize || end + std::uint64_t{EVT_EOF_SIZE} > fileSize)
-    return false;
-  // In a wrapped log the end-of-file record lies before the oldest record.
+  if (start < EVT_HEADER_SIZE || end < EVT_HEADER_SIZE || start >= fileSize || end >= fileSize) return false;
+  // The end-of-file record never overlaps the oldest record: in a wrapped log it lies before it, and
+  // the part of a record that runs past the end of the file lies after the header.
   if (end < start && end + EVT_EOF_SIZE > start) return false;
+  if (end >= start && end + std::uint64_t{EVT_EOF_SIZE} > fileSize &&
+      EVT_HEADER_SIZE + (end + std::uint64_t{EVT_EOF_SIZE} - fileSize) > start)
+    return false;
   span.ringEnd = fileSize;
   span.start = start;
   span.end = end;
@@ -67,6 +79,16 @@ std::optional<EvtEofRecord> SearchEof(FileWindow& window, std::uint64_t fileSize
     if (base + len >= fileSize) break;
     base += len - (EVT_EOF_SIZE - 1);  // a record cut by the chunk's end is found in the next chunk
   }
+  // A record cut by the end of a wrapped log.
+  for (std::uint64_t recordAt = fileSize > EVT_EOF_SIZE ? fileSize - EVT_EOF_SIZE + 1 : fileSize; recordAt < fileSize;
+       ++recordAt) {
+    EvtEofRecord eof;
+    if (ReadEof(window, fileSize, recordAt, eof) && IsUsableEof(eof, static_cast<DWORD>(recordAt), fileSize) &&
+        (!best || eof.CurrentRecordNumber > best->CurrentRecordNumber)) {
+      best = eof;
+      at = static_cast<DWORD>(recordAt);
+    }
+  }
   return best;
 }
 
@@ -80,8 +102,7 @@ DWORD LocateEvtRecords(FileWindow& window, std::uint64_t fileSize, EvtRecordSpan
     return ERROR_EVENTLOG_FILE_CORRUPT;
   // A clean header names the end-of-file record; trust it once the record is there.
   EvtEofRecord eof;
-  if ((header.Flags & EVT_FLAG_DIRTY) == 0 && header.EndOffset >= EVT_HEADER_SIZE &&
-      header.EndOffset + std::uint64_t{EVT_EOF_SIZE} <= fileSize && window.Copy(header.EndOffset, &eof, sizeof eof) &&
+  if ((header.Flags & EVT_FLAG_DIRTY) == 0 && ReadEof(window, fileSize, header.EndOffset, eof) &&
       IsUsableEof(eof, header.EndOffset, fileSize) && SpanFromOffsets(fileSize, header.StartOffset, header.EndOffset, span))
     return ERROR_SUCCESS;
   // A dirty or stale header: the end-of-file record, wherever it is, says where the records lie.

@@ -109,6 +109,22 @@ TEST_F(EvtFileTest, WrappedLogsAreReadInOrder) {
   }
 }
 
+TEST_F(EvtFileTest, EndOfFileRecordCutByTheEndOfTheFile) {
+  const auto records = NumberedRecords(1, 10);
+  std::size_t total = 0;
+  for (const auto& record : records) total += record.size();
+  for (const bool dirty : {false, true}) {
+    // The records end 20 bytes before the file does; the end-of-file record goes on after the header.
+    WrapOptions options;
+    options.fileSize = static_cast<DWORD>(0x30 + total + 400);
+    options.startOffset = static_cast<DWORD>(options.fileSize - total - 20);
+    options.dirty = dirty;
+    const ReadOutcome outcome = ReadBytes(BuildWrappedLog(records, options), forwards);
+    EXPECT_EQ(outcome.error, ERROR_HANDLE_EOF) << dirty;
+    EXPECT_EQ(NumbersOf(outcome), Range(1, 10)) << dirty;
+  }
+}
+
 TEST_F(EvtFileTest, MalformedRecordsEndTheReadingWithCorrupt) {
   const auto records = NumberedRecords(1, 4);
   const std::size_t second = 0x30 + records[0].size();  // where record 2 lies

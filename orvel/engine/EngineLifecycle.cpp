@@ -52,6 +52,7 @@ int Facilitate(void (*userInit)(void*), void* userData, bool manualMode, std::ui
     return kFailure;
   }
   if (s.state == kNoEnvironment) {
+    SetUserFuncs(DefineUserFunctions);  // run by the creation itself
     if (!EngineCreate()) {
       Report("Facilitate", "Failed to create environment");
       return kFailure;
@@ -60,7 +61,6 @@ int Facilitate(void (*userInit)(void*), void* userData, bool manualMode, std::ui
     SetResetGuard(resetGuard);
     SetAfterReset(afterReset);
     SetConserveMemory(true);
-    DefineUserFunctions();
     if (userInit) userInit(userData);
   }
   clearAll();

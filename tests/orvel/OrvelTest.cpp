@@ -1,0 +1,227 @@
+// The Orvel object: its lock file, enrollment list, inference and reports.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "orvel/Orvel.h"
+#include "orvel/engine/EngineSession.h"
+#include "port/win32/Threads.h"
+#include "tests/orvel/EngineFixture.h"
+
+namespace {
+
+using orveltest::Finding;
+
+void collect(const char* className, const svp* const list, void* user) {
+  auto* out = static_cast<std::vector<Finding>*>(user);
+  Finding f{className, {}};
+  for (const svp* p = list; p; p = p->next) f.slots.emplace_back(p->name, p->value);
+  out->push_back(std::move(f));
+}
+
+class OrvelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/orvel-obj-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    m_dir = tmpl;
+    m_class = m_dir + "/orvel.cls";
+    m_state = m_dir + "/local.ins";
+    std::filesystem::copy_file(orveltest::PackedKnowledge("orvel.cls"), m_class);
+  }
+  void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+  std::string Shipped(const std::string& name) {
+    std::string path = m_dir + "/" + name;
+    if (!std::filesystem::exists(path)) std::filesystem::copy_file(orveltest::PackedKnowledge(name), path);
+    return path;
+  }
+  int Initiate(Orvel& o) { return o.Initiate(nullptr, m_class.c_str(), m_state.c_str(), 0, nullptr); }
+
+  // A child process that initiates on the same class library, says so, and waits.
+  pid_t HoldInChild() {
+    int fds[2];
+    EXPECT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+      close(fds[0]);
+      Orvel o;
+      char r = Initiate(o) == 1 ? 'y' : 'n';
+      if (write(fds[1], &r, 1) != 1) _exit(2);
+      pause();
+      _exit(0);
+    }
+    close(fds[1]);
+    char r = 0;
+    EXPECT_EQ(read(fds[0], &r, 1), 1);
+    close(fds[0]);
+    EXPECT_EQ(r, 'y');
+    return pid;
+  }
+
+  std::string m_dir, m_class, m_state;
+};
+
+TEST_F(OrvelTest, MissingStateFileIsCreatedAndTheEngineInitiated) {
+  Orvel o;
+  ASSERT_EQ(Initiate(o), 1);
+  EXPECT_EQ(o.GetState(), Orvel::Initiated);
+  EXPECT_TRUE(std::filesystem::exists(m_state));
+  EXPECT_TRUE(std::filesystem::exists(m_dir + "/orvel.lck"));
+  EXPECT_EQ(engine::Session().state, engine::kInitiated);
+  o.Hibernate();
+  EXPECT_EQ(o.GetState(), Orvel::Idle);
+}
+
+TEST_F(OrvelTest, LockRefusesASecondHolderUntilTheFirstIsGone) {
+  pid_t holder = HoldInChild();
+  Orvel o;
+  EXPECT_EQ(Initiate(o), -1);
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  ASSERT_EQ(Initiate(o), 1);  // a killed holder leaves no lock behind
+
+  // Held here: a second object, as a second process, is refused.
+  Orvel second;
+  EXPECT_EQ(Initiate(second), -1);
+  pid_t child = fork();
+  if (child == 0) {
+    Orvel other;
+    _exit(Initiate(other) == -1 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  o.Hibernate();
+
+  // A holder that ends normally releases it too.
+  holder = HoldInChild();
+  kill(holder, SIGTERM);
+  waitpid(holder, nullptr, 0);
+  EXPECT_EQ(Initiate(second), 1);
+  second.Hibernate();
+}
+
+TEST_F(OrvelTest, EnrollmentListFollowsTheCallRoll) {
+  Orvel o;
+  ASSERT_EQ(Initiate(o), 1);
+  CString zv5 = Shipped("ZV5SysBus.krs").c_str();
+  CString scsi = Shipped("ScsiClassPort.krs").c_str();
+  EXPECT_TRUE(o.EnrollRuleSet(zv5));
+  EXPECT_TRUE(o.EnrollRuleSet(scsi));
+  // Another directory, the same name in other case: refused.
+  std::filesystem::create_directory(m_dir + "/other");
+  std::filesystem::copy_file(Shipped("QZTTest.krs"), m_dir + "/other/zv5sysbus.KRS");
+  EXPECT_FALSE(o.EnrollRuleSet(CString((m_dir + "/other/zv5sysbus.KRS").c_str())));
+
+  EXPECT_TRUE(o.GetEnrollees());
+  std::vector<std::string> walked;
+  CString name;
+  POSITION pos = nullptr;
+  while (o.WalkEnrollees(name, pos)) walked.push_back(static_cast<LPCTSTR>(name));
+  EXPECT_TRUE(name.IsEmpty());
+  EXPECT_EQ(walked, (std::vector<std::string>{static_cast<LPCTSTR>(zv5), static_cast<LPCTSTR>(scsi)}));
+
+  EXPECT_EQ(o.WithdrawRuleSet("ZV5SysBus.krs"), 1);
+  EXPECT_EQ(o.WithdrawRuleSet("ZV5SysBus.krs"), 0);  // no longer listed
+  EXPECT_TRUE(o.GetEnrollees());
+  pos = nullptr;
+  ASSERT_TRUE(o.WalkEnrollees(name, pos));
+  EXPECT_EQ(name, scsi);
+  EXPECT_FALSE(o.WalkEnrollees(name, pos));
+  EXPECT_EQ(o.WithdrawAllRuleSets(), 1);
+  EXPECT_FALSE(o.GetEnrollees());
+  o.Hibernate();
+}
+
+TEST_F(OrvelTest, ReportsReachTheCallbackAndNoFaultComesAlone) {
+  Orvel o;
+  o.ManualMode();
+  ASSERT_EQ(Initiate(o), 1);
+  int count = -1;
+  std::vector<Finding> found;
+  ASSERT_EQ(o.Inference(count, "clKRS_Errlog"), 1);
+  EXPECT_EQ(count, 0);
+  ASSERT_EQ(o.Communicate(collect, nullptr, &found), 1);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].className, "clRPT_NoFault");
+  EXPECT_EQ(o.CleanAndSave(nullptr, Orvel::DeleteTransients), 1);
+
+  ASSERT_TRUE(o.EnrollRuleSet(Shipped("ZV5SysBus.krs").c_str()));
+  svp second{"MatchKeys", "ZQP_SYS12_ZV5", nullptr};
+  svp first{"MatchKeys", "OTHER", &second};
+  svp source{"SourceModule", "SorvikNT v1.0", &first};
+  CString entry;
+  ASSERT_TRUE(o.CreateEntry(&source, entry, "clsENT_Errlog"));
+  EXPECT_FALSE(entry.IsEmpty());
+  ASSERT_EQ(o.Inference(count, "clKRS_Errlog"), 1);
+  EXPECT_GE(count, 1);
+  found.clear();
+  ASSERT_EQ(o.Communicate(collect, nullptr, &found), 1);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].className, "clsRPT_Errlog");
+  EXPECT_EQ(found[0].Slot("TheoryID"), "ZV5-0012");
+  EXPECT_EQ(found[0].Slot("BriefDescription"), "System bus error");
+
+  // Service form: confirmed reports are not handed over twice.
+  found.clear();
+  int block = 1;
+  ASSERT_EQ(o.Communicate(collect, nullptr, &found, block), 1);
+  EXPECT_EQ(block, 0);  // no report asked to wait
+  block = 1;
+  ASSERT_EQ(o.Communicate(collect, nullptr, &found, block), 1);
+  EXPECT_EQ(found.size(), 1u);
+  EXPECT_EQ(o.CleanAndSave(nullptr, Orvel::DeleteTransients | Orvel::ReleaseLockFile), 1);
+  found.clear();
+  o.Communicate(collect, nullptr, &found);
+  EXPECT_TRUE(found.empty());
+  int fd = open((m_dir + "/orvel.lck").c_str(), O_RDWR);  // the lock is free again
+  EXPECT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  close(fd);
+  o.Hibernate();
+}
+
+TEST_F(OrvelTest, InferenceNeedsAnInitiatedObject) {
+  Orvel o;
+  int count = 7;
+  EXPECT_EQ(o.Inference(count, "clKRS_Errlog"), 0);
+  EXPECT_EQ(count, 7);
+  EXPECT_TRUE(Orvel::WaitForInference(10));
+  EXPECT_FALSE(Orvel::WaitForInference(0));
+}
+
+TEST_F(OrvelTest, ErrorTextIsKeptPerThread) {
+  Orvel o;
+  CString op("Inference");
+  EXPECT_TRUE(o.ErrorCheck(op, 1, 0));
+  EXPECT_FALSE(o.ErrorCheck(op, 4, -5));
+  EXPECT_EQ(o.GetErrMsg(GetCurrentThreadId()), CString("Inference returned a warning results maybe inaccurate"));
+  EXPECT_TRUE(o.GetErrMsg(GetCurrentThreadId()).IsEmpty());
+  CString a("Enroll"), b("Enroll");
+  o.ErrorCheck(a, 0, -6);
+  o.ErrorCheck(b, 0, -3);
+  EXPECT_EQ(o.GetErrMsg(GetCurrentThreadId()), CString("Enroll returned an Unknown error code -3"));
+}
+
+TEST_F(OrvelTest, HibernateSavesAndTheStateComesBack) {
+  {
+    Orvel o;
+    ASSERT_EQ(Initiate(o), 1);
+    ASSERT_TRUE(o.EnrollRuleSet(Shipped("QZTTest.krs").c_str()));
+    svp key{"MatchKeys", "QZTTest", nullptr};
+    CString entry;
+    ASSERT_TRUE(o.CreateEntry(&key, entry, "clsENT_Errlog"));
+  }  // destruction hibernates: saved, lock released
+  Orvel o;
+  ASSERT_EQ(Initiate(o), 1);
+  EXPECT_TRUE(o.GetEnrollees());
+  EXPECT_EQ(engine::Instances("mdOrVEL::clsENT_Errlog").size(), 1u);
+  o.Hibernate();
+}
+
+}  // namespace

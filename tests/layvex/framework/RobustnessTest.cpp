@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "layvex/framework/Layvex.h"
+#include "layvex/framework/Xlate.h"
 #include "tests/layvex/support/LambdaMap.h"
 #include "tests/layvex/support/RecordBytes.h"
 
@@ -23,6 +24,10 @@ void DefineBody(LambdaMap& c)
     }
     DataField* strings = c.Add(5, "Strings", DataFieldType::string);
     c.SetFieldElements(strings, 2);
+    for (WORD id = 1; id <= 5; ++id) {
+        c.xlat(id, static_cast<Layvex::DecodeType>(id % 4), nullptr, nullptr);
+        c.atag(id, Layvex::dtDefault, nullptr, "TAG");
+    }
 }
 
 void DefineRecord(LambdaMap& m)
@@ -40,6 +45,10 @@ void DefineRecord(LambdaMap& m)
     m.AddChild(m.Add(8, "Body", DataFieldType::map), DefineBody);
     m.Add(9, "Tail", DataFieldType::uint, 8, 8);
     m.SetAbsSize(40);
+    for (WORD id = 1; id <= 9; ++id) {
+        m.xlat(id, static_cast<Layvex::DecodeType>(id % 4), nullptr, nullptr);
+        m.atag(id, Layvex::dtChars, nullptr, nullptr);
+    }
 }
 
 std::vector<BYTE> WellFormedRecord()
@@ -106,6 +115,11 @@ void LayOver(const std::vector<BYTE>& bytes, size_t length)
         data = one.data();  // a real but empty buffer, not build mode
     LambdaMap map(data, static_cast<DWORD>(length), DefineRecord);
     Touch(map, data, static_cast<DWORD>(length));
+    // Every rendering reads only inside the buffer too.
+    map.ComputeMapOffset(0);
+    for (Xlate* chain : {map.Translate(nullptr), map.BuildAnalysisTags(), map.TranslateBitToHex(nullptr)})
+        BitBucket(chain);
+    map.Dump("/dev/null", "\n");
     if (map.IsValid()) {
         EXPECT_LE(map.GetSize(), length);
     }

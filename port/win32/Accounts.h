@@ -31,7 +31,8 @@ bool IsValidSidOfSize(const void* sid, DWORD bytes);
 // "S-1-5-18" in a LocalAlloc block that the caller frees with LocalFree.
 BOOL ConvertSidToStringSidA(PSID sid, LPSTR* text);
 
-// The account of an identifier. systemName null or empty: this computer, else the registry of that
+// The account of an identifier; reads GetLengthSid bytes of it, so an identifier taken from a record is
+// checked with IsValidSidOfSize first. systemName null or empty: this computer, else the registry of that
 // computer. *nameSize and *domainSize: the buffers' characters in, the lengths without NUL out; buffers
 // too small give ERROR_INSUFFICIENT_BUFFER with the sizes needed (NUL included). An identifier with no
 // account gives ERROR_NONE_MAPPED, an invalid one ERROR_INVALID_SID.

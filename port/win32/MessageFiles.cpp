@@ -229,13 +229,17 @@ DWORD FormatWith(DWORD flags, LPCVOID source, DWORD messageId, DWORD languageId,
     return 0;
   }
   std::string pattern;
-  DWORD error = FindMessage(flags, source, messageId, languageId, pattern);
+  const DWORD error = FindMessage(flags, source, messageId, languageId, pattern);
   if (error != ERROR_SUCCESS) {
     SetLastError(error);
     return 0;
   }
   const bool allocate = (flags & FORMAT_MESSAGE_ALLOCATE_BUFFER) != 0;
-  const size_t limit = allocate ? largestMessage : (size == 0 ? 0 : size - 1);
+  if (!allocate && size == 0) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return 0;
+  }
+  const size_t limit = allocate ? largestMessage : size - 1;
   std::string text;
   if (FormatMessageText(pattern, arguments, (flags & FORMAT_MESSAGE_IGNORE_INSERTS) != 0, limit, text) !=
       FormatResult::Done) {

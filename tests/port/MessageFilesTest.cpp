@@ -233,6 +233,19 @@ TEST_F(MessageFiles, ACutOrForeignFileGivesAnErrorCode) {
   EXPECT_EQ(GetLastError(), ERROR_BAD_EXE_FORMAT);
 }
 
+TEST_F(MessageFiles, ABufferOfNoSizeTakesNothing) {
+  Install("empty.dll", MessageModuleImage::Build({{5, ""}}));
+  HMODULE module = LoadLibraryA("EMPTY.DLL");
+  ASSERT_NE(module, nullptr);
+  char canary = 'c';
+  EXPECT_EQ(FormatMessageA(FORMAT_MESSAGE_FROM_HMODULE, module, 5, 0, &canary, 0, nullptr), 0u);
+  EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+  EXPECT_EQ(canary, 'c');
+  EXPECT_EQ(FormatMessageA(FORMAT_MESSAGE_FROM_HMODULE, module, 5, 0, &canary, 1, nullptr), 0u);
+  EXPECT_EQ(canary, '\0');
+  FreeLibrary(module);
+}
+
 TEST_F(MessageFiles, AReplacedFileIsReadAgain) {
   Install("swap.dll", MessageModuleImage::Build({{1, "old"}}));
   HMODULE first = LoadLibraryA("swap.dll");

@@ -82,6 +82,7 @@ constexpr MessageText systemMessages[] = {
     {ERROR_EVENTLOG_CANT_START, "No event log file could be opened, so the event logging service did not start.\r\n"},
     {ERROR_LOG_FILE_FULL, "The event log file is full.\r\n"},
     {ERROR_EVENTLOG_FILE_CHANGED, "The event log file has changed between read operations.\r\n"},
+    {RPC_S_SERVER_UNAVAILABLE, "The RPC server is unavailable.\r\n"},
     {ERROR_RESOURCE_DATA_NOT_FOUND, "The specified image file did not contain a resource section.\r\n"},
     {ERROR_RESOURCE_TYPE_NOT_FOUND, "The specified resource type cannot be found in the image file.\r\n"},
     {ERROR_RESOURCE_NAME_NOT_FOUND, "The specified resource name cannot be found in the image file.\r\n"},

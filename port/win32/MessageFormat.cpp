@@ -37,18 +37,18 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Renders one argument by a !printf form!; false when the form is not one we take.
 bool RenderInsert(std::string_view form, DWORD_PTR argument, std::string& rendered) {
-  std::string spec = "%";
+  std::string printfForm = "%";
   size_t i = 0;
-  while (i < form.size() && std::string_view("-+ #0").find(form[i]) != std::string_view::npos) spec += form[i++];
+  while (i < form.size() && std::string_view("-+ #0").find(form[i]) != std::string_view::npos) printfForm += form[i++];
   for (int digits = 0; i < form.size() && IsDigit(form[i]); ++digits) {
     if (digits == 3) return false;
-    spec += form[i++];
+    printfForm += form[i++];
   }
   if (i < form.size() && form[i] == '.') {
-    spec += form[i++];
+    printfForm += form[i++];
     for (int digits = 0; i < form.size() && IsDigit(form[i]); ++digits) {
       if (digits == 3) return false;
-      spec += form[i++];
+      printfForm += form[i++];
     }
   }
   bool wide = false;
@@ -67,21 +67,21 @@ bool RenderInsert(std::string_view form, DWORD_PTR argument, std::string& render
   int written = 0;
   switch (conversion) {
     case 's': {
-      spec += 's';
+      printfForm += 's';
       const char* text = reinterpret_cast<const char*>(argument);
-      written = std::snprintf(buffer, sizeof buffer, spec.c_str(), text != nullptr ? text : "");
+      written = std::snprintf(buffer, sizeof buffer, printfForm.c_str(), text != nullptr ? text : "");
       if (written >= static_cast<int>(sizeof buffer)) {
         // A long string: render it without the buffer (width and precision above are at most 999).
         rendered.resize(static_cast<size_t>(written) + 1);
-        std::snprintf(rendered.data(), rendered.size(), spec.c_str(), text != nullptr ? text : "");
+        std::snprintf(rendered.data(), rendered.size(), printfForm.c_str(), text != nullptr ? text : "");
         rendered.pop_back();
         return true;
       }
       break;
     }
     case 'c':
-      spec += 'c';
-      written = std::snprintf(buffer, sizeof buffer, spec.c_str(), static_cast<int>(static_cast<unsigned char>(argument)));
+      printfForm += 'c';
+      written = std::snprintf(buffer, sizeof buffer, printfForm.c_str(), static_cast<int>(static_cast<unsigned char>(argument)));
       break;
     case 'd':
     case 'i':
@@ -90,15 +90,15 @@ bool RenderInsert(std::string_view form, DWORD_PTR argument, std::string& render
     case 'X':
     case 'o':
       if (wide) {
-        spec += "ll";
-        spec += conversion;
-        written = std::snprintf(buffer, sizeof buffer, spec.c_str(), static_cast<unsigned long long>(argument));
+        printfForm += "ll";
+        printfForm += conversion;
+        written = std::snprintf(buffer, sizeof buffer, printfForm.c_str(), static_cast<unsigned long long>(argument));
       } else {
-        spec += conversion;
+        printfForm += conversion;
         if (conversion == 'd' || conversion == 'i')
-          written = std::snprintf(buffer, sizeof buffer, spec.c_str(), static_cast<int>(static_cast<std::int32_t>(argument)));
+          written = std::snprintf(buffer, sizeof buffer, printfForm.c_str(), static_cast<int>(static_cast<std::int32_t>(argument)));
         else
-          written = std::snprintf(buffer, sizeof buffer, spec.c_str(), static_cast<unsigned>(static_cast<std::uint32_t>(argument)));
+          written = std::snprintf(buffer, sizeof buffer, printfForm.c_str(), static_cast<unsigned>(static_cast<std::uint32_t>(argument)));
       }
       break;
     default:

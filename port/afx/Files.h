@@ -74,7 +74,7 @@ public:
 
   virtual BOOL GetStatus(CFileStatus& status) const;
   static BOOL GetStatus(LPCTSTR fileName, CFileStatus& status);
-  // The full path the file was opened by, its last component, and that without its extension.
+  // The path the file was opened by (as given), its last component, and that without its extension.
   virtual CString GetFilePath() const;
   virtual CString GetFileName() const;
   virtual CString GetFileTitle() const;

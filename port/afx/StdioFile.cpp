@@ -167,8 +167,14 @@ void CStdioFile::WriteString(LPCTSTR text) {
   if (m_pStream == nullptr) AfxThrowFileException(CFileException::invalidFile, -1, m_strFileName);
   if (text == nullptr) return;
   errno = 0;
-  for (const char* p = text; *p != '\0'; ++p) {
-    if (textMode && p[0] == '\r' && p[1] == '\n') continue;
-    if (std::fputc(*p, m_pStream) == EOF) ThrowStreamError(m_strFileName);
+  // Runs of text between the CRs that text mode drops go out whole.
+  const char* run = text;
+  for (const char* p = text;; ++p) {
+    bool dropped = textMode && p[0] == '\r' && p[1] == '\n';
+    if (*p != '\0' && !dropped) continue;
+    auto size = static_cast<std::size_t>(p - run);
+    if (size > 0 && std::fwrite(run, 1, size, m_pStream) != size) ThrowStreamError(m_strFileName);
+    if (*p == '\0') return;
+    run = p + 1;
   }
 }

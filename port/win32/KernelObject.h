@@ -3,6 +3,11 @@
 // (an auto-reset event resets, a mutex becomes owned) and may fail when another waiter took it first.
 // The wait calls change and test signals only under SignalLock(), so that a wait on all of several
 // objects takes every one of them or none; an object's own signalling calls take the same lock.
+//
+// A new waitable kind keeps its state under SignalLock(), makes a SignalDescriptor follow it, and answers
+// WaitDescriptor, IsSignalled and TryAcquire from that state. A kind that cannot be waited on needs none
+// of this. Every handle holds one reference: the Create/Open call returns the object with its first
+// (or a new) reference, CloseHandle drops it, and the last reference deletes the object.
 #pragma once
 
 #include "port/win32/WinTypes.h"

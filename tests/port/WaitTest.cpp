@@ -72,6 +72,25 @@ TEST(Events, ManualResetReleasesAllUntilReset) {
   EXPECT_EQ(WaitForSingleObject(event.h, 0), WAIT_TIMEOUT);
 }
 
+TEST(Events, PingPongLosesNoSignal) {
+  Handle ping(CreateEvent(nullptr, FALSE, FALSE, nullptr));
+  Handle pong(CreateEvent(nullptr, FALSE, FALSE, nullptr));
+  constexpr int rounds = 2000;
+  std::thread partner([&] {
+    for (int i = 0; i < rounds; ++i) {
+      if (WaitForSingleObject(ping.h, 5000) != WAIT_OBJECT_0) return;
+      SetEvent(pong.h);
+    }
+  });
+  int completed = 0;
+  for (; completed < rounds; ++completed) {
+    SetEvent(ping.h);
+    if (WaitForSingleObject(pong.h, 5000) != WAIT_OBJECT_0) break;
+  }
+  partner.join();
+  EXPECT_EQ(completed, rounds);
+}
+
 TEST(Events, SignalsDoNotAccumulate) {
   Handle event(CreateEvent(nullptr, FALSE, FALSE, nullptr));
   SetEvent(event.h);

@@ -85,6 +85,12 @@ public:
     virtual void SetFieldElements(DataField* field, DWORD n);
     virtual void SetFieldElements(WORD id, DWORD n);
     virtual bool ComputeFields();
+    // Display lines (xlat) and analysis tags (atag), registered in DefineFields. A label of null
+    // means the field's own name; id 0 registrations are text-only lines.
+    virtual bool xlat(const char* label, const char* value);
+    virtual bool xlat(WORD id, DecodeType type, XlateCallback callback, const char* label);
+    virtual bool atag(const char* tag, const char* value);
+    virtual bool atag(WORD id, DecodeType type, XlateCallback callback, const char* tag);
     virtual void TimeField(WORD id);
     virtual void TimeField(DataField* field);
     virtual void MapSizeField(WORD id);
@@ -92,13 +98,6 @@ public:
     virtual void GlobalSizeField(WORD id);
     virtual void GlobalSizeField(DataField* field);
     virtual Xlate* TranslateFields(XlateMode mode, DataField* field);
-
-    // Display lines (xlat) and analysis tags (atag), registered in DefineFields. A label of null
-    // means the field's own name; id 0 registrations are text-only lines.
-    virtual bool xlat(const char* label, const char* value);
-    virtual bool xlat(WORD id, DecodeType type, XlateCallback callback, const char* label);
-    virtual bool atag(const char* tag, const char* value);
-    virtual bool atag(WORD id, DecodeType type, XlateCallback callback, const char* tag);
 
     // Translations: a null field means the whole map and its registered children.
     Xlate* Translate(DataField* field);

@@ -215,6 +215,26 @@ TEST(Waits, AllTakesEveryObjectAtOnceOrNone) {
   EXPECT_EQ(WaitForMultipleObjects(2, both, FALSE, 0), WAIT_TIMEOUT) << "both auto-reset events were taken";
 }
 
+TEST(Waits, AllTakesAMutexOnlyTogetherWithTheRest) {
+  Handle mutex(CreateMutex(nullptr, FALSE, nullptr));
+  Handle event(CreateEvent(nullptr, FALSE, FALSE, nullptr));
+  HANDLE both[] = {mutex.h, event.h};
+  DWORD result = WAIT_FAILED;
+  std::atomic<bool> ownedAfter{false};
+  std::thread waiter([&] {
+    result = WaitForMultipleObjects(2, both, TRUE, 3000);
+    ownedAfter = ReleaseMutex(mutex.h) != FALSE;
+  });
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(WaitForSingleObject(mutex.h, 0), WAIT_OBJECT_0) << "the waiter did not take the mutex alone";
+  SetEvent(event.h);
+  std::this_thread::sleep_for(50ms);
+  ReleaseMutex(mutex.h);
+  waiter.join();
+  EXPECT_EQ(result, WAIT_OBJECT_0);
+  EXPECT_TRUE(ownedAfter);
+}
+
 TEST(Waits, BadArgumentsFail) {
   Handle a(CreateEvent(nullptr, FALSE, FALSE, nullptr));
   HANDLE twice[] = {a.h, a.h};

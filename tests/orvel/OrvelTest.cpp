@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,6 +10,8 @@
 #include <unistd.h>
 
 #include "orvel/Orvel.h"
+#include "orvel/engine/ConstructFiles.h"
+#include "orvel/engine/Engine.h"
 #include "orvel/engine/EngineSession.h"
 #include "port/win32/Threads.h"
 #include "tests/orvel/EngineFixture.h"
@@ -221,6 +224,65 @@ TEST_F(OrvelTest, HibernateSavesAndTheStateComesBack) {
   ASSERT_EQ(Initiate(o), 1);
   EXPECT_TRUE(o.GetEnrollees());
   EXPECT_EQ(engine::Instances("mdOrVEL::clsENT_Errlog").size(), 1u);
+  o.Hibernate();
+}
+
+TEST_F(OrvelTest, ClassLibraryThatFailsToLoadRefusesLaterCallsAndSavesNothing) {
+  orveltest::WriteFile(m_class, "not an engine file");
+  ASSERT_TRUE(engine::CreateQVM(m_state.c_str()));
+  std::string before = orveltest::ReadFile(m_state);
+  Orvel o;
+  EXPECT_EQ(Initiate(o), 1);
+  svp key{"MatchKeys", "K", nullptr};
+  CString entry;
+  EXPECT_FALSE(o.CreateEntry(&key, entry, "clsENT_Errlog"));
+  EXPECT_TRUE(entry.IsEmpty());
+  int count = 0;
+  EXPECT_EQ(o.Inference(count, "clKRS_Errlog"), 0);
+  o.Hibernate();
+  EXPECT_EQ(orveltest::ReadFile(m_state), before);
+}
+
+TEST_F(OrvelTest, ReplicateCopiesThePersistentInstances) {
+  Orvel o;
+  ASSERT_EQ(Initiate(o), 1);
+  svp key{"MatchKeys", "K", nullptr};
+  CString entry;
+  ASSERT_TRUE(o.CreateEntry(&key, entry, "clsENT_Errlog"));
+  ASSERT_TRUE(engine::MakeInstance("memo", "clsEXP_Memo", {{"XTime", engine::Value::Integer(4102444800)}}));
+  CString copy = (m_dir + "/copy.ins").c_str();
+  ASSERT_EQ(o.Replicate(copy), 1);
+  // The copy holds the event, not the expiring memo; the engine still has both.
+  std::string bytes = orveltest::ReadFile(static_cast<LPCTSTR>(copy));
+  ASSERT_GE(bytes.size(), 96u);
+  EXPECT_EQ(static_cast<unsigned char>(bytes[84]), 1);
+  EXPECT_EQ(engine::Instances("mdOrVEL::clsENT_Errlog").size(), 1u);
+  EXPECT_EQ(engine::Instances("mdOrVEL::clsEXP_Memo").size(), 1u);
+  o.Hibernate();
+}
+
+// Console input for the thread of CommandLoop.
+const char* g_console = "(bind ?*NewRpt* 5)\n(exit)\n";
+int queryStdin(void*, const char* name) { return !std::strcmp(name, "stdin"); }
+int getcStdin(void*, const char*) { return *g_console ? static_cast<unsigned char>(*g_console++) : EOF; }
+int ungetcStdin(void*, int ch, const char*) {
+  if (ch != EOF) --g_console;
+  return ch;
+}
+
+TEST_F(OrvelTest, CommandLoopRunsOnItsOwnThreadUntilExit) {
+  Orvel o;
+  ASSERT_EQ(Initiate(o), 1);
+  ASSERT_TRUE(AddCLIPSRouter(const_cast<char*>("testStdin"), 40, queryStdin, nullptr, getcStdin, ungetcStdin, nullptr));
+  o.CommandLoop();
+  EXPECT_TRUE(o.ThreadIsActive());
+  for (int i = 0; i < 500 && o.ThreadIsActive(); ++i) usleep(10000);
+  EXPECT_FALSE(o.ThreadIsActive());
+  engine::DeleteRouter("testStdin");
+  engine::SetCurrentModule("mdOrVEL");
+  engine::Value v;
+  ASSERT_TRUE(engine::GetGlobal("NewRpt", &v));
+  EXPECT_EQ(v.integer, 5);
   o.Hibernate();
 }
 

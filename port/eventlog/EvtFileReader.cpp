@@ -172,23 +172,7 @@ bool EvtFileReader::CopyLogical(std::uint64_t offset, void* destination, std::si
   return window->Copy(physical, out, len);
 }
 
-// Whether the rest of a wrapped log's tail, from offset on, is the slack filler and no record.
-bool EvtFileReader::IsWrapFill(std::uint64_t offset) {
-  if (!span.wrapped) return false;
-  const std::uint64_t physical = span.start + offset;
-  if (physical >= span.ringEnd || (span.ringEnd - physical) % 4 != 0) return false;
-  for (std::uint64_t at = physical; at < span.ringEnd; at += 4) {
-    DWORD word;
-    if (!window->Copy(at, &word, sizeof word) || word != EVT_WRAP_FILL) return false;
-  }
-  return true;
-}
-
 DWORD EvtFileReader::ScanOne() {
-  if (IsWrapFill(cursor)) {
-    cursor = span.ringEnd - span.start;
-    return ERROR_SUCCESS;
-  }
   const std::uint64_t left = span.length - cursor;
   BYTE head[12];
   if (left < EVT_MIN_RECORD_SIZE || !CopyLogical(cursor, head, sizeof head)) return ERROR_EVENTLOG_FILE_CORRUPT;

@@ -69,7 +69,6 @@ private:
   DWORD Refresh();
   bool Replaced() const;
   bool CopyLogical(std::uint64_t offset, void* destination, std::size_t len);
-  bool IsWrapFill(std::uint64_t offset);
 
   std::string path;
   bool live = false;

@@ -47,8 +47,6 @@ static_assert(sizeof(EvtEofRecord) == 0x28);
 constexpr DWORD EVT_HEADER_SIZE = 0x30;
 constexpr DWORD EVT_EOF_SIZE = 0x28;
 constexpr DWORD EVT_MIN_RECORD_SIZE = sizeof(EVENTLOGRECORD);
-// What the home platform writes into the slack at the end of a wrapped log that no record fills.
-constexpr DWORD EVT_WRAP_FILL = 0x00000027;
 
 constexpr DWORD EVT_FLAG_DIRTY = 0x1;
 constexpr DWORD EVT_FLAG_WRAPPED = 0x2;

@@ -30,8 +30,9 @@ std::vector<BYTE> BuildEvtRecord(const EvtRecordFields& fields);
 std::u16string WidenLatin1(std::string_view text);
 
 // The 8-bit form of a stored record (length checked, signature and trailer valid): names and strings
-// narrowed to Latin-1 (other characters become '?'), the SID and data moved, offsets and lengths fixed. False when the record's own parts do
-// not lie inside it (a name or string without its terminator, a SID or data outside the record).
+// narrowed to Latin-1 (other characters become '?'), the SID and data moved, offsets and lengths fixed.
+// False when the record's own parts do not lie inside it (a name or string without its terminator,
+// a SID or data outside the record).
 bool NarrowEvtRecord(const BYTE* record, DWORD length, std::vector<BYTE>& narrowed);
 
 // Length of a SID in its binary form (revision 1, at most 15 sub-authorities); 0 for anything else.

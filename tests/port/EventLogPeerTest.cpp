@@ -5,6 +5,7 @@
 #include "port/eventlog/EventLog.h"
 #include "port/eventlog/EventLogStore.h"
 #include "port/win32/LastError.h"
+#include "tests/support/evt/EvtFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,8 @@ TEST_F(EventLogPeerTest, EvtexportReadsTheStoresLogs) {
   for (DWORD i = 1; i <= 60; ++i) {
     const std::string& source = sources[i % sources.size()];
     std::vector<std::string> strings;
-    for (DWORD s = 0; s < i % 4; ++s) strings.push_back("text " + std::to_string(i) + (s % 2 ? " \xe4" : "") + "#" + std::to_string(s));
+    for (DWORD s = 0; s < i % 4; ++s)
+      strings.push_back("text " + std::to_string(i) + (s % 2 ? " \xe4" : "") + "#" + std::to_string(s));
     std::vector<LPCSTR> pointers;
     for (const auto& text : strings) pointers.push_back(text.c_str());
     std::vector<BYTE> data(i % 9, static_cast<BYTE>(i));
@@ -118,5 +120,54 @@ TEST_F(EventLogPeerTest, EvtexportReadsTheStoresLogs) {
     const auto records = ParseExport(output);
     ASSERT_EQ(records.size(), expected.size()) << path;
     for (std::size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i], expected[i]) << path;
+  }
+}
+
+// The fixtures for logs the home platform writes agree with the peer: it reads the same records from them.
+// (A wrapped log with a dirty header is left out: the peer reads such a log from the header's stale offsets.)
+TEST_F(EventLogPeerTest, EvtexportAgreesWithTheWrappedAndDirtyFixtures) {
+  std::vector<evtfixture::Bytes> records;
+  std::size_t total = 0;
+  for (DWORD n = 300; n < 340; ++n) {
+    evtfixture::RecordSpec spec;
+    spec.number = n;
+    spec.eventId = n;
+    spec.source = "Src" + std::to_string(n % 4);
+    spec.strings = {"r" + std::to_string(n), std::string(n % 9 * 3, 'q')};
+    spec.data = evtfixture::Bytes(n % 5, 7);
+    records.push_back(evtfixture::BuildRecord(spec));
+    total += records.back().size();
+  }
+  const auto fileSize = static_cast<DWORD>(0x30 + total + 0x28 + 500);
+  const std::map<std::string, evtfixture::Bytes> logs = {
+      {"wrapped", evtfixture::BuildWrappedLog(records, {.fileSize = fileSize,
+                                                        .startOffset = 0x30 + static_cast<DWORD>(total / 3)})},
+      {"eof-cut", evtfixture::BuildWrappedLog(records, {.fileSize = fileSize,
+                                                        .startOffset = static_cast<DWORD>(fileSize - total - 12)})},
+      {"dirty", evtfixture::BuildLog(records, {.dirty = true, .trailingSpace = 512})},
+  };
+  for (const auto& [name, bytes] : logs) {
+    const std::string path = root + "/" + name + ".evt";
+    evtfixture::WriteFile(path, bytes);
+    std::string output;
+    ASSERT_TRUE(Export(path, output)) << name << ": evtexport failed or is not installed:\n" << output;
+    const auto peer = ParseExport(output);
+    HANDLE log = OpenBackupEventLogA(nullptr, path.c_str());
+    ASSERT_NE(log, nullptr) << name;
+    std::vector<BYTE> buffer(64 * 1024);
+    std::vector<PeerRecord> ours;
+    DWORD read = 0, needed = 0;
+    while (ReadEventLogA(log, EVENTLOG_SEQUENTIAL_READ | EVENTLOG_FORWARDS_READ, 0, buffer.data(),
+                         static_cast<DWORD>(buffer.size()), &read, &needed))
+      for (DWORD at = 0; at < read; at += evtfixture::RecordLength(buffer.data() + at)) {
+        const BYTE* record = buffer.data() + at;
+        ours.push_back({evtfixture::RecordNumber(record), evtfixture::RecordEventId(record),
+                        evtfixture::RecordSource(record), evtfixture::RecordComputer(record),
+                        evtfixture::RecordStrings(record)});
+      }
+    EXPECT_EQ(GetLastError(), 38u) << name;  // the end
+    CloseEventLog(log);
+    EXPECT_EQ(ours.size(), records.size()) << name;
+    EXPECT_EQ(peer, ours) << name;
   }
 }

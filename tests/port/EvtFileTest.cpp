@@ -88,16 +88,13 @@ TEST_F(EvtFileTest, WrappedLogsAreReadInOrder) {
   struct Case {
     const char* name;
     bool dirty;
-    bool fillTail;
   };
-  for (const Case c : {Case{"split record", false, false}, Case{"filled tail", false, true},
-                       Case{"dirty header", true, false}}) {
+  for (const Case c : {Case{"clean header", false}, Case{"dirty header", true}}) {
     // The ring holds the records with room to spare; they start past its middle and run over its end.
     WrapOptions options;
     options.fileSize = static_cast<DWORD>(0x30 + total + 0x28 + 600);
     options.startOffset = static_cast<DWORD>(0x30 + total / 2 + 13 * 4);
     options.dirty = c.dirty;
-    options.fillTail = c.fillTail;
     const Bytes log = BuildWrappedLog(records, options);
     const ReadOutcome forward = ReadBytes(log, forwards);
     EXPECT_EQ(forward.error, ERROR_HANDLE_EOF) << c.name;
@@ -148,7 +145,8 @@ TEST_F(EvtFileTest, MalformedRecordsEndTheReadingWithCorrupt) {
       {"length 0", patchLength(0), 1},
       {"length 55", patchLength(55), 1},
       {"length beyond the file", patchLength(0x7FFFFFF0), 1},
-      {"length past the end-of-file record", patchLength(static_cast<DWORD>(records[1].size() + records[2].size() + records[3].size() + 4)), 1},
+      {"length past the end-of-file record",
+       patchLength(static_cast<DWORD>(records[1].size() + records[2].size() + records[3].size() + 4)), 1},
       {"truncated record", truncated, 3},
       {"bad signature", badSignature, 1},
       {"trailing length differs", badTrailer, 1},

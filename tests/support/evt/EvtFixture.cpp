@@ -125,26 +125,19 @@ Bytes BuildWrappedLog(const std::vector<Bytes>& records, const WrapOptions& opti
   const DWORD size = options.fileSize;
   Bytes out(size, options.junk);
   DWORD at = options.startOffset;
-  bool wrapped = false;
   const auto put = [&](const Bytes& bytes) {
     for (const BYTE b : bytes) {
-      if (at == size) at = 0x30, wrapped = true;
+      if (at == size) at = 0x30;
       out[at++] = b;
     }
-    if (at == size) at = 0x30, wrapped = true;
+    if (at == size) at = 0x30;
   };
-  for (const auto& record : records) {
-    if (options.fillTail && !wrapped && size - at < record.size()) {
-      for (; at + 4 <= size; at += 4) PutDword(out, at, 0x27);
-      at = 0x30;
-      wrapped = true;
-    }
-    put(record);
-  }
+  for (const auto& record : records) put(record);
   const DWORD eofAt = at;
   put(Eof(options.startOffset, eofAt, NextNumber(records), FirstNumber(records)));
+  const DWORD next = NextNumber(records);
   const Bytes header = options.dirty ? Header(0x30, 0x30, 1, 0, size, 1 | 2)
-                                     : Header(options.startOffset, eofAt, NextNumber(records), FirstNumber(records), size, 2);
+                                     : Header(options.startOffset, eofAt, next, FirstNumber(records), size, 2);
   std::memcpy(out.data(), header.data(), header.size());
   return out;
 }

@@ -46,12 +46,11 @@ struct WrapOptions {
   DWORD fileSize = 0;     // the ring ends here and continues at 0x30
   DWORD startOffset = 0;  // where the oldest record lies
   bool dirty = false;
-  // Instead of splitting the record that crosses the end, fill the tail with 0x00000027 and start it at 0x30.
-  bool fillTail = false;
   BYTE junk = 0xA5;  // what lies in the ring between the end-of-file record and the oldest record
 };
 
-// A log that wrapped: the records from startOffset on, running past fileSize to 0x30; then the end-of-file record.
+// A log that wrapped: the records from startOffset on, running past fileSize on at 0x30 (a record that
+// crosses the end is split there); then the end-of-file record.
 Bytes BuildWrappedLog(const std::vector<Bytes>& records, const WrapOptions& options);
 
 // Reading the fields of a record buffer, for checks.

@@ -127,6 +127,42 @@ TEST_F(EventLogNotifyTest, AReaderNeverSeesAHalfWrittenRecord) {
   CloseEventLog(log);
 }
 
+TEST_F(EventLogNotifyTest, ClearingWithABackupWhileAnotherProcessWritesLosesNothing) {
+  constexpr int total = 300;
+  HANDLE log = OpenEventLogA(nullptr, "Application");
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    HANDLE source = RegisterEventSourceA(nullptr, "Busy");
+    bool ok = source != nullptr;
+    for (int i = 0; ok && i < total; ++i) ok = ReportEventA(source, 4, 0, 1, nullptr, 0, 0, nullptr, nullptr);
+    _exit(ok ? 0 : 1);
+  }
+  std::vector<std::string> backups;
+  for (int i = 0; i < 5; ++i) {
+    usleep(1000);
+    backups.push_back(root + "/part" + std::to_string(i) + ".evt");
+    ASSERT_TRUE(ClearEventLogA(log, backups.back().c_str())) << GetLastError();
+  }
+  EXPECT_EQ(WaitFor(writer), 0);
+  CloseEventLog(log);
+  backups.push_back(LogPath("Application"));
+  std::size_t found = 0;
+  for (const auto& path : backups) {
+    HANDLE part = OpenBackupEventLogA(nullptr, path.c_str());
+    ASSERT_NE(part, nullptr);
+    const ReadOutcome outcome = ReadUntilFailure(part, forwards);
+    EXPECT_EQ(outcome.error, ERROR_HANDLE_EOF);
+    // Every part numbers its records from 1 on, since the log before it was cleared.
+    std::vector<DWORD> expected(outcome.records.size());
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(NumbersOf(outcome), expected) << path;
+    found += outcome.records.size();
+    CloseEventLog(part);
+  }
+  EXPECT_EQ(found, std::size_t{total});
+}
+
 TEST_F(EventLogNotifyTest, ToolListsTheLogsWithTheirCounts) {
   for (int i = 0; i < 3; ++i) ASSERT_EQ(WaitFor(SpawnTool({"append", "--source", "A", "--id", "5"})), 0);
   ASSERT_EQ(WaitFor(SpawnTool({"append", "--log", "System", "--source", "B", "--id", "6", "--data", "zz"})), 2);

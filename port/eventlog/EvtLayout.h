@@ -50,8 +50,6 @@ constexpr DWORD EVT_MIN_RECORD_SIZE = sizeof(EVENTLOGRECORD);
 
 constexpr DWORD EVT_FLAG_DIRTY = 0x1;
 constexpr DWORD EVT_FLAG_WRAPPED = 0x2;
-constexpr DWORD EVT_FLAG_LOGFULL_WRITTEN = 0x4;
-constexpr DWORD EVT_FLAG_ARCHIVE_SET = 0x8;
 
 // Fresh header and end-of-file record; the caller fills in the offsets and numbers.
 EvtFileHeader MakeEvtHeader();
@@ -70,4 +68,3 @@ T LoadAs(const void* bytes) {
 }
 
 inline DWORD LoadDword(const void* bytes) { return LoadAs<DWORD>(bytes); }
-inline WORD LoadWord(const void* bytes) { return LoadAs<WORD>(bytes); }

@@ -1,6 +1,7 @@
 // orvel-pack: turns CLIPS source files into a class library or rule-set file of the
 // engine's own format, one record per construct, in the order of the sources.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>

@@ -166,4 +166,19 @@ TEST_F(Inference, AbortBeforeTheRunGivesThreeAndNoReport) {
   EXPECT_TRUE(Findings().empty());
 }
 
+TEST_F(Inference, RuleCodeLoadsOnlyEngineFiles) {
+  std::string extra = Pack("extra.krs", "(defmodule mdExtra (import mdOrVEL ?ALL))\n(defglobal mdExtra ?*loaded* = 1)\n");
+  ASSERT_EQ(EnrollEngine(Pack("loader.krs",
+                              "(defmodule mdLoader (import mdOrVEL ?ALL))\n"
+                              "(defrule mdLoader::Enroll (ORVEL ENROLLMENT FILENAME ?f) =>\n"
+                              "  (make-instance of clKRS_Errlog (FileName ?f) (ModuleName mdLoader)))\n"
+                              "(defrule mdLoader::r (ORVEL INFERENCE) =>\n"
+                              "  (load \"" + extra + "\") (batch \"x.bat\") (bind ?*NewRpt* 1))\n")),
+            1);
+  AddEvent({"ANY"});
+  EXPECT_EQ(Infer(), 1);
+  EXPECT_TRUE(ModuleExists("mdExtra"));
+  EXPECT_NE(Messages().find("ufBatch, Illegal batch, in module mdLoader"), std::string::npos);
+}
+
 }  // namespace

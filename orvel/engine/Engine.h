@@ -80,13 +80,11 @@ void ExitRouter(int code);
 // Rules. dRun counts the warnings and errors raised while the rules execute.
 std::int32_t dRun(std::int32_t limit, int* warnings, int* errors);
 std::string WRGetFocus();              // focus module while rules execute, else empty
-bool IsRunning();
 
 // Modules.
 bool ModuleExists(const std::string& module);
 bool Focus(const std::string& module);
 bool SetCurrentModule(const std::string& module);
-std::string CurrentModule();
 Value ModuleList();                    // multifield of module names, the engine's order
 
 // Facts.
@@ -110,7 +108,6 @@ std::vector<InstanceRef> Instances(const std::string& cls);           // direct 
 
 // Instances.
 bool InstanceExists(const InstanceRef& ins);
-std::string InstanceClass(const InstanceRef& ins);
 bool GetSlot(const InstanceRef& ins, const std::string& slot, Value* value);
 bool Send(const InstanceRef& ins, const std::string& message, const std::vector<Value>& args,
           Value* result = nullptr);
@@ -152,6 +149,5 @@ void PrintPrompt();
 int GetcRouter(const char* logicalName);
 void ExpandCommand(int ch);
 void ExecuteIfCommandComplete();
-bool RouteCommand(const std::string& command);
 
 }  // namespace engine

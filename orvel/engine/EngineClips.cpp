@@ -281,14 +281,16 @@ std::int32_t dRun(std::int32_t limit, int* warnings, int* errors) {
   return static_cast<std::int32_t>(fired);
 }
 
-bool IsRunning() {
-  Lock lk(EngineMutex());
+
+namespace {
+bool isRunning() {  // within dRun, or a (run) typed at the console
   return E && (g_runDepth > 0 || EngineData(E)->ExecutingRule != nullptr);
 }
+}  // namespace
 
 std::string WRGetFocus() {
   Lock lk(EngineMutex());
-  if (!IsRunning()) return {};
+  if (!isRunning()) return {};
   void* m = EnvGetFocus(E);
   return m ? EnvGetDefmoduleName(E, m) : "";
 }
@@ -308,11 +310,6 @@ bool SetCurrentModule(const std::string& module) {
   void* m = E ? EnvFindDefmodule(E, module.c_str()) : nullptr;
   if (m) EnvSetCurrentModule(E, m);
   return m != nullptr;
-}
-std::string CurrentModule() {
-  Lock lk(EngineMutex());
-  void* m = E ? EnvGetCurrentModule(E) : nullptr;
-  return m ? EnvGetDefmoduleName(E, m) : "";
 }
 Value ModuleList() {
   Lock lk(EngineMutex());
@@ -422,13 +419,6 @@ std::vector<InstanceRef> Instances(const std::string& cls) {
 bool InstanceExists(const InstanceRef& ins) {
   Lock lk(EngineMutex());
   return findInstance(ins) != nullptr;
-}
-std::string InstanceClass(const InstanceRef& ins) {
-  Lock lk(EngineMutex());
-  void* i = findInstance(ins);
-  if (!i) return {};
-  void* c = EnvGetInstanceClass(E, i);
-  return std::string(EnvDefclassModule(E, c)) + "::" + EnvGetDefclassName(E, c);
 }
 bool GetSlot(const InstanceRef& ins, const std::string& slot, Value* value) {
   Lock lk(EngineMutex());
@@ -634,10 +624,6 @@ void ExpandCommand(int ch) {
 void ExecuteIfCommandComplete() {
   Lock lk(EngineMutex());
   if (E) ::ExecuteIfCommandComplete(E);
-}
-bool RouteCommand(const std::string& command) {
-  Lock lk(EngineMutex());
-  return E && ::RouteCommand(E, command.c_str(), TRUE);
 }
 
 }  // namespace engine

@@ -67,7 +67,6 @@ class EngineFileWriter {
   bool Add(std::string_view text);  // seed: the record's ordinal number
   bool Finish();
   Fault LastFault() const { return m_fault; }
-  std::uint32_t Count() const { return m_header.recordCount; }
 
  private:
   std::FILE* m_stream;

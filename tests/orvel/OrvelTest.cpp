@@ -286,4 +286,19 @@ TEST_F(OrvelTest, CommandLoopRunsOnItsOwnThreadUntilExit) {
   o.Hibernate();
 }
 
+TEST_F(OrvelTest, SharedInstanceIsCountedAndDeletedByItsLastHolder) {
+  Orvel& a = Orvel::GetStaticOrvel();
+  Orvel& b = Orvel::GetStaticOrvel();
+  EXPECT_EQ(&a, &b);
+  EXPECT_EQ(a.GetRefCnt(), 2);
+  EXPECT_EQ(b--, 1);
+  EXPECT_EQ(a.RemoveRef(), 0);
+  CString name("left over");
+  POSITION pos = nullptr;
+  EXPECT_FALSE(a.WalkEnrollees(name, pos));  // an empty list ends at once
+  EXPECT_TRUE(name.IsEmpty());
+  delete &a;
+  EXPECT_EQ(Orvel::m_pStaticOrvel, nullptr);
+}
+
 }  // namespace

@@ -44,6 +44,7 @@ bool saveIfChanged(const char* op, const char* failure) {
 int EnrollEngine(const std::string& file) {
   Lock lk(EngineMutex());
   const char* op = "Enroll";
+  SetLastErrorCode(kNoError);
   if (!RequireInitiated(op) || !checkName(op, file)) return 0;
   std::string filenameFact = "(ORVEL ENROLLMENT FILENAME " + Quoted(file) + ")";
   const std::string pathnameFact = "(ORVEL ENROLLMENT PATHNAME )";

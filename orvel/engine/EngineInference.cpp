@@ -194,6 +194,7 @@ int InferenceEngine(std::int32_t& fired, const char* className) {
   const char* op = "Inference";
   EngineSession& s = Session();
   fired = 0;
+  SetLastErrorCode(kNoError);  // the code reported with this run's result, not an older one
   if (!RequireInitiated(op)) return 0;
   if (!SetCurrentModule(kLibraryModule) || !ClassExists("clORVEL") || !ClassExists("clService") ||
       !ClassExists("clsRelate")) {

@@ -301,4 +301,19 @@ TEST_F(OrvelTest, SharedInstanceIsCountedAndDeletedByItsLastHolder) {
   EXPECT_EQ(Orvel::m_pStaticOrvel, nullptr);
 }
 
+TEST_F(OrvelTest, EnrollmentWarningsEnrollAndLeaveTheirText) {
+  orveltest::WriteFile(m_dir + "/warn.clp",
+                       "(defmodule mdWarn (import mdOrVEL ?ALL))\n"
+                       "(defrule mdWarn::Enroll (ORVEL ENROLLMENT FILENAME ?f) =>\n"
+                       "  (eval \"99999999999999999999999\")\n"
+                       "  (make-instance of clKRS_Errlog (FileName ?f) (ModuleName mdWarn)))\n");
+  ASSERT_EQ(orveltest::RunPack({"-o", m_dir + "/warn.krs", m_dir + "/warn.clp"}), 0);
+  Orvel o;
+  ASSERT_EQ(Initiate(o), 1);
+  EXPECT_TRUE(o.EnrollRuleSet((m_dir + "/warn.krs").c_str()));
+  EXPECT_EQ(o.GetErrMsg(GetCurrentThreadId()), CString("Enroll returned a warning results maybe inaccurate"));
+  EXPECT_TRUE(o.GetEnrollees());
+  o.Hibernate();
+}
+
 }  // namespace

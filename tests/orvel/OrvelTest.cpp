@@ -13,6 +13,7 @@
 #include "orvel/engine/ConstructFiles.h"
 #include "orvel/engine/Engine.h"
 #include "orvel/engine/EngineSession.h"
+#include "orvel/engine/WatchSettings.h"
 #include "port/win32/Threads.h"
 #include "tests/orvel/EngineFixture.h"
 
@@ -313,6 +314,22 @@ TEST_F(OrvelTest, EnrollmentWarningsEnrollAndLeaveTheirText) {
   EXPECT_TRUE(o.EnrollRuleSet((m_dir + "/warn.krs").c_str()));
   EXPECT_EQ(o.GetErrMsg(GetCurrentThreadId()), CString("Enroll returned a warning results maybe inaccurate"));
   EXPECT_TRUE(o.GetEnrollees());
+  o.Hibernate();
+}
+
+TEST_F(OrvelTest, ClearFacilitatedAppliesNewSettingsAtTheNextInitiation) {
+  Orvel o;
+  ASSERT_EQ(Initiate(o), 1);
+  o.Hibernate();
+  o.ClearFacilitated();
+  EXPECT_FALSE(o.IsFacilitated());
+  o.ManualMode();
+  ASSERT_EQ(o.Initiate(nullptr, m_class.c_str(), m_state.c_str(), 0x1 | 0x10000, nullptr), 1);
+  EXPECT_TRUE(o.IsFacilitated());
+  EXPECT_EQ(engine::GetWatchItem("facts"), 1);
+  EXPECT_EQ(engine::Session().onlineFact, "(ORVEL ONLINE)");
+  EXPECT_EQ(engine::Session().debugFact, "(KRS DEBUG ON)");
+  engine::SetWatches(0);
   o.Hibernate();
 }
 

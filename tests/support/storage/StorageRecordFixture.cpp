@@ -1,0 +1,75 @@
+#include "tests/support/storage/StorageRecordFixture.h"
+
+namespace storagefixture {
+
+namespace {
+
+void Put(Bytes& out, unsigned long long value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<BYTE>(value >> (8 * i)));
+}
+
+void PadTo(Bytes& out, std::size_t from, std::size_t multiple)
+{
+    while ((out.size() - from) % multiple)
+        out.push_back(0);
+}
+
+}  // namespace
+
+Item TextItem(WORD type, const std::string& text)
+{
+    Bytes value(text.begin(), text.end());
+    value.push_back(0);
+    return {type, value};
+}
+
+Item TimeItem(const std::string& digits)
+{
+    return {2, Bytes(digits.begin(), digits.end())};
+}
+
+Bytes ControllerBody(BYTE type, WORD sequence, BYTE month, BYTE date, BYTE year, BYTE hours, BYTE minutes,
+                     BYTE seconds, const Bytes& rest)
+{
+    Bytes body{1, type};
+    Put(body, sequence, 2);
+    for (BYTE b : {month, date, year, hours, minutes, seconds})
+        body.push_back(b);
+    body.insert(body.end(), rest.begin(), rest.end());
+    return body;
+}
+
+Bytes BuildStorageRecord(const StorageSpec& spec)
+{
+    Bytes out;
+    Put(out, 0xFFFFFFFD, 4);
+    Put(out, 44, 4);
+    Put(out, 0, 4);  // total length, set below
+    Put(out, 1, 2);
+    Put(out, 0, 2);
+    Put(out, 1, 4);
+    Put(out, spec.major, 2);
+    Put(out, spec.minor, 2);
+    Put(out, spec.sequence, 4);
+    Put(out, 0, 4);
+    Put(out, 0, 8);
+    Put(out, spec.items.size(), 4);
+    for (const Item& item : spec.items) {
+        const std::size_t start = out.size();
+        Put(out, static_cast<WORD>(item.type << 5), 2);
+        Put(out, item.value.size(), 2);
+        out.insert(out.end(), item.value.begin(), item.value.end());
+        PadTo(out, start, 4);
+    }
+    const bool alignFour = spec.minor == 0 && (spec.major == 1 || spec.major == 2);
+    PadTo(out, 0, alignFour ? 4 : 8);
+    out.insert(out.end(), spec.body.begin(), spec.body.end());
+    const DWORD total = static_cast<DWORD>(out.size());
+    for (int i = 0; i < 4; ++i)
+        out[8 + i] = static_cast<BYTE>(total >> (8 * i));
+    return out;
+}
+
+}  // namespace storagefixture

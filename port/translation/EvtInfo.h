@@ -16,7 +16,8 @@ public:
   CEvtInfo(const CEvtInfo&) = delete;
   CEvtInfo& operator=(const CEvtInfo&) = delete;
 
-  // Append a field and take it over; nonzero when added (a null field is refused).
+  // Append a field and take it over, also when it cannot be added (it is then deleted); nonzero when
+  // added. A null field is refused.
   int AddField(CField* field);
   int AddAnalysisField(CField* field);
   // Appends one match key; nonzero when added.

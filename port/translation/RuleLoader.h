@@ -59,7 +59,7 @@ public:
   TRANSLATE_HEADER_FUNC GetTranslateHeader();
 
 private:
-  void LoadOne(const CString& path, bool reportMissing);
+  void LoadOne(const CString& path);
   void Report(const CString& problem);
 
   CString m_strDirectory;

@@ -1,0 +1,62 @@
+#include "port/translation/Field.h"
+
+#include <utility>
+
+CField::CField(DWORD id, VALUEKIND kind, int width, CString label, CString name)
+    : m_dwId(id), m_eKind(kind), m_nWidth(width), m_strLabel(std::move(label)), m_strName(std::move(name)) {}
+
+CField::CField(DWORD id, BYTE value, CString label, CString name)
+    : CField(id, KIND_UNSIGNED, 1, std::move(label), std::move(name)) {
+  m_ullValue = value;
+}
+
+CField::CField(DWORD id, WORD value, CString label, CString name)
+    : CField(id, KIND_UNSIGNED, 2, std::move(label), std::move(name)) {
+  m_ullValue = value;
+}
+
+CField::CField(DWORD id, int value, CString label, CString name)
+    : CField(id, KIND_SIGNED, 4, std::move(label), std::move(name)) {
+  m_ullValue = static_cast<ULONGLONG>(static_cast<LONGLONG>(value));
+}
+
+CField::CField(DWORD id, DWORD value, CString label, CString name)
+    : CField(id, KIND_UNSIGNED, 4, std::move(label), std::move(name)) {
+  m_ullValue = value;
+}
+
+CField::CField(DWORD id, ULONGLONG value, CString label, CString name)
+    : CField(id, KIND_UNSIGNED, 8, std::move(label), std::move(name)) {
+  m_ullValue = value;
+}
+
+CField::CField(DWORD id, CString value, CString label, CString name)
+    : CField(id, KIND_STRING, 0, std::move(label), std::move(name)) {
+  m_strValue = std::move(value);
+}
+
+CField::CField(DWORD id, CTime value, CString label, CString name)
+    : CField(id, KIND_TIME, 8, std::move(label), std::move(name)) {
+  m_tmValue = value;
+}
+
+CField::~CField() = default;
+
+void CField::SetTrans(CString text, OUTFORMAT format, CString label) {
+  m_strText = std::move(text);
+  m_eFormat = format;
+  m_strLabel = std::move(label);
+  m_bHasText = TRUE;
+}
+
+void CField::GetTrans(CString& text, OUTFORMAT& format, CString& label) const {
+  if (m_bHasText) {
+    text = m_strText;
+  } else if (m_eKind == KIND_STRING) {
+    text = m_strValue;
+  } else {
+    text.Empty();
+  }
+  format = m_eFormat;
+  label = m_strLabel;
+}

@@ -20,7 +20,7 @@ bool AddAddress(Layvex& map)
 
 void RegisterAddress(Layvex& map)
 {
-    map.xlat(idPathId, Layvex::dtDefault, DecodeScsiAddress, nullptr);
+    map.xlat(idPathId, Layvex::dtCallback, DecodeScsiAddress, nullptr);
     map.xlat(idTargetId, Layvex::dtHex, nullptr, nullptr);
     map.xlat(idLun, Layvex::dtHex, nullptr, nullptr);
 }

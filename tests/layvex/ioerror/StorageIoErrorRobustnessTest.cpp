@@ -1,0 +1,184 @@
+// Every storage-console and I/O error-log map, over truncated and random buffers and in build
+// mode, translated in all three modes: nothing is read outside the buffer and nothing is written.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "layvex/headers/StorageHdr.h"
+#include "layvex/ioerror/IOErrorlogMap.h"
+#include "layvex/ioerror/ScsiDumpMaps.h"
+#include "layvex/ioerror/TLVMap.h"
+#include "tests/layvex/ioerror/IOErrorPackets.h"
+#include "tests/layvex/support/RecordBytes.h"
+
+namespace {
+
+using MapMaker = std::function<Layvex*(BYTE* data, DWORD length)>;
+
+struct NamedMaker {
+    const char* name;
+    MapMaker make;
+};
+
+template <class MapClass>
+NamedMaker Maker(const char* name)
+{
+    return {name, [](BYTE* data, DWORD length) -> Layvex* { return new MapClass(data, length); }};
+}
+
+// An event record stand-in: a source name, then the packet as its event data.
+const NamedMaker PacketBelowSource = {"packet below a source", [](BYTE* data, DWORD length) -> Layvex* {
+    return new LambdaMap(data, length, [](LambdaMap& m) {
+        m.Add(16, "Source Name", DataFieldType::string);
+        NewChildMap<CIOErrorlogMap>(m.Add(20, "Event Data", DataFieldType::map), &m);
+        m.xlat(20, Layvex::dtDefault, nullptr, nullptr);
+        m.atag(20, Layvex::dtDefault, nullptr, nullptr);
+    });
+}};
+
+const NamedMaker Makers[] = {
+    Maker<MAP_StorageHdr>("storage header"), Maker<MAP_TLV>("TLV"),
+    Maker<CIOErrorlogMap>("I/O error packet"), Maker<CSCSIPortDrvMap>("port driver dump"),
+    Maker<CSCSIPortDrvEvt15Map>("port driver time-out dump"), Maker<CSCSIClassDrvMap>("class driver dump"),
+};
+
+// Reads every text of a chain, so that the sanitizers see a line pointing at freed or foreign bytes.
+size_t ReadLines(const Xlate* head)
+{
+    size_t sum = 0;
+    for (const Xlate* line = head; line; line = line->next) {
+        sum += line->name ? std::strlen(line->name) : 0;
+        for (INT i = 0; i < line->valueCount; ++i)
+            sum += line->values[i] ? std::strlen(line->values[i]) : 0;
+        for (INT i = 0; i < line->bitTextCount; ++i)
+            sum += line->bitTexts[i] ? std::strlen(line->bitTexts[i]) : 0;
+    }
+    return sum;
+}
+
+void TranslateAllModes(Layvex& map)
+{
+    map.ComputeMapOffset(0);
+    for (Xlate* chain : {map.Translate(nullptr), map.BuildAnalysisTags(), map.TranslateBitToHex(nullptr)}) {
+        ReadLines(chain);
+        BitBucket(chain);
+    }
+}
+
+// Lays the map over a heap block of exactly `length` bytes (any read past it is caught) and checks
+// that neither the build nor the translations change a byte of it.
+void LayOver(const NamedMaker& maker, const std::vector<BYTE>& bytes, size_t length)
+{
+    std::unique_ptr<BYTE[]> exact(new BYTE[length ? length : 1]);
+    if (length)
+        std::memcpy(exact.get(), bytes.data(), length);
+    std::unique_ptr<Layvex> map(maker.make(exact.get(), static_cast<DWORD>(length)));
+    if (!map)
+        return;
+    TranslateAllModes(*map);
+    EXPECT_TRUE(!length || std::memcmp(exact.get(), bytes.data(), length) == 0) << maker.name << " wrote into its record";
+    if (map->IsValid()) {
+        EXPECT_LE(map->GetSize(), length) << maker.name;
+    }
+}
+
+std::vector<BYTE> ConsoleRecord(std::mt19937& random)
+{
+    static const WORD Classes[][2] = {{1, 0}, {2, 0}, {4, 0}, {4, 1}, {3, 0}};
+    const auto& pick = Classes[random() % 5];
+    RecordBytes r;
+    const DWORD items = random() % 4;
+    r.U32(MAP_StorageHdr::EventLeader).U32(44).U32(0).U16(1).U16(0).U32(3).U16(pick[0]).U16(pick[1]).U32(1).U32(0)
+        .U64(0)
+        .U32(random() % 8 ? items : 0x7FFFFFFF);
+    for (DWORD i = 0; i < items; ++i) {
+        const WORD length = static_cast<WORD>(random() % 10);
+        r.U16(static_cast<WORD>((random() % 40) << 5)).U16(length).Text(std::string(length, 'v'), false);
+        while (r.Size() % 4)
+            r.U8(0);
+    }
+    static const BYTE Templates[] = {0x01, 0x04, 0x05, 0x06, 0x11, 0x12, 0x13, 0x14, 0x41, 0x51, 0x90, 0x77};
+    r.Zeros(8 - r.Size() % 8 + 36).U8(Templates[random() % 12]).U8(static_cast<BYTE>(random())).Zeros(random() % 24);
+    r.PutU32(8, static_cast<DWORD>(random() % 4 ? r.Size() : random() % 256));
+    return r.Take();
+}
+
+std::vector<BYTE> IoErrorPacket(std::mt19937& random)
+{
+    static const DWORD Codes[] = {0xC0040004, 0xC0040006, 0xC0040007, 0xC0040009, 0xC004000B, 0xC004000F,
+                                  0xC0040003, 0xC004009C, 0xC0040021};
+    static const WORD Sizes[] = {16, 20, 24, 0, 8, 0xFFF0};
+    PacketFields fields;
+    fields.errorCode = Codes[random() % 9];
+    fields.uniqueValue = random() % 2 ? static_cast<DWORD>(random()) : 0x000D0000 | (random() % 256);
+    fields.dumpSize = Sizes[random() % 6];
+    std::vector<BYTE> dump(random() % 32);
+    for (BYTE& b : dump)
+        b = static_cast<BYTE>(random());
+    return Packet(fields, dump);
+}
+
+TEST(StorageIoErrorRobustness, EveryTruncationOfWellFormedRecords)
+{
+    std::mt19937 random(7);
+    for (int round = 0; round < 12; ++round) {
+        const std::vector<BYTE> console = ConsoleRecord(random);
+        const std::vector<BYTE> packet = IoErrorPacket(random);
+        for (size_t length = 0; length <= console.size(); ++length)
+            for (const NamedMaker& maker : Makers)
+                LayOver(maker, console, length);
+        for (size_t length = 0; length <= packet.size(); ++length)
+            for (const NamedMaker& maker : Makers)
+                LayOver(maker, packet, length);
+    }
+}
+
+TEST(StorageIoErrorRobustness, PacketsBelowEachDriverSource)
+{
+    std::mt19937 random(11);
+    for (const char* source : {"Ql10wnt", "Aic78xx", "ptlfcalm", "Ptl32fs2", "Disk"}) {
+        for (int round = 0; round < 6; ++round) {
+            std::vector<BYTE> bytes = RecordBytes().Text(source).Take();
+            const std::vector<BYTE> packet = IoErrorPacket(random);
+            bytes.insert(bytes.end(), packet.begin(), packet.end());
+            for (size_t length = 0; length <= bytes.size(); ++length)
+                LayOver(PacketBelowSource, bytes, length);
+        }
+    }
+}
+
+TEST(StorageIoErrorRobustness, RandomBuffers)
+{
+    std::mt19937 random(20261226);
+    for (int round = 0; round < 1500; ++round) {
+        const size_t length = random() % 120;
+        std::vector<BYTE> bytes(length);
+        for (BYTE& b : bytes)
+            b = static_cast<BYTE>(random() % 3 ? random() % 32 : random());
+        for (const NamedMaker& maker : Makers)
+            LayOver(maker, bytes, length);
+        EXPECT_FALSE(CIOErrorlogMap::isScsiIOError(bytes.data(), static_cast<DWORD>(std::min<size_t>(length, 15))));
+        CIOErrorlogMap::isScsiIOError(bytes.data(), static_cast<DWORD>(length));
+    }
+}
+
+TEST(StorageIoErrorRobustness, BuildModeMapsTranslateAndWriteOut)
+{
+    for (const NamedMaker& maker : Makers) {
+        std::unique_ptr<Layvex> map(maker.make(nullptr, 0));
+        ASSERT_NE(map, nullptr);
+        EXPECT_TRUE(map->GetFlags() & LVX_BUILD_MODE) << maker.name;
+        TranslateAllModes(*map);
+        BYTE* written = nullptr;
+        DWORD length = 0;
+        EXPECT_TRUE(map->MapToBuffer(&written, &length)) << maker.name;
+        delete[] written;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// The NT event record map: layout, narrowing of UTF-16 names on a private copy, and its display lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "layvex/headers/EventRecogniser.h"
+#include "layvex/headers/NTFieldText.h"
+#include "layvex/headers/NTHdr.h"
+#include "tests/layvex/recordheaders/NtRecords.h"
+#include "tests/layvex/support/LineText.h"
+
+namespace {
+
+std::string LinesOf(Layvex& map)
+{
+    OwnedLines lines(map.Translate(nullptr));
+    return lines.Text();
+}
+
+const char* const DISK_EVENT_LINES =
+    "# \"NT Header\"\n"
+    "\"Record Number\" = \"7\"\n"
+    "\"Computer Name\" = \"SERVER1\"\n"
+    "\"Source Name\" = \"Disk\"\n"
+    "\"User Name\" = \"SYSTEM\"\n"
+    "\"Event ID\" = \"6\"\n"
+    "\"Event Type\" = \"Error\"\n"
+    "\"Event Category\" = \"3\"\n"
+    "\"Time Generated\" = \"16:00:00 07/09/1998\"\n"
+    "\"Time Written\" = \"16:01:00 07/09/1998\"\n"
+    "\"Brief Description of Event:\" = \"\\n  (no description available)\\n\"\n"
+    "\"Event Data\" = \"deadbeef0102\" ;last\n";
+
+TEST(NtRecord, EightBitRecordShowsItsFields)
+{
+    std::vector<BYTE> record = Record(DiskEvent(), false);
+    MAP_NTHdr map(record.data(), static_cast<DWORD>(record.size()));
+    EXPECT_TRUE(map.IsValid());
+    EXPECT_EQ(LinesOf(map), DISK_EVENT_LINES);
+}
+
+TEST(NtRecord, Utf16RecordGivesTheSameLinesAndLeavesTheCallersBytes)
+{
+    const std::vector<BYTE> original = Record(DiskEvent(), true);
+    std::vector<BYTE> record = original;
+    {
+        MAP_NTHdr map(record.data(), static_cast<DWORD>(record.size()));
+        EXPECT_EQ(LinesOf(map), DISK_EVENT_LINES);
+        EXPECT_EQ(StringsOf(map.GetField(19)), (std::vector<std::string>{"0", "x"}));
+        OwnedLines tags(map.BuildAnalysisTags());
+        OwnedLines hex(map.TranslateBitToHex(nullptr));
+    }
+    {
+        MAP_Data map(record.data(), static_cast<DWORD>(record.size()));
+        EXPECT_EQ(LinesOf(map), DISK_EVENT_LINES);
+    }
+    EXPECT_EQ(record, original);
+}
+
+TEST(NtRecord, Utf16NamesRunningIntoTheSidAreNotNarrowed)
+{
+    std::vector<BYTE> record = Record(DiskEvent(), true);
+    PutWord(record, 44, 60);  // the SID begins inside the source name
+    MAP_NTHdr map(record.data(), static_cast<DWORD>(record.size()));
+    EXPECT_EQ(FirstStringOf(map.GetField(16)), "D");
+    EXPECT_EQ(FirstStringOf(map.GetField(17)), "i");
+}
+
+TEST(NtRecord, ChildOfAForeignParentIsNeverRewritten)
+{
+    const std::vector<BYTE> original = Record(DiskEvent(), true);
+    std::vector<BYTE> outer(8 + original.size());
+    std::copy(original.begin(), original.end(), outer.begin() + 8);
+    const std::vector<BYTE> before = outer;
+
+    struct Holder : public Layvex {
+        Holder(BYTE* data, DWORD length) : Layvex(50, data, length) { BuildLayvex(this); }
+        bool DefineFields() override
+        {
+            DataField* field = nullptr;
+            AddField(1, "Head", DataFieldType::bytes, 8, nullptr);
+            AddField(2, "Record", DataFieldType::map, &field);
+            if (field)
+                NewChildMap<MAP_NTHdr>(field, this);
+            return true;
+        }
+    } holder(outer.data(), static_cast<DWORD>(outer.size()));
+    ASSERT_NE(holder.GetField(2)->GetMap(), nullptr);
+    OwnedLines lines(holder.Translate(nullptr));
+    EXPECT_EQ(outer, before);
+}
+
+TEST(NtRecord, LookupsAndSmallDecoders)
+{
+    evtfixture::RecordSpec spec = DiskEvent();
+    spec.type = 3;
+    spec.timeGenerated = 0x80000000u;
+    std::vector<BYTE> record = Record(spec, false);
+    MAP_NTHdr map(record.data(), static_cast<DWORD>(record.size()));
+
+    EXPECT_STREQ(map.GetField(2)->GetName(), "Reserved");
+    EXPECT_EQ(map.GetField(2)->GetLength(), 4u);
+    EXPECT_NE(map.GetField("reserved flags"), nullptr);
+    EXPECT_EQ(map.GetField(6)->GetInt(), 0xC0A70006u);
+
+    OwnedLines type(map.Translate(map.GetField(7)));
+    EXPECT_EQ(type.Text(), "\"Event Type\" = \"???\" ;last\n");
+    OwnedLines time(map.Translate(map.GetField(4)));
+    EXPECT_EQ(time.Text(), "\"Time Generated\" = \"00:00:00 01/01/1970\" ;last\n");
+}
+
+// "Length" that cannot end the record: the trailing length keeps its place after the data.
+TEST(NtRecord, LengthOutsideTheRecordDoesNotMoveTheTrailer)
+{
+    for (DWORD length : {DWORD{40}, DWORD{0x1000}}) {
+        std::vector<BYTE> record = Record(DiskEvent(), false);
+        const DWORD size = static_cast<DWORD>(record.size());
+        PutWord(record, 0, length);
+        MAP_NTHdr map(record.data(), size);
+        DataField* trailer = nullptr;
+        for (DataList* node = map.GetFieldList(); node; node = node->next)
+            if (node->field->GetID() == 21)
+                trailer = node->field;
+        ASSERT_NE(trailer, nullptr);
+        EXPECT_EQ(trailer->GetFieldOffset(), size - 4) << length;
+    }
+}
+
+struct SidCase {
+    const char* what;
+    std::vector<BYTE> sid;
+    const char* shown;
+};
+
+class UserName : public ::testing::TestWithParam<SidCase> {};
+
+TEST_P(UserName, ChecksTheSidBeforeTheLookup)
+{
+    evtfixture::RecordSpec spec = DiskEvent();
+    spec.sid = GetParam().sid;
+    std::vector<BYTE> record = Record(spec, false);
+    MAP_NTHdr map(record.data(), static_cast<DWORD>(record.size()));
+    OwnedLines line(map.Translate(map.GetField(18)));
+    EXPECT_EQ(line.Text(), std::string("\"User Name\" = \"") + GetParam().shown + "\" ;last\n") << GetParam().what;
+}
+
+std::vector<BYTE> Sid(std::vector<BYTE> head, std::size_t subAuthorityBytes)
+{
+    head.resize(head.size() + subAuthorityBytes, 0);
+    return head;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UserName,
+    ::testing::Values(SidCase{"well-known account", evtfixture::MakeSid(5, {18}), "SYSTEM"},
+                      SidCase{"no account", evtfixture::MakeSid(5, {21, 1, 2, 3, 500}), "N/A"},
+                      SidCase{"no SID", {}, "N/A"},
+                      SidCase{"revision 2", Sid({2, 1, 0, 0, 0, 0, 0, 5}, 4), "N/A"},
+                      SidCase{"16 sub-authorities", Sid({1, 16, 0, 0, 0, 0, 0, 5}, 64), "N/A"},
+                      SidCase{"count past the field", Sid({1, 3, 0, 0, 0, 0, 0, 5}, 8), "N/A"},
+                      SidCase{"one byte", {1}, "N/A"}));
+
+}  // namespace

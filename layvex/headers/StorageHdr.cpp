@@ -46,9 +46,10 @@ constexpr TlvName TlvNames[] = {
     {35, "System SCSI Bus Number"},
 };
 
-// Field ids are 16 bits: items past the last id are not laid out, so that no item takes the id of a
-// header field.
-constexpr LONG MaxTlvItems = 0xFFFF - MAP_StorageHdr::idFirstTlv + 1;
+// A console record names a dozen facts about its system. Laying out and translating an item costs
+// time in proportion to the items before it, so a record that claims and holds many thousands of
+// them would stall its reader: items past this many are not laid out.
+constexpr LONG MaxTlvItems = 4096;
 
 WORD TemplateMapId(BYTE type, const BYTE* body, DWORD available)
 {

@@ -182,6 +182,31 @@ TEST(StorageHdr, CountsFromTheRecordAreBoundedByIt)
     EXPECT_NE(lines.Text().find("\"DDR String\" = \"DDR\"\n"), std::string::npos);
 }
 
+TEST(StorageHdr, ItemsPastTheLimitAreNotLaidOut)
+{
+    std::vector<BYTE> record = ConsoleRecord(2, 0, std::vector<Tlv>(5000, Tlv{0x0120, ""}), 44 + 4 * 5000, {9, 9, 9, 9});
+    MAP_StorageHdr map(record.data(), static_cast<DWORD>(record.size()));
+    EXPECT_NE(map.GetField(static_cast<WORD>(14 + 4095)), nullptr);
+    EXPECT_EQ(map.GetField(static_cast<WORD>(14 + 4096)), nullptr);
+    EXPECT_EQ(map.GetField(static_cast<WORD>(13))->GetFieldOffset(), 44u + 4u * 4096u);
+}
+
+TEST(StorageHdr, BitToHexLinesCarryRecordOffsets)
+{
+    std::vector<BYTE> record = ConsoleRecord(4, 0, {{0x0120, "SRV01"}}, 56, {0xAA, 0xBB});
+    MAP_StorageHdr map(record.data(), static_cast<DWORD>(record.size()));
+    ASSERT_TRUE(map.ComputeMapOffset(0));
+    OwnedLines lines(map.TranslateBitToHex(nullptr));
+    const std::string text = lines.Text();
+    EXPECT_EQ(text.rfind("# \"Storage Header\"\n\"Event Leader\" = \"xfffffffd\" | \"00000000\" \" 00000000\" \" 004\"\n", 0),
+              0u)
+        << text;
+    EXPECT_NE(text.find("\"Value\" = \"5352563031\" | \"00000030\" \" 00000004\" \" 005\"\n"), std::string::npos)
+        << "the item's value, named by its own field: decoders do not run in bit-to-hex";
+    EXPECT_NE(text.find("\"Event Body\" = \"aabb\" | \"00000038\" \" 00000038\" \" 002\" ;last\n"), std::string::npos)
+        << text;
+}
+
 TEST(StorageHdr, LeaderIsWrittenOnlyIntoANewRecord)
 {
     std::vector<BYTE> record = ConsoleRecord(2, 0, {}, 44, {1, 2, 3, 4});

@@ -33,7 +33,7 @@ bool FieldValue(DataField* field, DWORD count, ULONGLONG& value)
 {
     if (!field || field->GetType() != DataFieldType::uint || !FieldBytes(field, count))
         return false;
-    value = field->GetStoredInt();
+    value = field->GetInt();
     return true;
 }
 

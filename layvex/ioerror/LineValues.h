@@ -14,6 +14,7 @@ class Layvex;
 // The field's bytes when it is valid and holds at least `count` of them; else null.
 const BYTE* FieldBytes(DataField* field, DWORD count);
 // The value of a valid integer field of at least `count` bytes, through `value`; false otherwise.
+// While a map defines its fields from templates, the integer hook supplies the value.
 bool FieldValue(DataField* field, DWORD count, ULONGLONG& value);
 
 // The "Source Name" of an NT event-record map (its field 16), empty when the map is null or has no

@@ -251,6 +251,33 @@ TEST(IOErrorlogMap, TruncatedPacketsShowOnlyWhatTheyHold)
         << cutLines.Text();
 }
 
+ULONGLONG TemplatePacket(DataField* field)
+{
+    const std::string name = field->GetName();
+    if (name == "Error Code")
+        return 0xC004000F;
+    if (name == "Dump Data Size")
+        return 20;
+    return 0;
+}
+
+TEST(IOErrorlogMap, NewPacketTakesItsCodesFromTheTemplateHook)
+{
+    DataField::SetGetIntCallBack(TemplatePacket);
+    CIOErrorlogMap packet(static_cast<BYTE*>(nullptr), 0u);
+    DataField::SetGetIntCallBack(nullptr);
+    Layvex* dump = packet.GetField(static_cast<WORD>(14))->GetMap();
+    ASSERT_NE(dump, nullptr);
+    EXPECT_EQ(dump->GetID(), 192);
+    BYTE* written = nullptr;
+    DWORD length = 0;
+    ASSERT_TRUE(packet.MapToBuffer(&written, &length));
+    std::vector<BYTE> bytes(written, written + length);
+    delete[] written;
+    EXPECT_EQ(length, 60u);
+    EXPECT_TRUE(CIOErrorlogMap::isScsiIOError(bytes.data(), length));
+}
+
 TEST(IOErrorSets, Membership)
 {
     CScsiDrvNames drivers;

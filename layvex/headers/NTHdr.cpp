@@ -147,7 +147,7 @@ bool MAP_NTHdr::BuildEventData()
     DataField* source = GetField(16);
     if (source && !source->GetData())
         return true;
-    if (source && PrivateRecord::IsPrivate(this))
+    if (source && !m_namesNarrowed && PrivateRecord::IsPrivate(this))
         NarrowNames();
 
     const EventDataChoice choice = ChooseEventData(this);
@@ -188,6 +188,7 @@ void MAP_NTHdr::NarrowNames()
         return;
     const DWORD computerUnits = unit - sourceUnits - 1;
 
+    m_namesNarrowed = true;
     for (DWORD k = 0; k < sourceUnits; ++k)
         name[k] = name[2 * k];
     name[sourceUnits] = 0;

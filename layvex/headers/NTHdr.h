@@ -21,6 +21,8 @@ protected:
 
 private:
     void NarrowNames();
+
+    bool m_namesNarrowed = false;  // narrowing rewrites in place, so it is done once
 };
 
 class MAP_QZTTest : public Layvex {

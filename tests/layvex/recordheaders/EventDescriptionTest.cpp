@@ -20,6 +20,7 @@ constexpr DWORD ACCESS_DENIED = 0x40000010;
 constexpr DWORD HALF_DONE = 0x40000011;
 constexpr DWORD NO_INSERTS = 0x40000012;
 constexpr DWORD CITES_THREE = 0x40000013;
+constexpr DWORD TOO_LONG = 0x40000014;
 
 const char* const NO_DESCRIPTION = "\\n  (no description available)\\n";
 
@@ -31,7 +32,8 @@ protected:
                                                                      {ACCESS_DENIED, "Access %%1538 denied"},
                                                                      {HALF_DONE, "50%%%% done"},
                                                                      {NO_INSERTS, "No inserts here."},
-                                                                     {CITES_THREE, "Cites %1, %2 and %3."}}));
+                                                                     {CITES_THREE, "Cites %1, %2 and %3."},
+                                                                     {TOO_LONG, std::string(1024, 'x')}}));
         WriteMessageModule("DiskParm.DLL", MessageModuleImage::Build({{1538, "Write"}}));
         WriteMessageModule("otherparm.dll", MessageModuleImage::Build({{1539, "Read"}}));
         RegisterEventSource("System", "DiskA", REG_EXPAND_SZ, "%SystemRoot%\\System32\\diskmsgs.dll",
@@ -81,6 +83,7 @@ TEST_F(EventDescription, FormatsTheSourcesMessages)
         {"AuditOnly", NO_INSERTS, {}, "\\n  No inserts here."},
         {"DiskB", CITES_THREE, {"a", "b"}, "\\n  Cites a, b and %3."},
         {"DiskB", 0x40000099, {}, NO_DESCRIPTION},
+        {"DiskB", TOO_LONG, {}, NO_DESCRIPTION},
         {"Missing", NO_INSERTS, {}, NO_DESCRIPTION},
         {"Unregistered", NO_INSERTS, {}, NO_DESCRIPTION},
     };

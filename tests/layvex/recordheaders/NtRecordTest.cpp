@@ -162,3 +162,37 @@ INSTANTIATE_TEST_SUITE_P(
                       SidCase{"one byte", {1}, "N/A"}));
 
 }  // namespace
+
+namespace {
+
+// A record built from templates carries its signature and lengths, and reads back as an NT record.
+TEST(NtRecord, RecordBuiltFromTemplatesIsRecognised)
+{
+    MAP_NTHdr built(static_cast<BYTE*>(nullptr), 0);
+    BYTE* bytes = nullptr;
+    DWORD size = 0;
+    ASSERT_TRUE(built.MapToBuffer(&bytes, &size));
+    std::vector<BYTE> record(bytes, bytes + size);
+    delete[] bytes;
+    ASSERT_EQ(size, 60u);
+    EXPECT_EQ(std::string(record.begin() + 4, record.begin() + 8), "LfLe");
+
+    MAP_Data data(record.data(), size);
+    EXPECT_EQ(data.FirstField(0)->GetID(), 1);
+}
+
+// Building the event data again does not narrow the private copy a second time.
+TEST(NtRecord, NamesAreNarrowedOnce)
+{
+    evtfixture::RecordSpec spec = DiskEvent();
+    spec.source = "A";
+    spec.computer = "";
+    std::vector<BYTE> record = Record(spec, true);
+    MAP_NTHdr map(record.data(), static_cast<DWORD>(record.size()));
+    map.BuildEventData();
+    EXPECT_EQ(FirstStringOf(map.GetField(16)), "A");
+    EXPECT_EQ(FirstStringOf(map.GetField(17)), "");
+    EXPECT_EQ(StringsOf(map.GetField(19)), (std::vector<std::string>{"0", "x"}));
+}
+
+}  // namespace

@@ -45,13 +45,14 @@ protected:
         RegisterEventSource("System", "Missing", REG_SZ, "nosuch.dll");
     }
 
-    static std::string Description(const std::string& source, DWORD eventId, std::vector<std::string> strings)
+    static std::string Description(const std::string& source, DWORD eventId, std::vector<std::string> strings,
+                                   bool utf16 = false)
     {
         evtfixture::RecordSpec spec = DiskEvent();
         spec.source = source;
         spec.eventId = eventId;
         spec.strings = std::move(strings);
-        std::vector<BYTE> record = Record(spec, false);
+        std::vector<BYTE> record = Record(spec, utf16);
         MAP_NTHdr map(record.data(), static_cast<DWORD>(record.size()));
         OwnedLines line(map.Translate(map.GetField(19)));
         return line.Text();
@@ -89,6 +90,11 @@ TEST_F(EventDescription, FormatsTheSourcesMessages)
     };
     for (const DescriptionCase& c : cases)
         EXPECT_EQ(Description(c.source, c.eventId, c.strings), Line(c.value)) << c.source << " " << c.eventId;
+}
+
+TEST_F(EventDescription, Utf16RecordInsertsItsNarrowedStrings)
+{
+    EXPECT_EQ(Description("DiskA", CITES_THREE, {"one", "two"}, true), Line("\\n  Cites one, two and %3."));
 }
 
 TEST_F(EventDescription, SourceNamesThatAreNotOneKeyFindNothing)

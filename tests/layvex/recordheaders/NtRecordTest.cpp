@@ -67,6 +67,21 @@ TEST(NtRecord, Utf16NamesRunningIntoTheSidAreNotNarrowed)
     EXPECT_EQ(FirstStringOf(map.GetField(17)), "i");
 }
 
+// Narrowing reads the strings no further than the event data: the string that crosses it is cut.
+TEST(NtRecord, Utf16StringsStopAtTheEventData)
+{
+    std::vector<BYTE> record = Record(DiskEvent(), true);
+    const DWORD strings = DWORD{record[36]} | DWORD{record[37]} << 8;  // "String Offset"
+    PutWord(record, 52, strings + 6);  // "Data Offset" inside the terminator of the second string
+    PutWord(record, 48, 8);
+    const std::vector<BYTE> data(record.begin() + strings + 6, record.begin() + strings + 14);
+    MAP_NTHdr map(record.data(), static_cast<DWORD>(record.size()));
+    EXPECT_EQ(StringsOf(map.GetField(19)), (std::vector<std::string>{"0", "x"}));
+    DataField* eventData = map.GetField(20);
+    ASSERT_TRUE(eventData->IsValid());
+    EXPECT_EQ(std::vector<BYTE>(eventData->GetData(), eventData->GetData() + 8), data);
+}
+
 TEST(NtRecord, ChildOfAForeignParentIsNeverRewritten)
 {
     const std::vector<BYTE> original = Record(DiskEvent(), true);

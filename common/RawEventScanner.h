@@ -28,6 +28,8 @@ public:
     CRawEventScanner(const CRawEventScanner&) = delete;
     CRawEventScanner& operator=(const CRawEventScanner&) = delete;
 
+    // Whether the file could be opened for reading.
+    bool IsOpen() const { return m_fd >= 0; }
     // The number of records found; indexes on the first call only.
     int Index();
     // The record at the head of the index, or the one after the record handed out last; null at the end,

@@ -22,6 +22,7 @@ public:
     CSupportLogReader(const CSupportLogReader&) = delete;
     CSupportLogReader& operator=(const CSupportLogReader&) = delete;
 
+    bool IsOpen() const { return m_file != nullptr; }
     // Sets the offset to 0 and reads there.
     std::unique_ptr<BYTE[]> ReadFirst(LONG& offset);
     // The whole record at the offset, which then moves past it; null at the end of the file, at bytes

@@ -1,0 +1,75 @@
+// Marlet's event sources: a live log of this computer (APPLOG, SYSLOG, SECLOG), a backup log (a name
+// holding ".evt"), a storage-console log, or any file scanned for records. Every record handed out is a
+// new block with 8-bit names that the caller owns, checked to be a whole record first.
+#pragma once
+
+#include "apps/cli/EventRecord.h"
+#include "common/RawEventScanner.h"
+#include "common/SupportLogReader.h"
+#include "port/win32/WinTypes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace marlet {
+
+// A live log or a backup log, read through the event-log calls.
+class EventLogSource {
+public:
+    EventLogSource(const char* name, bool reverse);
+    ~EventLogSource();
+    EventLogSource(const EventLogSource&) = delete;
+    EventLogSource& operator=(const EventLogSource&) = delete;
+
+    bool IsOpen() const { return m_handle != nullptr; }
+    RecordPtr First();
+    RecordPtr Next();
+    DWORD Count();
+    DWORD LastError() const { return m_lastError; }
+
+private:
+    HANDLE Open();
+    void Fill();
+
+    const char* m_name;
+    HANDLE m_handle = nullptr;
+    bool m_reverse;
+    std::vector<BYTE> m_buffer;
+    DWORD m_cursor = 0;
+    DWORD m_unread = 0;
+    DWORD m_lastError = 0;
+};
+
+class InputSource {
+public:
+    enum Kind { EventLog, SupportLog, RawScan, Empty };
+
+    InputSource(const char* name, bool reverse);
+
+    Kind GetKind() const { return m_kind; }
+    // Whether a scanned file could be opened for reading.
+    bool IsReadable() const { return m_scanner && m_scanner->IsOpen(); }
+    DWORD Count();
+    RecordPtr First();
+    RecordPtr Next();
+    // Why a backup log or live log is read in another way, empty when it was opened as named.
+    const std::string& OpenNote() const { return m_openNote; }
+    // What ended the last read early, empty when the source simply ran out of records.
+    std::string Problem() const;
+
+private:
+    RecordPtr Hand(RecordPtr record);
+    RecordPtr FromSupportLog(RecordPtr raw);
+
+    const char* m_name;
+    Kind m_kind = Empty;
+    std::unique_ptr<EventLogSource> m_log;
+    std::unique_ptr<CSupportLogReader> m_support;
+    std::unique_ptr<CRawEventScanner> m_scanner;
+    LONG m_offset = 0;
+    std::string m_problem;
+    std::string m_openNote;
+};
+
+}  // namespace marlet

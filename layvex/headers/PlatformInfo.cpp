@@ -10,7 +10,7 @@ constexpr WORD MAP_ID_UNIXHDR = 6;
 constexpr DWORD HW_KESTRAL = 12;
 constexpr DWORD HW_TAMSEL = 22;
 
-// Reads one source field; a missing field leaves the target as it was and clears `ok`.
+// Reads one source field; false when the header lacks it.
 bool ReadField(Layvex* map, WORD id, ULONGLONG& value)
 {
     DataField* field = map->GetField(id);

@@ -1,14 +1,11 @@
 #include "port/translation/EvtStruct.h"
 
 #include "port/afx/Exceptions.h"
-#include "port/win32/Accounts.h"
-#include "port/win32/System.h"
+#include "port/translation/EventTexts.h"
 
 #include <cstddef>
 #include <cstring>
-#include <map>
-#include <mutex>
-#include <string>
+#include <vector>
 
 IMPLEMENT_SERIAL(CEvtStruct, CObject, 1)
 
@@ -33,49 +30,6 @@ CString TextAt(const BYTE* record, DWORD offset, DWORD recordLength, DWORD& end)
   DWORD stop = static_cast<DWORD>(static_cast<const BYTE*>(nul) - record);
   end = stop + 1;
   return CString(reinterpret_cast<const char*>(record + offset), static_cast<int>(stop - offset));
-}
-
-// Account names by SID, for the whole process: a log holds the same few users many times over.
-struct AccountCache {
-  std::mutex lock;
-  std::map<std::string, CString> names;
-};
-
-AccountCache& Accounts() {
-  static AccountCache cache;
-  return cache;
-}
-
-CString AccountOf(const BYTE* sid, DWORD length) {
-  if (!IsValidSidOfSize(sid, length)) return CString("N/A");
-  std::string key(reinterpret_cast<const char*>(sid), length);
-  AccountCache& cache = Accounts();
-  {
-    std::lock_guard<std::mutex> hold(cache.lock);
-    auto found = cache.names.find(key);
-    if (found != cache.names.end()) return found->second;
-  }
-  PSID id = const_cast<BYTE*>(sid);
-  char name[256];
-  char domain[256];
-  DWORD nameSize = sizeof name;
-  DWORD domainSize = sizeof domain;
-  SID_NAME_USE use;
-  CString account;
-  if (LookupAccountSidA(nullptr, id, name, &nameSize, domain, &domainSize, &use)) {
-    account = domainSize != 0 ? CString(domain) + "\\" + name : CString(name);
-  } else {
-    LPSTR text = nullptr;
-    if (ConvertSidToStringSidA(id, &text)) {
-      account = text;
-      LocalFree(text);
-    } else {
-      account = "N/A";
-    }
-  }
-  std::lock_guard<std::mutex> hold(cache.lock);
-  cache.names.emplace(std::move(key), account);
-  return account;
 }
 
 }  // namespace
@@ -148,7 +102,7 @@ const CString& CEvtStruct::GetUserString() const {
     const EVENTLOGRECORD* fixed = Fixed();
     if (fixed != nullptr && fixed->UserSidLength != 0 && fixed->UserSidOffset >= kFixedPart &&
         Inside(fixed->UserSidOffset, fixed->UserSidLength, m_dwLength)) {
-      m_strUser = AccountOf(m_pRecord + fixed->UserSidOffset, fixed->UserSidLength);
+      m_strUser = AccountOfSid(m_pRecord + fixed->UserSidOffset, fixed->UserSidLength);
     } else {
       m_strUser = "N/A";
     }
@@ -159,15 +113,15 @@ const CString& CEvtStruct::GetUserString() const {
 
 LPCTSTR CEvtStruct::GetTranslation() const {
   if (!m_bTranslationKnown) {
-    m_strTranslation.Empty();
+    std::vector<CString> strings;
     const EVENTLOGRECORD* fixed = Fixed();
     if (fixed != nullptr && fixed->StringOffset >= kFixedPart) {
       DWORD offset = fixed->StringOffset;
       for (WORD i = 0; i < fixed->NumStrings && offset < m_dwLength; ++i) {
-        if (i != 0) m_strTranslation += ' ';
-        m_strTranslation += TextAt(m_pRecord, offset, m_dwLength, offset);
+        strings.push_back(TextAt(m_pRecord, offset, m_dwLength, offset));
       }
     }
+    m_strTranslation = fixed != nullptr ? DescribeEvent(m_strSource, fixed->EventID, strings) : CString();
     m_bTranslationKnown = TRUE;
   }
   return m_strTranslation;
@@ -216,8 +170,4 @@ void CEvtStruct::Serialize(CArchive& ar) {
   if (hasTranslation != 0) SetTranslation(translation);
 }
 
-void CEvtStruct_ShutDown() {
-  AccountCache& cache = Accounts();
-  std::lock_guard<std::mutex> hold(cache.lock);
-  cache.names.clear();
-}
+void CEvtStruct_ShutDown() { ReleaseEventTexts(); }

@@ -42,7 +42,8 @@ public:
   // The account of the record's user SID ("DOMAIN\name"), its text form when it has no account here,
   // "N/A" without a SID.
   const CString& GetUserString() const;
-  // The short description: the one set, else the record's strings separated by blanks; never null.
+  // The short description: the one set, else the message of the source's message module for the event id
+  // with the record's strings inserted, else those strings separated by blanks; never null.
   LPCTSTR GetTranslation() const;
   void SetTranslation(LPCTSTR translation);
 
@@ -70,6 +71,6 @@ private:
   mutable BOOL m_bTranslationKnown = FALSE;
 };
 
-// Releases what the library keeps for the whole process (the account names it has looked up). Called
-// once at the end; the library still works afterwards.
+// Releases what the library keeps for the whole process (the message modules loaded and the account
+// names looked up). Called once at the end; the library still works afterwards.
 TRANSLATION_API void CEvtStruct_ShutDown();

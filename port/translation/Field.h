@@ -14,7 +14,7 @@ public:
   // The kind of the value, as the inference engine reads it.
   enum VALUEKIND { KIND_UNSIGNED = 0, KIND_SIGNED = 1, KIND_STRING = 2, KIND_TIME = 3 };
 
-  // The value's width in bytes follows its type: 1, 2, 4 (int, DWORD), 8 (64-bit and time).
+  // The value's width in bytes follows its type: 1, 2, 4 (int, DWORD), 8 (64-bit and time); a string has 0.
   CField(DWORD id, BYTE value, CString label, CString name);
   CField(DWORD id, WORD value, CString label, CString name);
   CField(DWORD id, int value, CString label, CString name);

@@ -2,6 +2,8 @@
 #include "port/afx/Exceptions.h"
 #include "port/afx/Files.h"
 #include "port/translation/EvtStruct.h"
+#include "port/win32/Registry.h"
+#include "tests/port/MessageModuleImage.h"
 #include "tests/translation/TranslationTestRoot.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +61,54 @@ TEST_F(CEvtStructTest, GettersReadAnEightBitRecord) {
 
   event.SetTranslation("Short description");
   EXPECT_STREQ(event.GetTranslation(), "Short description");
+}
+
+TEST_F(CEvtStructTest, TheTranslationIsTheSourcesMessageWithTheStrings) {
+  evtfixture::WriteFile(Path("state/messages/DISKMSG.DLL"),
+                        MessageModuleImage::Build({{0xC0040010, "Disk %1 failed at %2.%r%n"}}));
+  struct Registration {
+    const char* log;
+    const char* source;
+    DWORD type;
+    const char* file;
+  };
+  const Registration registrations[] = {
+      {"Security", "ErrorSvc", REG_EXPAND_SZ, "%SystemRoot%\\System32\\diskmsg.dll"},
+      {"System", "NoMessages", REG_SZ, "C:\\WINNT\\System32\\missing.dll"},
+  };
+  for (const Registration& r : registrations) {
+    CString key = CString("SYSTEM\\CurrentControlSet\\Services\\EventLog\\") + r.log + "\\" + r.source;
+    HKEY opened = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &opened, nullptr), 0);
+    ASSERT_EQ(RegSetValueExA(opened, "EventMessageFile", 0, r.type, reinterpret_cast<const BYTE*>(r.file),
+                             static_cast<DWORD>(std::strlen(r.file) + 1)),
+              0);
+    RegCloseKey(opened);
+  }
+  struct Case {
+    const char* source;
+    DWORD eventId;
+    const char* translation;
+  };
+  const Case cases[] = {
+      {"ErrorSvc", 0xC0040010, "Disk first failed at second.\r\r\n"},
+      {"ErrorSvc", 0xC0040011, "first second"},  // the module has no such message
+      {"NoMessages", 0xC0040010, "first second"},  // the module is not there
+      {"Unregistered", 0xC0040010, "first second"},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.source);
+      RecordSpec spec = FullSpec();
+      spec.source = c.source;
+      spec.eventId = c.eventId;
+      Bytes bytes = Record8(spec);
+      CEvtStruct event(AsRecord(bytes), static_cast<DWORD>(bytes.size()));
+      EXPECT_STREQ(event.GetTranslation(), c.translation);
+    }
+    // The modules are let go and loaded again when asked.
+    CEvtStruct_ShutDown();
+  }
 }
 
 TEST_F(CEvtStructTest, TheUserIsTheSidsAccountOrItsText) {

@@ -1,6 +1,7 @@
 // Gives a test a machine of its own: SORVIK_ROOT points at a fresh temporary directory, removed afterwards.
 #pragma once
 
+#include "port/translation/EvtStruct.h"
 #include "tests/support/evt/EvtFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,9 @@ protected:
     root = pattern;
     setenv("SORVIK_ROOT", (root + "/state").c_str(), 1);
     std::filesystem::create_directories(root + "/state/eventlog");
+    std::filesystem::create_directories(root + "/state/messages");
+    // Message modules and accounts found under an earlier test's root are not this machine's.
+    CEvtStruct_ShutDown();
   }
   void TearDown() override {
     unsetenv("SORVIK_ROOT");

@@ -56,7 +56,6 @@ public:
 
 private:
   void Take(const EVENTLOGRECORD* record, DWORD length, bool copy);
-  void Check();
   const EVENTLOGRECORD* Fixed() const;
 
   std::vector<BYTE> m_Copy;                 // the record when this object owns it

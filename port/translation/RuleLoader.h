@@ -11,9 +11,11 @@
 //
 // Each is opened with dlopen (RTLD_NOW | RTLD_LOCAL); its extern "C" EnumerateFunctions(CStringList*) is
 // called with the library's own resources current, and every name it lists is resolved in that library
-// with dlsym into the translator map. A name already in the map keeps its first library's address. A
-// library that does not load, has no EnumerateFunctions or lists a name it does not export is reported
-// once, in a message box, and the others still work. Libraries stay loaded until the process ends.
+// with dlsym into the translator map. A name already in the map keeps its first library's address; a
+// library already loaded is not registered again. A library that does not load, has no
+// EnumerateFunctions, raises in it (what it listed so far is used) or lists a name it does not export is
+// reported once, in a message box, and the others still work; so is a set of libraries without any
+// TranslateHeader. Libraries stay loaded until the process ends.
 #pragma once
 
 #include "port/afx/CString.h"

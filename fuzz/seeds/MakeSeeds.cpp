@@ -1,12 +1,17 @@
 // Writes the seed corpora of the fuzz targets: one small valid example of every kind of input each reader
-// takes, made by our own fixture builders and writers. Run as `fuzz-seeds DIR`; each target's seeds go to
-// DIR/<target>/.
+// takes, made by our own fixture builders and writers and taken from the sample log that our sample
+// generator made. Run as `fuzz-seeds DIR`; each target's seeds go to DIR/<target>/.
+#include "common/SupportLogReader.h"
 #include "orvel/engine/EngineFile.h"
 #include "pel/PelChunkTypes.h"
 #include "pel/PortableEventLog.h"
+#include "port/eventlog/EventLog.h"
 #include "port/win32/RegFile.h"
+#include "tests/layvex/recordheaders/NtRecords.h"
+#include "tests/layvex/recordheaders/OsHeaders.h"
 #include "tests/port/MessageModuleImage.h"
 #include "tests/support/evt/EvtFixture.h"
+#include "tests/support/storage/StorageRecordFixture.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -197,6 +202,106 @@ void EngineSeeds() {
   Put(t, "empty-state.ins", write(engine::kStateFileName, {}));
 }
 
+// The records of the sample log, one of each kind the system decodes, as stored (UTF-16 names) and in the
+// 8-bit form that the programs hand around.
+std::vector<Bytes> SampleRecords(bool narrow) {
+  const std::string path = std::string(SORVIK_SOURCE_DIR) + "/samples/sorvik-sample.evt";
+  HANDLE log = OpenBackupEventLogA(nullptr, path.c_str());
+  if (log == nullptr) {
+    std::cerr << "fuzz-seeds: cannot read " << path << '\n';
+    std::exit(1);
+  }
+  std::vector<Bytes> records;
+  Bytes buffer(0x10000);
+  DWORD bytesRead = 0;
+  DWORD needed = 0;
+  const DWORD flags = EVENTLOG_SEQUENTIAL_READ | EVENTLOG_FORWARDS_READ;
+  while (narrow ? ReadEventLogA(log, flags, 0, buffer.data(), static_cast<DWORD>(buffer.size()), &bytesRead, &needed)
+                : ReadEventLogW(log, flags, 0, buffer.data(), static_cast<DWORD>(buffer.size()), &bytesRead, &needed)) {
+    for (DWORD at = 0; at < bytesRead;) {
+      const DWORD length = evtfixture::RecordLength(buffer.data() + at);
+      records.emplace_back(buffer.begin() + at, buffer.begin() + at + length);
+      at += length;
+    }
+  }
+  CloseEventLog(log);
+  return records;
+}
+
+// Storage-console records: an array controller event with its time, source and computer items, a record
+// of another class with a text item only, and a bare header.
+std::vector<Bytes> StorageRecords() {
+  storagefixture::StorageSpec controller;
+  controller.sequence = 17;
+  controller.items = {storagefixture::TimeItem("19990704091500"), storagefixture::TextItem(7, "VSTC Array 1"),
+                      storagefixture::TextItem(9, "SERVER1")};
+  controller.body = storagefixture::ControllerBody(9, 17, 7, 4, 99, 9, 15, 0, Bytes{0x01, 0x00, 0x3C, 0x00});
+  storagefixture::StorageSpec other;
+  other.major = 2;
+  other.minor = 3;
+  other.items = {storagefixture::TextItem(7, "VSTC Switch")};
+  other.body = Bytes(8, 0x5A);
+  const Bytes bare = {0xFD, 0xFF, 0xFF, 0xFF, 12, 0, 0, 0, 12, 0, 0, 0};
+  return {storagefixture::BuildStorageRecord(controller), storagefixture::BuildStorageRecord(other), bare};
+}
+
+Bytes StorageEventRecord(const Bytes& storage) {
+  const auto made = CSupportLogReader::MakeEventRecord(storage.data());
+  const DWORD length = evtfixture::RecordLength(made.get());
+  return Bytes(made.get(), made.get() + length);
+}
+
+void MapSeeds() {
+  const std::string t = "fuzz_map_data";
+  int n = 0;
+  auto put = [&](const std::string& kind, const Bytes& bytes) { Put(t, std::to_string(++n) + "-" + kind, bytes); };
+  for (const Bytes& record : SampleRecords(false)) put("sample-stored", record);
+  for (const Bytes& record : SampleRecords(true)) put("sample", record);
+  put("disk", Record(DiskEvent(), false));
+  put("disk-stored", Record(DiskEvent(), true));
+  CommonHeaderSpec common;
+  common.items = {{0x0120, "SRV01"}, {0x0040, "19980709160000"}};
+  put("common-header", CommonHeader(common));
+  put("extended-header", ExtendedHeader({}));
+  put("nrv-header", NrvHeader({}));
+  put("unix-header", UnixHeader({}));
+  for (const Bytes& storage : StorageRecords()) {
+    put("storage-console", storage);
+    put("storage-event", StorageEventRecord(storage));
+  }
+}
+
+void TransSeeds() {
+  const std::string t = "fuzz_ctrans";
+  int n = 0;
+  auto put = [&](const std::string& kind, const Bytes& bytes) { Put(t, std::to_string(++n) + "-" + kind, bytes); };
+  for (const Bytes& record : SampleRecords(true)) put("sample", record);
+  put("disk", Record(DiskEvent(), false));
+  for (const Bytes& storage : StorageRecords()) put("storage-event", StorageEventRecord(storage));
+}
+
+void RawSeeds() {
+  const std::string t = "fuzz_raw_scanner";
+  Bytes file = {'j', 'u', 'n', 'k', 0xFD, 0xFF};
+  for (const Bytes& record : Records(true)) {
+    file.insert(file.end(), record.begin(), record.end());
+    file.insert(file.end(), {0x4C, 0x66, 0x4C, 0x65, 0, 0, 0});  // a signature that starts no record
+  }
+  Put(t, "records-among-junk.bin", file);
+  Put(t, "log.evt", evtfixture::BuildLog(Records(true)));
+  Put(t, "wrapped.evt", evtfixture::BuildWrappedLog(Records(true), {.fileSize = 0x200, .startOffset = 0x100}));
+}
+
+void StorageLogSeeds() {
+  const std::string t = "fuzz_storage_log";
+  Bytes log;
+  for (const Bytes& record : StorageRecords()) {
+    Put(t, "record-" + std::to_string(log.size()) + ".log", record);
+    log.insert(log.end(), record.begin(), record.end());
+  }
+  Put(t, "records.log", log);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -210,5 +315,9 @@ int main(int argc, char** argv) {
   MessageSeeds();
   PelSeeds();
   EngineSeeds();
+  MapSeeds();
+  TransSeeds();
+  RawSeeds();
+  StorageLogSeeds();
   return 0;
 }

@@ -19,7 +19,7 @@ bool IsSwitchCharacter(char c)
 // The switches that take a value.
 bool TakesValue(char letter)
 {
-    return std::strchr("rbsepof", letter) != nullptr;
+    return letter != '\0' && std::strchr("rbsepof", letter) != nullptr;
 }
 
 std::uint64_t SwitchBit(char letter)

@@ -1,6 +1,7 @@
 #include "apps/cli/InputSource.h"
 
 #include "port/eventlog/EventLog.h"
+#include "port/win32/ErrorText.h"
 #include "port/win32/LastError.h"
 #include "port/win32/WinError.h"
 
@@ -36,11 +37,18 @@ DWORD Dword(const BYTE* p)
            static_cast<DWORD>(p[3]) << 24;
 }
 
-std::string Describe(const char* what, DWORD value)
+// "what (error N: the system's text)" for an error number.
+std::string Describe(const char* what, DWORD error)
 {
-    char text[128];
-    std::snprintf(text, sizeof(text), what, value);
-    return text;
+    std::string text = what;
+    text += " (error " + std::to_string(error);
+    if (const char* message = SystemMessageText(error)) {
+        std::string line = message;
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+            line.pop_back();
+        text += ": " + line;
+    }
+    return text + ")";
 }
 
 }  // namespace
@@ -145,9 +153,10 @@ InputSource::InputSource(const char* name, bool reverse) : m_name(name)
             m_kind = EventLog;
             return;
         }
-        m_openNote = Describe(live ? "the live log cannot be opened (error %u)"
-                                   : "not readable as a backup log (error %u); read as a storage-console log or scanned",
+        m_openNote = Describe(live ? "the live log cannot be opened" : "not readable as a backup log",
                               GetLastError());
+        if (!live)
+            m_openNote += "; read as a storage-console log or scanned for records";
         m_log.reset();
     }
     m_support = std::make_unique<CSupportLogReader>(name);
@@ -235,7 +244,7 @@ std::string InputSource::Problem() const
         const DWORD error = m_log->LastError();
         if (error == 0 || error == ERROR_HANDLE_EOF)
             return {};
-        return Describe("reading the log failed with error %u", error);
+        return Describe("reading the log stopped", error);
     }
     case SupportLog:
         return m_support->Problem();

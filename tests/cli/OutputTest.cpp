@@ -1,0 +1,108 @@
+// The output sections: listing and comma list (names fitted to their columns, ids and types), the
+// bit-to-hex dump, the translation and analysis notices, and the results file.
+#include "tests/cli/CliFixtures.h"
+#include "tests/cli/MarletRunner.h"
+
+#include "tests/support/storage/StorageRecordFixture.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace clitest {
+namespace {
+
+class OutputTest : public CliTest {
+protected:
+    RunResult Run(const std::vector<std::string>& args)
+    {
+        RunOptions options;
+        options.workDir = m_dir;
+        options.env["SORVIK_ROOT"] = StoreRoot();
+        return RunMarlet(args, options);
+    }
+};
+
+evtfixture::RecordSpec Spec(DWORD number, const std::string& source, DWORD id, WORD type)
+{
+    evtfixture::RecordSpec spec;
+    spec.number = number;
+    spec.timeGenerated = BaseTime;
+    spec.source = source;
+    spec.computer = "C";
+    spec.eventId = id;
+    spec.type = type;
+    return spec;
+}
+
+TEST_F(OutputTest, ListingFitsNamesAndShowsLowIdBits)
+{
+    WriteLog("names.evt", {evtfixture::BuildRecord(Spec(1, std::string(40, 'S'), 0x4001F, 8)),
+                           evtfixture::BuildRecord(Spec(2, "TenLetters", 0xFFFF, 16)),
+                           evtfixture::BuildRecord(Spec(3, std::string(32, 'T'), 5, 1)),
+                           evtfixture::BuildRecord(Spec(4, "", 6, 2))});
+    const RunResult run = Run({"/x", "/l", "/c", "names.evt"});
+    EXPECT_EQ(Lines(run.out, 13, 4),
+              "     1      1 SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS C                104  04-Jul-1999 09:11:30    31  ??  \n"
+              "     2      2 TenLetters ..................... C                 76  04-Jul-1999 09:11:30 65535  ??  \n"
+              "     3      3 TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT C                 96  04-Jul-1999 09:11:30     5 Error\n"
+              "     4      4                                  C                 64  04-Jul-1999 09:11:30     6 Warn \n");
+    EXPECT_EQ(Lines(run.out, 24, 4),
+              "1, 1, " + std::string(40, 'S') + ", C, 104, 04-Jul-1999 09:11:30, 31,  ??\n"
+              "2, 2, TenLetters, C, 76, 04-Jul-1999 09:11:30, 65535,  ??\n"
+              "3, 3, " + std::string(32, 'T') + ", C, 96, 04-Jul-1999 09:11:30, 5, Error\n"
+              "4, 4, , C, 64, 04-Jul-1999 09:11:30, 6, Warn\n");
+}
+
+TEST_F(OutputTest, DumpOfAStorageRecordAndOfRecordsNotYetMapped)
+{
+    evtfixture::RecordSpec console = Spec(1, "qzhService", 0x12345678, 4);
+    console.data = ConsoleRecord(3);
+    evtfixture::RecordSpec plain = Spec(2, "Disk", 7, 1);
+    plain.data = {1, 2, 3, 4};
+    WriteLog("dump.evt", {evtfixture::BuildRecord(console), evtfixture::BuildRecord(plain),
+                          evtfixture::BuildRecord(Spec(3, "Quiet", 8, 4))});
+    const RunResult run = Run({"/x", "/d", "dump.evt"});
+    std::ifstream golden(GOLDEN_DIR "/dump.txt");
+    std::stringstream expected;
+    expected << golden.rdbuf();
+    EXPECT_EQ(run.out, expected.str());
+    EXPECT_EQ(run.err, "Unable to map data\n");
+}
+
+TEST_F(OutputTest, TranslationAndAnalysisSayTheyAreUnavailable)
+{
+    WriteLog("two.evt", PlainRecords(2));
+    const RunResult run = Run({"/x", "/t", "/a", "two.evt"});
+    EXPECT_EQ(Lines(run.out, 7, 11), "*******************\n"
+                                     "*   Translation   *\n"
+                                     "*******************\n"
+                                     "\n"
+                                     "Translation is not available: this build has no translation library.\n"
+                                     "\n"
+                                     "*******************\n"
+                                     "*     Analysis    *\n"
+                                     "*******************\n"
+                                     "\n"
+                                     "Analysis is not available: this build's rule-inference manager cannot take events.\n");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST_F(OutputTest, ResultsFileIsAppendedTo)
+{
+    WriteLog("two.evt", PlainRecords(2));
+    WriteText("results.txt", "earlier run\n");
+    const RunResult run = Run({"/x", "/f", "=", "results.txt", "/r=1", "two.evt"});
+    EXPECT_EQ(run.out, "Marlet NT v4.1\n");
+    std::ifstream file(Path("results.txt"));
+    std::stringstream written;
+    written << file.rdbuf();
+    EXPECT_EQ(Lines(written.str(), 0, 1), "earlier run\n");
+    EXPECT_EQ(Lines(written.str(), 4, 2), "Processing     : \"two.evt\"\nCriteria Match : 1 of 2 events\n");
+
+    const RunResult failed = Run({"/x", "/f=" + Path("no/such/dir/out.txt"), "/r=1", "two.evt"});
+    EXPECT_EQ(failed.err, " failed to open alternate output \n file error : No such file or directory\n");
+    EXPECT_EQ(Lines(failed.out, 4, 1), "Processing     : \"two.evt\"\n");
+}
+
+}  // namespace
+}  // namespace clitest

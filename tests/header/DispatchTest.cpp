@@ -64,9 +64,9 @@ const Row kRows[] = {
     {0, 0, 0, 0, nullptr},
 };
 
-class DispatchTest : public HeaderTest, public testing::WithParamInterface<Row> {};
+class CorridenDispatchTest : public HeaderTest, public testing::WithParamInterface<Row> {};
 
-TEST_P(DispatchTest, ExtendedHeaderReachesTheOwningEntry) {
+TEST_P(CorridenDispatchTest, ExtendedHeaderReachesTheOwningEntry) {
   const Row& row = GetParam();
   ExtendedSpec spec;
   spec.major = row.major;
@@ -85,11 +85,11 @@ TEST_P(DispatchTest, ExtendedHeaderReachesTheOwningEntry) {
   EXPECT_EQ(GetHWType(), static_cast<DWORD>(row.hwType));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRow, DispatchTest, testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(EveryRow, CorridenDispatchTest, testing::ValuesIn(kRows));
 
-using OlderDispatchTest = HeaderTest;
+using CorridenOlderDispatchTest = HeaderTest;
 
-TEST_F(OlderDispatchTest, OlderClassCodingIsMappedAndItsSubtypeIsAWholeWord) {
+TEST_F(CorridenOlderDispatchTest, OlderClassCodingIsMappedAndItsSubtypeIsAWholeWord) {
   struct Case {
     WORD major;
     WORD minor;
@@ -112,7 +112,7 @@ TEST_F(OlderDispatchTest, OlderClassCodingIsMappedAndItsSubtypeIsAWholeWord) {
   }
 }
 
-TEST_F(OlderDispatchTest, OlderHardwareTypeHasNoHighHalf) {
+TEST_F(CorridenOlderDispatchTest, OlderHardwareTypeHasNoHighHalf) {
   OlderSpec spec;
   spec.hwType = 22;
   spec.subtype = 5;
@@ -121,9 +121,9 @@ TEST_F(OlderDispatchTest, OlderHardwareTypeHasNoHighHalf) {
   EXPECT_THAT(CalledNames(), ElementsAre("Translate_UNCORRECTABLE_CPU_ERROR_ENTRY"));
 }
 
-using UnlistedEntryTest = HeaderTest;
+using CorridenUnlistedEntryTest = HeaderTest;
 
-TEST_F(UnlistedEntryTest, NameNoLibraryListsFallsBackToTheHexDump) {
+TEST_F(CorridenUnlistedEntryTest, NameNoLibraryListsFallsBackToTheHexDump) {
   entries.Remove("Translate_ZQP_ZV5_MORV_UNCORR_LOG_FRAME");
   ExtendedSpec spec;
   spec.hwType = 27;
@@ -135,7 +135,7 @@ TEST_F(UnlistedEntryTest, NameNoLibraryListsFallsBackToTheHexDump) {
   EXPECT_EQ(RecordingMap::Calls()[0].length, data.size() - HeaderLengthOf(data));
 }
 
-TEST_F(UnlistedEntryTest, RealHexDumpDumpsTheFrame) {
+TEST_F(CorridenUnlistedEntryTest, RealHexDumpDumpsTheFrame) {
   CTranslatorMap map;
   map.SetAt("TranslateHexDump", reinterpret_cast<void*>(&TranslateHexDump));
   ExtendedSpec spec;
@@ -148,7 +148,7 @@ TEST_F(UnlistedEntryTest, RealHexDumpDumpsTheFrame) {
   EXPECT_GT(dumpLines, 0u);
 }
 
-TEST_F(UnlistedEntryTest, MissingHexDumpRaisesTheLookupsException) {
+TEST_F(CorridenUnlistedEntryTest, MissingHexDumpRaisesTheLookupsException) {
   CTranslatorMap empty;
   ExtendedSpec spec;
   CEvtInfo info;

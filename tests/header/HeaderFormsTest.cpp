@@ -33,9 +33,9 @@ ExtendedSpec FullExtended() {
   return spec;
 }
 
-using FormsTest = HeaderTest;
+using CorridenFormsTest = HeaderTest;
 
-TEST_F(FormsTest, ExtendedHeaderAddsItsFieldsAndTlvTextsInOrder) {
+TEST_F(CorridenFormsTest, ExtendedHeaderAddsItsFieldsAndTlvTextsInOrder) {
   CEvtInfo info;
   ExtendedSpec spec = FullExtended();
   spec.subtype = 5;
@@ -51,7 +51,7 @@ TEST_F(FormsTest, ExtendedHeaderAddsItsFieldsAndTlvTextsInOrder) {
                           Line{TlvTextId(103), "System Serial Number", "NI71500123"}));
 }
 
-TEST_F(FormsTest, FieldsCarryTheirTableNamesAndOutputs) {
+TEST_F(CorridenFormsTest, FieldsCarryTheirTableNamesAndOutputs) {
   CEvtInfo info;
   Translate(BuildExtended(FullExtended()), info);
   std::vector<FieldView> fields = Fields(info);
@@ -67,7 +67,7 @@ TEST_F(FormsTest, FieldsCarryTheirTableNamesAndOutputs) {
   EXPECT_EQ(fields[11].name, "SYSTEM_SERIAL_NUMBER");
 }
 
-TEST_F(FormsTest, InstanceGoesIntoEveryHeaderFieldButTheEntryGetsZero) {
+TEST_F(CorridenFormsTest, InstanceGoesIntoEveryHeaderFieldButTheEntryGetsZero) {
   CEvtInfo info;
   EXPECT_EQ(Translate(BuildExtended(FullExtended()), info, 3), 1);
   for (const FieldView& field : Fields(info)) EXPECT_EQ(field.id & 15, 3u) << field.label;
@@ -77,7 +77,7 @@ TEST_F(FormsTest, InstanceGoesIntoEveryHeaderFieldButTheEntryGetsZero) {
   EXPECT_EQ(RecordingMap::Calls()[0].translatorMap, nullptr);
 }
 
-TEST_F(FormsTest, EntryGetsTheFrameBehindTheHeaderAndTheRestOfTheData) {
+TEST_F(CorridenFormsTest, EntryGetsTheFrameBehindTheHeaderAndTheRestOfTheData) {
   CEvtInfo info;
   const Bytes data = BuildExtended(FullExtended());
   Translate(data, info);
@@ -87,7 +87,7 @@ TEST_F(FormsTest, EntryGetsTheFrameBehindTheHeaderAndTheRestOfTheData) {
   EXPECT_EQ(RecordingMap::Calls()[0].length, data.size() - headerLength);
 }
 
-TEST_F(FormsTest, ExtendedHeaderWithoutTlvsAddsOnlyHeaderFieldsAndDispatches) {
+TEST_F(CorridenFormsTest, ExtendedHeaderWithoutTlvsAddsOnlyHeaderFieldsAndDispatches) {
   CEvtInfo info;
   ExtendedSpec spec;
   spec.softwareType = 7;
@@ -97,7 +97,7 @@ TEST_F(FormsTest, ExtendedHeaderWithoutTlvsAddsOnlyHeaderFieldsAndDispatches) {
   EXPECT_THAT(CalledNames(), ElementsAre("Translate_SYS12_UNCORRECTABLE_LOG_FRAME"));
 }
 
-TEST_F(FormsTest, SystemTypeIsQuotedUnlessItAlreadyBeginsWithAQuote) {
+TEST_F(CorridenFormsTest, SystemTypeIsQuotedUnlessItAlreadyBeginsWithAQuote) {
   for (const auto& [text, shown] : {std::pair<std::string, std::string>{"AlphaServer", "\"AlphaServer\""},
                                     {"\"Quoted\" already", "\"Quoted\" already"}}) {
     CEvtInfo info;
@@ -108,7 +108,7 @@ TEST_F(FormsTest, SystemTypeIsQuotedUnlessItAlreadyBeginsWithAQuote) {
   }
 }
 
-TEST_F(FormsTest, TlvTextsLongerThanTheNominalStructureAreReadWhole) {
+TEST_F(CorridenFormsTest, TlvTextsLongerThanTheNominalStructureAreReadWhole) {
   CEvtInfo info;
   ExtendedSpec spec;
   const std::string longText = "Kestral 8400 5/440 with a long system type text";
@@ -118,7 +118,7 @@ TEST_F(FormsTest, TlvTextsLongerThanTheNominalStructureAreReadWhole) {
   EXPECT_THAT(TextsOf(info, TlvTextId(104)), ElementsAre("Device description longer than twelve"));
 }
 
-TEST_F(FormsTest, TlvTextEndsAtItsNulOrItsLength) {
+TEST_F(CorridenFormsTest, TlvTextEndsAtItsNulOrItsLength) {
   CEvtInfo info;
   ExtendedSpec spec;
   spec.tlvs = {Tlv{4, {'4', '.', '0', 0, 'x', 'y'}}, Tlv::Text(6, "SN123", false), Tlv{7, {}}};
@@ -128,7 +128,7 @@ TEST_F(FormsTest, TlvTextEndsAtItsNulOrItsLength) {
   EXPECT_THAT(TextsOf(info, TlvTextId(104)), ElementsAre(""));  // tags 4, 7 and 6 are translated when present
 }
 
-TEST_F(FormsTest, TextTlvsOfLengthZeroAndAbsentTagsAreSkipped) {
+TEST_F(CorridenFormsTest, TextTlvsOfLengthZeroAndAbsentTagsAreSkipped) {
   CEvtInfo info;
   ExtendedSpec spec;
   spec.tlvs = {Tlv{5, {}}, Tlv{3, {}}};
@@ -138,7 +138,7 @@ TEST_F(FormsTest, TextTlvsOfLengthZeroAndAbsentTagsAreSkipped) {
   EXPECT_EQ(Fields(info).size(), 7u);
 }
 
-TEST_F(FormsTest, TlvSearchSkipsOtherTagsAndUsesTheFirstOfATag) {
+TEST_F(CorridenFormsTest, TlvSearchSkipsOtherTagsAndUsesTheFirstOfATag) {
   CEvtInfo info;
   ExtendedSpec spec;
   spec.tlvs = {Tlv::Text(9, "other"), Tlv::Text(6, "first"), Tlv::Text(6, "second")};
@@ -146,7 +146,7 @@ TEST_F(FormsTest, TlvSearchSkipsOtherTagsAndUsesTheFirstOfATag) {
   EXPECT_THAT(TextsOf(info, TlvTextId(103)), ElementsAre("first"));
 }
 
-TEST_F(FormsTest, TlvTagIsBits15To5OfItsWord) {
+TEST_F(CorridenFormsTest, TlvTagIsBits15To5OfItsWord) {
   CEvtInfo info;
   ExtendedSpec spec;
   spec.tlvs = {Tlv::Text(6, "SN")};
@@ -156,7 +156,7 @@ TEST_F(FormsTest, TlvTagIsBits15To5OfItsWord) {
   EXPECT_THAT(TextsOf(info, TlvTextId(103)), ElementsAre("SN"));
 }
 
-TEST_F(FormsTest, TlvListEndsAtTheFirstTlvThatRunsPastTheData) {
+TEST_F(CorridenFormsTest, TlvListEndsAtTheFirstTlvThatRunsPastTheData) {
   CEvtInfo info;
   ExtendedSpec spec;
   spec.tlvs = {Tlv::Text(6, "serial"), Tlv::Text(7, "device")};
@@ -169,7 +169,7 @@ TEST_F(FormsTest, TlvListEndsAtTheFirstTlvThatRunsPastTheData) {
   EXPECT_THAT(TextsOf(info, TlvTextId(104)), IsEmpty());
 }
 
-TEST_F(FormsTest, TlvCountBeyondTheListIsBoundedByTheData) {
+TEST_F(CorridenFormsTest, TlvCountBeyondTheListIsBoundedByTheData) {
   CEvtInfo info;
   ExtendedSpec spec;
   spec.tlvs = {Tlv::Text(7, "device")};
@@ -178,7 +178,7 @@ TEST_F(FormsTest, TlvCountBeyondTheListIsBoundedByTheData) {
   EXPECT_THAT(TextsOf(info, TlvTextId(104)), ElementsAre("device"));
 }
 
-TEST_F(FormsTest, OlderHeaderMapsItsMajorClassAndReadsItsThreeTlvs) {
+TEST_F(CorridenFormsTest, OlderHeaderMapsItsMajorClassAndReadsItsThreeTlvs) {
   CEvtInfo info;
   OlderSpec spec;
   EXPECT_EQ(Translate(BuildOlder(spec), info), 1);
@@ -193,7 +193,7 @@ TEST_F(FormsTest, OlderHeaderMapsItsMajorClassAndReadsItsThreeTlvs) {
   EXPECT_THAT(CalledNames(), ElementsAre("Translate_UNCORRECTABLE_ERROR_ENTRY"));  // subtype 2, class 100
 }
 
-TEST_F(FormsTest, OlderHeaderShowsTheMappedMajorAndDecodesTheMinorByIt) {
+TEST_F(CorridenFormsTest, OlderHeaderShowsTheMappedMajorAndDecodesTheMinorByIt) {
   CEvtInfo info;
   OlderSpec spec;
   spec.major = 0x110;
@@ -204,7 +204,7 @@ TEST_F(FormsTest, OlderHeaderShowsTheMappedMajorAndDecodesTheMinorByIt) {
   EXPECT_THAT(CalledNames(), IsEmpty());
 }
 
-TEST_F(FormsTest, OlderHeaderTlvThatRunsPastTheDataFailsTheHeader) {
+TEST_F(CorridenFormsTest, OlderHeaderTlvThatRunsPastTheDataFailsTheHeader) {
   CEvtInfo info;
   OlderSpec spec;
   spec.headerLength = 152;
@@ -216,7 +216,7 @@ TEST_F(FormsTest, OlderHeaderTlvThatRunsPastTheDataFailsTheHeader) {
   EXPECT_THAT(CalledNames(), IsEmpty());
 }
 
-TEST_F(FormsTest, MinorClassTextsFollowTheMajorAsHandedOver) {
+TEST_F(CorridenFormsTest, MinorClassTextsFollowTheMajorAsHandedOver) {
   struct Case {
     WORD major;
     WORD minor;
@@ -234,7 +234,7 @@ TEST_F(FormsTest, MinorClassTextsFollowTheMajorAsHandedOver) {
   }
 }
 
-TEST_F(FormsTest, ClassesBelowTenShowDecimalOnly) {
+TEST_F(CorridenFormsTest, ClassesBelowTenShowDecimalOnly) {
   CEvtInfo info;
   ExtendedSpec spec;
   spec.major = 9;
@@ -244,7 +244,7 @@ TEST_F(FormsTest, ClassesBelowTenShowDecimalOnly) {
   EXPECT_THAT(TextsOf(info, HeaderId(9)), ElementsAre("10 (0xa hex)"));
 }
 
-TEST_F(FormsTest, OperatingSystemCodesAreNamed) {
+TEST_F(CorridenFormsTest, OperatingSystemCodesAreNamed) {
   for (const auto& [code, name] : {std::pair<WORD, const char*>{1, "OpenNRV"}, {2, "Orsival UNIX"}}) {
     CEvtInfo info;
     ExtendedSpec spec;
@@ -254,7 +254,7 @@ TEST_F(FormsTest, OperatingSystemCodesAreNamed) {
   }
 }
 
-TEST_F(FormsTest, HardwareTypeIsRecordedAsItsLow32Bits) {
+TEST_F(CorridenFormsTest, HardwareTypeIsRecordedAsItsLow32Bits) {
   CEvtInfo extended;
   ExtendedSpec spec;
   spec.hwType = 0x0000000100000016ull;
@@ -268,7 +268,7 @@ TEST_F(FormsTest, HardwareTypeIsRecordedAsItsLow32Bits) {
   EXPECT_EQ(GetHWType(), 22u);
 }
 
-TEST_F(FormsTest, HeaderLengthPastTheDataEndsWithZeroAfterTheFields) {
+TEST_F(CorridenFormsTest, HeaderLengthPastTheDataEndsWithZeroAfterTheFields) {
   CEvtInfo info;
   ExtendedSpec spec;
   spec.hwType = 22;
@@ -280,7 +280,7 @@ TEST_F(FormsTest, HeaderLengthPastTheDataEndsWithZeroAfterTheFields) {
   EXPECT_EQ(GetHWType(), 22u);
 }
 
-TEST_F(FormsTest, HeaderLengthEqualToTheDataHandsTheEntryAnEmptyFrame) {
+TEST_F(CorridenFormsTest, HeaderLengthEqualToTheDataHandsTheEntryAnEmptyFrame) {
   CEvtInfo info;
   ExtendedSpec spec;
   spec.frame = {};
@@ -289,7 +289,7 @@ TEST_F(FormsTest, HeaderLengthEqualToTheDataHandsTheEntryAnEmptyFrame) {
   EXPECT_EQ(RecordingMap::Calls()[0].length, 0u);
 }
 
-TEST_F(FormsTest, ShortHeaderFailsWithoutOutput) {
+TEST_F(CorridenFormsTest, ShortHeaderFailsWithoutOutput) {
   CEvtInfo info;
   Bytes data = BuildExtended(ExtendedSpec{});
   data.resize(151);
@@ -298,7 +298,7 @@ TEST_F(FormsTest, ShortHeaderFailsWithoutOutput) {
   EXPECT_EQ(GetHWType(), 0u);
 }
 
-TEST_F(FormsTest, FailingEntryFailsTheHeaderAndKeepsTheFields) {
+TEST_F(CorridenFormsTest, FailingEntryFailsTheHeaderAndKeepsTheFields) {
   CEvtInfo info;
   RecordingMap::Result() = 0;
   EXPECT_EQ(Translate(BuildExtended(ExtendedSpec{}), info), 0);
@@ -306,7 +306,7 @@ TEST_F(FormsTest, FailingEntryFailsTheHeaderAndKeepsTheFields) {
   EXPECT_EQ(Fields(info).size(), 7u);
 }
 
-TEST_F(FormsTest, SelfTestRunsOverAZeroHeaderAndReportsFalse) {
+TEST_F(CorridenFormsTest, SelfTestRunsOverAZeroHeaderAndReportsFalse) {
   CEvtInfo info;
   EXPECT_EQ(Translate_OS_ERRORLOG_HEADER(nullptr, entries.Map(), 0xFFFFFFFF, info, 0, 0), 0);
   const std::vector<std::string> texts = TextsOf(info, FID_FREE_TEXT);
@@ -316,7 +316,7 @@ TEST_F(FormsTest, SelfTestRunsOverAZeroHeaderAndReportsFalse) {
   EXPECT_THAT(CalledNames(), IsEmpty());
 }
 
-TEST_F(FormsTest, PatternPassReadsNoDataAndCallsNoEntry) {
+TEST_F(CorridenFormsTest, PatternPassReadsNoDataAndCallsNoEntry) {
   CEvtInfo info;
   EXPECT_EQ(Translate_OS_ERRORLOG_HEADER(nullptr, nullptr, 0xFFFFFFFE, info, 0, 0), 1);
   EXPECT_THAT(TextsOf(info, HeaderId(10)), ElementsAre("65535 (0xffff hex)", "0"));

@@ -9,7 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 
-using RegistrationTest = HeaderTest;
+using CorridenRegistrationTest = HeaderTest;
 
 std::vector<std::string> ListOf(const CStringList& names) {
   std::vector<std::string> list;
@@ -18,13 +18,13 @@ std::vector<std::string> ListOf(const CStringList& names) {
   return list;
 }
 
-TEST_F(RegistrationTest, ListsOnlyTheHeaderTranslator) {
+TEST_F(CorridenRegistrationTest, ListsOnlyTheHeaderTranslator) {
   CStringList names;
   EXPECT_EQ(CallCorridenEnumerate(&names), 1);
   EXPECT_THAT(ListOf(names), ElementsAre("Translate_OS_ERRORLOG_HEADER"));
 }
 
-TEST_F(RegistrationTest, EachLibraryKeepsItsOwnEnumerateFunctions) {
+TEST_F(CorridenRegistrationTest, EachLibraryKeepsItsOwnEnumerateFunctions) {
   CStringList corriden;
   CStringList ambrith;
   CallCorridenEnumerate(&corriden);
@@ -32,7 +32,7 @@ TEST_F(RegistrationTest, EachLibraryKeepsItsOwnEnumerateFunctions) {
   EXPECT_NE(ListOf(corriden), ListOf(ambrith));
 }
 
-TEST_F(RegistrationTest, NameTablesHoldTheirRows) {
+TEST_F(CorridenRegistrationTest, NameTablesHoldTheirRows) {
   struct Case {
     DWORD table;
     DWORD entry;
@@ -51,7 +51,7 @@ TEST_F(RegistrationTest, NameTablesHoldTheirRows) {
   }
 }
 
-TEST_F(RegistrationTest, LookupPastATablesEndIsRefused) {
+TEST_F(CorridenRegistrationTest, LookupPastATablesEndIsRefused) {
   for (const auto& [table, entry] : {std::pair<DWORD, DWORD>{100, 15}, {101, 4}, {104, 4}, {103, 0xFFFF}}) {
     DWORD outputs = 99;
     EXPECT_EQ(std::string(LookupName(MakeFieldId(table, entry), outputs)), "") << table << ":" << entry;
@@ -59,7 +59,7 @@ TEST_F(RegistrationTest, LookupPastATablesEndIsRefused) {
   }
 }
 
-TEST_F(RegistrationTest, OnlyTheEntryPointsAreExported) {
+TEST_F(CorridenRegistrationTest, OnlyTheEntryPointsAreExported) {
   for (const char* name : {"EnumerateFunctions", "Translate_OS_ERRORLOG_HEADER", "Translate_DSR_TLV",
                            "Translate_OS_VER_TLV", "Translate_SERIAL_NUMBER_TLV", "Translate_DDR_TLV", "GetHWType",
                            "SetHWType"}) {

@@ -7,7 +7,7 @@
 namespace oshdrtest {
 namespace {
 
-class RobustnessTest : public HeaderTest {
+class CorridenRobustnessTest : public HeaderTest {
 protected:
   // Translates an exact-size copy and checks that any entry called got a frame inside it.
   void Feed(const Bytes& data) {
@@ -33,13 +33,13 @@ protected:
   }
 };
 
-TEST_F(RobustnessTest, EveryPrefixOfEveryForm) {
+TEST_F(CorridenRobustnessTest, EveryPrefixOfEveryForm) {
   for (const Bytes& form : Forms()) {
     for (std::size_t size = 0; size <= form.size(); ++size) Feed(Bytes(form.begin(), form.begin() + size));
   }
 }
 
-TEST_F(RobustnessTest, PrefixesWithTheirOwnLengthWordsKept) {
+TEST_F(CorridenRobustnessTest, PrefixesWithTheirOwnLengthWordsKept) {
   // A header cut short whose header length, TLV count and TLV lengths still speak of the whole.
   for (const Bytes& form : Forms()) {
     for (std::size_t size = 152; size < form.size(); ++size) {
@@ -49,7 +49,7 @@ TEST_F(RobustnessTest, PrefixesWithTheirOwnLengthWordsKept) {
   }
 }
 
-TEST_F(RobustnessTest, RandomBytesInEveryFormAndSize) {
+TEST_F(CorridenRobustnessTest, RandomBytesInEveryFormAndSize) {
   std::mt19937 random(20260101);
   std::uniform_int_distribution<int> byte(0, 255);
   std::uniform_int_distribution<std::size_t> size(0, 400);
@@ -61,7 +61,7 @@ TEST_F(RobustnessTest, RandomBytesInEveryFormAndSize) {
   }
 }
 
-TEST_F(RobustnessTest, RandomLengthWordsOverValidForms) {
+TEST_F(CorridenRobustnessTest, RandomLengthWordsOverValidForms) {
   std::mt19937 random(7);
   std::uniform_int_distribution<DWORD> word(0, 0xFFFFFFFF);
   std::uniform_int_distribution<int> small(0, 300);
@@ -81,7 +81,7 @@ TEST_F(RobustnessTest, RandomLengthWordsOverValidForms) {
   }
 }
 
-TEST_F(RobustnessTest, TlvTranslatorsOverRandomCounts) {
+TEST_F(CorridenRobustnessTest, TlvTranslatorsOverRandomCounts) {
   std::mt19937 random(11);
   std::uniform_int_distribution<int> byte(0, 255);
   for (TRANSLATE_FUNC translate : {&Translate_DSR_TLV, &Translate_OS_VER_TLV, &Translate_SERIAL_NUMBER_TLV,

@@ -34,7 +34,7 @@ Bytes CountedTlv(const std::string& text, WORD count, std::size_t size) {
   return tlv;
 }
 
-class TlvTranslatorTest : public HeaderTest, public testing::WithParamInterface<TlvTranslator> {
+class CorridenTlvTranslatorTest : public HeaderTest, public testing::WithParamInterface<TlvTranslator> {
 protected:
   int Run(Bytes tlv, DWORD length, CEvtInfo& info, WORD instance = 0) {
     copy = std::move(tlv);
@@ -42,7 +42,7 @@ protected:
   }
 };
 
-TEST_P(TlvTranslatorTest, SixteenBytesAddTheCountedTextUnderTheTableEntry) {
+TEST_P(CorridenTlvTranslatorTest, SixteenBytesAddTheCountedTextUnderTheTableEntry) {
   CEvtInfo info;
   EXPECT_EQ(Run(CountedTlv("EV5 5/300", 9, 16), 16, info, 2), 1);
   const std::vector<FieldView> fields = Fields(info);
@@ -52,7 +52,7 @@ TEST_P(TlvTranslatorTest, SixteenBytesAddTheCountedTextUnderTheTableEntry) {
   EXPECT_EQ(fields[0].text, "EV5 5/300");
 }
 
-TEST_P(TlvTranslatorTest, TextStopsAtItsCountItsNulAndTheLength) {
+TEST_P(CorridenTlvTranslatorTest, TextStopsAtItsCountItsNulAndTheLength) {
   CEvtInfo info;
   Run(CountedTlv("ABCDEFGH", 3, 16), 16, info);
   Run(CountedTlv(std::string("AB\0CD", 5), 5, 16), 16, info);
@@ -60,7 +60,7 @@ TEST_P(TlvTranslatorTest, TextStopsAtItsCountItsNulAndTheLength) {
   EXPECT_THAT(TextsOf(info, MakeFieldId(GetParam().table, 2)), ElementsAre("ABC", "AB", "ABCDEFGHIJKL"));
 }
 
-TEST_P(TlvTranslatorTest, LengthOtherThanSixteenFailsBelowAndAddsButFailsAbove) {
+TEST_P(CorridenTlvTranslatorTest, LengthOtherThanSixteenFailsBelowAndAddsButFailsAbove) {
   CEvtInfo below;
   EXPECT_EQ(Run(CountedTlv("X", 1, 16), 15, below), 0);
   EXPECT_THAT(Fields(below), IsEmpty());
@@ -69,7 +69,7 @@ TEST_P(TlvTranslatorTest, LengthOtherThanSixteenFailsBelowAndAddsButFailsAbove) 
   EXPECT_THAT(TextsOf(above, MakeFieldId(GetParam().table, 2)), ElementsAre("a longer text than twelve"));
 }
 
-TEST_P(TlvTranslatorTest, SelfTestReportsTrue) {
+TEST_P(CorridenTlvTranslatorTest, SelfTestReportsTrue) {
   CEvtInfo info;
   EXPECT_EQ(GetParam().translate(nullptr, nullptr, 0xFFFFFFFF, info, 4, 0), 1);
   const std::vector<FieldView> fields = Fields(info);
@@ -80,7 +80,7 @@ TEST_P(TlvTranslatorTest, SelfTestReportsTrue) {
   EXPECT_EQ(fields[2].text, std::string(GetParam().name) + " returned TRUE");
 }
 
-INSTANTIATE_TEST_SUITE_P(EachTlv, TlvTranslatorTest, testing::ValuesIn(kTranslators));
+INSTANTIATE_TEST_SUITE_P(EachTlv, CorridenTlvTranslatorTest, testing::ValuesIn(kTranslators));
 
 }  // namespace
 }  // namespace oshdrtest

@@ -1,9 +1,8 @@
-// The layout of a raw event buffer for the dump: the header map the buffer is recognised as, over the
-// caller's buffer. Storage-console records are laid out by their header map; the other kinds join as
-// the recogniser of the record maps is added to the build.
+// The layout of a raw event buffer for the dump: the recogniser map over the caller's buffer and the
+// header map it recognised the buffer as.
 #pragma once
 
-#include "layvex/framework/Layvex.h"
+#include "layvex/headers/EventRecogniser.h"
 #include "port/win32/WinTypes.h"
 
 #include <memory>
@@ -13,15 +12,13 @@ namespace marlet {
 class EventDataMap {
 public:
     EventDataMap(BYTE* data, DWORD length);
-    ~EventDataMap();
-    EventDataMap(const EventDataMap&) = delete;
-    EventDataMap& operator=(const EventDataMap&) = delete;
 
-    // The recognised header map, or null when the buffer was not recognised.
-    Layvex* HeaderMap() const { return m_header; }
+    // The recognised header map (the child of the recogniser's first field), or null when the buffer
+    // was not recognised.
+    Layvex* HeaderMap() const;
 
 private:
-    Layvex* m_header = nullptr;
+    std::unique_ptr<MAP_Data> m_map;
 };
 
 }  // namespace marlet

@@ -89,7 +89,8 @@ void ProcessSource(const char* name, CmdLine& command, AnalysisDriver& driver)
     }
     if (command.Has(swTranslate)) {
         PrintBox("*   Translation   *");
-        AnalysisDriver::PrintTranslationUnavailable();
+        ForEachMatching(source, command, total, reverse,
+                        [&driver](BYTE* record, DWORD entry) { driver.TranslateAndPrint(record, entry); });
         EndLine();
     }
     if (command.Has(swDump)) {

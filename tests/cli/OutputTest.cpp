@@ -53,7 +53,7 @@ TEST_F(OutputTest, ListingFitsNamesAndShowsLowIdBits)
               "4, 4, , C, 64, 04-Jul-1999 09:11:30, 6, Warn\n");
 }
 
-TEST_F(OutputTest, DumpOfAStorageRecordAndOfRecordsNotYetMapped)
+TEST_F(OutputTest, DumpOfAStorageRecordAndOfWholeRecords)
 {
     evtfixture::RecordSpec console = Spec(1, "qzhService", 0x12345678, 4);
     console.data = ConsoleRecord(3);
@@ -66,25 +66,38 @@ TEST_F(OutputTest, DumpOfAStorageRecordAndOfRecordsNotYetMapped)
     std::stringstream expected;
     expected << golden.rdbuf();
     EXPECT_EQ(run.out, expected.str());
-    EXPECT_EQ(run.err, "Unable to map data\n");
+    EXPECT_EQ(run.err, "");
 }
 
-TEST_F(OutputTest, TranslationAndAnalysisSayTheyAreUnavailable)
+TEST_F(OutputTest, TranslationPrintsFieldsByGroup)
+{
+    WriteLog("two.evt", {PlainRecord(1), evtfixture::BuildRecord(Spec(2, "Silent", 0, 4)), PlainRecord(3)});
+    RunOptions options;
+    options.workDir = m_dir;
+    options.env["SORVIK_ROOT"] = StoreRoot();
+    options.env["SORVIK_RULES_DIR"] = Path("no-rules");
+    options.env["SORVIK_RULES"] = MARLET_TEST_RULES;
+    const RunResult run = RunMarlet({"/x", "/t", "/a", "two.evt"}, options);
+    std::ifstream golden(GOLDEN_DIR "/translation.txt");
+    std::stringstream expected;
+    expected << golden.rdbuf();
+    EXPECT_EQ(run.out, expected.str());
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST_F(OutputTest, TranslationWithoutRuleLibrariesPrintsNoFields)
 {
     WriteLog("two.evt", PlainRecords(2));
-    const RunResult run = Run({"/x", "/t", "/a", "two.evt"});
-    EXPECT_EQ(Lines(run.out, 7, 11), "*******************\n"
-                                     "*   Translation   *\n"
-                                     "*******************\n"
-                                     "\n"
-                                     "Translation is not available: this build has no translation library.\n"
-                                     "\n"
-                                     "*******************\n"
-                                     "*     Analysis    *\n"
-                                     "*******************\n"
-                                     "\n"
-                                     "Analysis is not available: this build's rule-inference manager cannot take events.\n");
-    EXPECT_EQ(run.status, 0);
+    RunOptions options;
+    options.workDir = m_dir;
+    options.env["SORVIK_RULES_DIR"] = Path("no-rules");
+    options.env["SORVIK_RULES"] = "";
+    const RunResult run = RunMarlet({"/x", "/t", "two.evt"}, options);
+    EXPECT_EQ(Lines(run.out, 7, 5), "*******************\n*   Translation   *\n*******************\n\n\n");
+    EXPECT_NE(run.err.find("No rule library exports TranslateHeader"), std::string::npos);
+    // A run without /t never loads them.
+    EXPECT_EQ(RunMarlet({"/x", "/l", "/d", "two.evt"}, options).err.find("rule library"), std::string::npos);
 }
 
 TEST_F(OutputTest, ResultsFileIsAppendedTo)

@@ -1,4 +1,5 @@
 // Corriden's registration: the names it lists, its name tables and what it exports.
+#include "port/afx/Modules.h"
 #include "rules/toolkit/Toolkit.h"
 #include "tests/header/HeaderFixture.h"
 
@@ -57,6 +58,17 @@ TEST_F(CorridenRegistrationTest, LookupPastATablesEndIsRefused) {
     EXPECT_EQ(std::string(LookupName(MakeFieldId(table, entry), outputs)), "") << table << ":" << entry;
     EXPECT_EQ(outputs, 99u);
   }
+}
+
+TEST_F(CorridenRegistrationTest, StringTableHoldsEveryNumberOfItsRange) {
+  ResourceModuleScope corriden(ModuleHandleOf(reinterpret_cast<const void*>(&Translate_OS_ERRORLOG_HEADER)));
+  for (UINT id = 6500; id <= 6532; ++id) {
+    CString text;
+    EXPECT_TRUE(text.LoadString(id)) << id;
+  }
+  CString label;
+  label.LoadString(6508);
+  EXPECT_EQ(std::string(label), "Operating System");
 }
 
 TEST_F(CorridenRegistrationTest, OnlyTheEntryPointsAreExported) {

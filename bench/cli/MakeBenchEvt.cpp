@@ -1,0 +1,37 @@
+// Writes a backup log of N records of the kinds a server's System log holds: several sources and
+// computers, insertion strings, and binary data of varying size.
+//   make-bench-evt N OUTPUT.evt
+#include "tests/support/evt/EvtFixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make-bench-evt N OUTPUT.evt\n");
+        return 2;
+    }
+    const unsigned long count = std::strtoul(argv[1], nullptr, 10);
+    static const char* const sources[] = {"Service Control Manager", "EventLog", "Disk", "ErrorSvc", "qzhService",
+                                          "Application Popup", "Tcpip"};
+    static const WORD types[] = {EVENTLOG_INFORMATION_TYPE, EVENTLOG_WARNING_TYPE, EVENTLOG_ERROR_TYPE};
+    std::vector<evtfixture::Bytes> records;
+    records.reserve(count);
+    for (unsigned long n = 1; n <= count; ++n) {
+        evtfixture::RecordSpec spec;
+        spec.number = static_cast<DWORD>(n);
+        spec.timeGenerated = spec.timeWritten = 931079490u + static_cast<DWORD>(n * 7);
+        spec.eventId = 7000 + static_cast<DWORD>(n % 50);
+        spec.type = types[n % 3];
+        spec.source = sources[n % 7];
+        spec.computer = n % 5 ? "SERVER01" : "SERVER02";
+        spec.strings = {"service " + std::to_string(n % 40), "running"};
+        spec.data.assign(n % 64, static_cast<BYTE>(n));
+        records.push_back(evtfixture::BuildRecord(spec));
+    }
+    evtfixture::WriteFile(argv[2], evtfixture::BuildLog(records));
+    return 0;
+}

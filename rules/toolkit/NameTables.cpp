@@ -43,8 +43,11 @@ CString LookupName(DWORD fieldId, DWORD& outputs) {
   if (!registry.tables.Lookup(table, rows) || rows == nullptr) return CString();
   DWORD rowCount = 0;
   if (registry.rowCounts.Lookup(table, rowCount) && entry >= rowCount) return CString();
-  CString name;
-  name.Format(static_cast<const char*>(rows[entry].name), FieldInstance(fieldId));
+  const CString& pattern = rows[entry].name;
   outputs = rows[entry].outputs;
+  // Most names hold no placeholder; formatting them would give the name itself.
+  if (pattern.Find('%') < 0) return pattern;
+  CString name;
+  name.Format(static_cast<const char*>(pattern), FieldInstance(fieldId));
   return name;
 }

@@ -302,6 +302,26 @@ void StorageLogSeeds() {
   Put(t, "records.log", log);
 }
 
+// Command lines with every switch and value form, as prompt lines (blanks) and as arguments (NULs).
+void MarletSeeds() {
+  const std::string t = "fuzz_marlet_args";
+  const std::vector<std::string> lines = {
+      "/t /r=1-5,9,12- APPLOG",
+      "/l /s=04-Jul-1999,09:11:30 /e=today SYSLOG backup.evt",
+      "/a /p=Disk,ErrorSvc /o = ZvrErSvc /c /x SECLOG",
+      "-d -i -k -m /s yesterday /e now raw.bin console.log",
+      "/h",
+      "31-Dec-2038,23:59:59",
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    Put(t, "line-" + std::to_string(i), lines[i]);
+    std::string arguments = lines[i];
+    for (char& c : arguments)
+      if (c == ' ') c = '\0';
+    Put(t, "arguments-" + std::to_string(i), arguments);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -319,5 +339,6 @@ int main(int argc, char** argv) {
   TransSeeds();
   RawSeeds();
   StorageLogSeeds();
+  MarletSeeds();
   return 0;
 }

@@ -13,6 +13,8 @@
 #include "port/afx/Sync.h"
 #include "port/win32/WinTypes.h"
 
+class CEvtInfo;
+
 class Orvel : public CRefCountedObject {
  public:
   enum EState { Idle = 0, Facilitated = 1, Initiated = 2, Inferring = 3 };
@@ -46,8 +48,11 @@ class Orvel : public CRefCountedObject {
   void AddEnrollee(CString file);
   CString RemoveEnrollee(CString file);
 
-  // Instances. Every value is stored as text (a string); pairs of one slot name go into
-  // that slot together.
+  // Instances. AddEvent makes one for the event and one for each field meant for
+  // analysis: 1 done or nothing to add, 0 when the event's instance could not be made (or
+  // the event has no display fields). CreateEntry stores every value as text (a string);
+  // pairs of one slot name go into that slot together.
+  int AddEvent(CEvtInfo& info);
   int CreateEntry(svp* list, CString& name, const char* className);
 
   // Inference and reports.
@@ -74,6 +79,9 @@ class Orvel : public CRefCountedObject {
 
  protected:
   int RuleSetNameIsUnique(CString& file);
+  // Makes the items of the fields from pos on under the instance parent, down into groups;
+  // returns at the end of parent's group or of the fields.
+  int AddChildren(CEvtInfo& info, CString parent, POSITION& pos);
 
  private:
   void CloseLockFile();
@@ -93,6 +101,8 @@ class Orvel : public CRefCountedObject {
   CMapPtrToPtr m_errorMap{10};
   CCriticalSection m_errorLock;
   EState m_eState = Idle;
+  int m_nFieldPhase = 0;     // AddChildren: 0 on the display fields, 1 on the analysis fields
+  CString m_strEventSource;  // SourceModule of the event being added
 };
 
 // Adds a router with the engine's router signatures; nonzero when it was added.

@@ -1,42 +1,61 @@
-// 10,000 events with their items become instances, one inference runs over them with a
+// 10,000 translated events go through Orvel::AddEvent, one inference runs over them with a
 // shipped rule set enrolled, and the reports are walked. Reports events per second and
 // the peak resident memory of the process.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
-#include <unistd.h>
+#include <vector>
 
-#include "orvel/engine/ConstructFiles.h"
-#include "orvel/engine/Engine.h"
-#include "orvel/engine/EngineEnroll.h"
-#include "orvel/engine/EngineInference.h"
-#include "orvel/engine/EngineInstances.h"
-#include "orvel/engine/EngineLifecycle.h"
+#include "orvel/Orvel.h"
+#include "port/translation/EvtInfo.h"
+#include "port/win32/Registry.h"
 
 namespace {
 
 constexpr int kEvents = 10000;
-constexpr int kItemsPerEvent = 4;
 
-void addEvent(int n) {
-  using engine::Value;
-  std::string entry;
-  const char* key = n % 100 == 0 ? "ZQP_SYS12_ZV5" : "IODEVS";
-  engine::CreateEntry({{"SourceModule", Value::String("SorvikNT v1.0")},
-                       {"MatchKeys", Value::List({Value::String(key)})}},
-                      "clsENT_Errlog", entry);
-  static const char* const labels[kItemsPerEvent] = {"RECORD_NUMBER", "COMPUTER", "SOURCE", "EVENT_ID"};
-  for (int i = 0; i < kItemsPerEvent; ++i) {
-    std::string item;
-    engine::CreateEntry({{"SourceModule", Value::String("SorvikNT v1.0")},
-                         {"Parent", Value::Instance(entry)},
-                         {"Label", Value::String(labels[i])},
-                         {"Value", Value::String(std::to_string(n * 7 + i))}},
-                        "clsITM_String", item);
-  }
+DWORD fieldId(DWORD table, DWORD entry) { return table << 20 | entry << 4; }
+
+template <class T>
+void addField(CEvtInfo& info, DWORD id, T value, const char* label, const char* name, DWORD mask = 1,
+              bool analysis = false) {
+  auto* f = new CField(id, value, label, name);
+  f->AddOutput(mask);
+  if (analysis) info.AddAnalysisField(f);
+  else info.AddField(f);
+}
+
+// An error-log event as an entry translator leaves it: header fields, one register group
+// and an analysis-only count; one event in a hundred carries the ZV5 system-bus key.
+std::unique_ptr<CEvtInfo> translatedEvent(int n) {
+  auto info = std::make_unique<CEvtInfo>();
+  info->SetOrvelClass("clsENT_Errlog");
+  info->AddMatchKey(n % 100 == 0 ? "ZQP_SYS12_ZV5" : "IODEVS");
+  addField(*info, fieldId(1, 1), static_cast<DWORD>(n), "Record", "RECORD_NUMBER");
+  addField(*info, fieldId(1, 2), CString("SERVER7"), "Computer", "COMPUTER_NAME");
+  addField(*info, fieldId(1, 3), CString("ZvrErSvc"), "Source", "SOURCE_NAME");
+  addField(*info, fieldId(1, 4), DWORD{0xC0000411}, "Event ID", "EVENT_ID", 8);
+  addField(*info, fieldId(1, 5), CTime(1700000000 + n), "Generated", "TIME_GENERATED");
+  addField(*info, 0xF0, CString("System Bus"), "System Bus", "");
+  addField(*info, fieldId(7, 1), ULONGLONG{0x8000000000000001ull} | static_cast<ULONGLONG>(n), "Status", "BUS_STATUS");
+  addField(*info, fieldId(7, 2), BYTE{6}, "Node", "NODE_ID");
+  addField(*info, 0x100, DWORD{0}, "", "");
+  addField(*info, fieldId(7, 3), DWORD{3}, "Errors", "ERROR_COUNT", 1, true);
+  return info;
+}
+
+void setVersion() {
+  HKEY key = nullptr;
+  RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Orsival\\Sorvik NT\\CurrentVersion", 0, nullptr, 0,
+                  KEY_ALL_ACCESS, nullptr, &key, nullptr);
+  const DWORD major = 1, minor = 0;
+  RegSetValueExA(key, "VersionMajor", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&major), sizeof major);
+  RegSetValueExA(key, "VersionMinor", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&minor), sizeof minor);
+  RegCloseKey(key);
 }
 
 void onReport(const char*, const svp* const, void* user) { ++*static_cast<int*>(user); }
@@ -44,27 +63,33 @@ void onReport(const char*, const svp* const, void* user) { ++*static_cast<int*>(
 void BM_AddEventsAndInfer(benchmark::State& state) {
   char tmpl[] = "/tmp/orvel-bench-XXXXXX";
   std::string dir = mkdtemp(tmpl);
-  std::string cls = std::string(ORVEL_KNOWLEDGE_DIR) + "/orvel.cls";
+  setenv("SORVIK_ROOT", dir.c_str(), 1);
+  setVersion();
+  std::string cls = dir + "/orvel.cls";
   std::string krs = dir + "/ZV5SysBus.krs";
+  std::filesystem::copy_file(std::string(ORVEL_KNOWLEDGE_DIR) + "/orvel.cls", cls);
   std::filesystem::copy_file(std::string(ORVEL_KNOWLEDGE_DIR) + "/ZV5SysBus.krs", krs);
-  std::string ins = dir + "/orvel.ins";
-  engine::CreateQVM(ins.c_str());
-  std::FILE* classStream = std::fopen(cls.c_str(), "rb");
-  engine::Facilitate(nullptr, nullptr, false, 0, classStream, ins);
-  engine::LoadEnvironment(classStream, ins);
-  engine::EnrollEngine(krs);
+  std::vector<std::unique_ptr<CEvtInfo>> events;
+  for (int n = 0; n < kEvents; ++n) events.push_back(translatedEvent(n));
 
-  int reports = 0;
-  for (auto _ : state) {
-    for (int n = 0; n < kEvents; ++n) addEvent(n);
-    std::int32_t fired = 0;
-    engine::InferenceEngine(fired, "clKRS_Errlog");
-    engine::ReportBlock block{0, onReport, &reports};
-    engine::ReportingWalk(&block, nullptr);
-    state.PauseTiming();
-    for (const char* transient : {"clsENT_Errlog", "clsITM_String", "clsRPT_Errlog", "clRPT_NoFault"})
-      engine::Eradicate(transient);  // the next round starts with the enrollment only
-    state.ResumeTiming();
+  int reports = 0, failures = 0;
+  {
+    Orvel orvel;
+    orvel.ManualMode();
+    if (orvel.Initiate(nullptr, cls.c_str(), (dir + "/orvel.ins").c_str(), 0, nullptr) != 1 ||
+        !orvel.EnrollRuleSet(krs.c_str())) {
+      state.SkipWithError("the engine did not initiate");
+    } else {
+      for (auto _ : state) {
+        for (auto& info : events) failures += orvel.AddEvent(*info) ? 0 : 1;
+        int fired = 0;
+        orvel.Inference(fired, "clKRS_Errlog");
+        orvel.Communicate(onReport, nullptr, &reports);
+        state.PauseTiming();
+        orvel.CleanAndSave(nullptr, Orvel::DeleteTransients);  // the next round starts with the enrollment only
+        state.ResumeTiming();
+      }
+    }
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -72,9 +97,7 @@ void BM_AddEventsAndInfer(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(kEvents) * state.iterations(), benchmark::Counter::kIsRate);
   state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
   state.counters["reports"] = static_cast<double>(reports) / static_cast<double>(state.iterations());
-
-  engine::HibernateEngine();
-  std::fclose(classStream);
+  state.counters["failed_events"] = failures;
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_AddEventsAndInfer)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -144,7 +144,7 @@ DWORD EventLogSource::Count()
     return count;
 }
 
-InputSource::InputSource(const char* name, bool reverse) : m_name(name)
+InputSource::InputSource(const char* name, bool reverse)
 {
     const bool live = LiveLogName(name) != nullptr;
     if (live || IsBackupName(name)) {

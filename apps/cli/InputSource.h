@@ -62,7 +62,6 @@ private:
     RecordPtr Hand(RecordPtr record);
     RecordPtr FromSupportLog(RecordPtr raw);
 
-    const char* m_name;
     Kind m_kind = Empty;
     std::unique_ptr<EventLogSource> m_log;
     std::unique_ptr<CSupportLogReader> m_support;

@@ -150,6 +150,21 @@ TEST_F(StorageEventTest, AnalysisTagsAreCleanedAndGrouped) {
     for (char c : f.name + f.value) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '_') << f.name;
 }
 
+TEST_F(StorageEventTest, RecordsWithUtf16NamesAreClassifiedAndLaidOutAlike) {
+  evtfixture::RecordSpec spec;
+  spec.source = "Disk";
+  spec.eventId = kIoEventId;
+  spec.data = IoErrorPacket();
+  spec.utf16 = true;
+  const evtfixture::Bytes record = evtfixture::BuildRecord(spec);
+  const evtfixture::Bytes before = record;
+  CEvtInfo info;
+  EXPECT_EQ(Translate(record, info), 1);
+  EXPECT_EQ(MatchKeys(info), std::vector<std::string>{"SCSICLASSPORT"});
+  EXPECT_TRUE(HasLabel(AfterHeader(info), "Major Function Code"));
+  EXPECT_EQ(record, before);
+}
+
 struct PassCase {
   const char* what;
   bool translationOnly;

@@ -109,12 +109,14 @@ int CRawEventScanner::Index()
 // a candidate refused resumes it right behind its signature.
 void CRawEventScanner::BuildIndex()
 {
-    std::unique_ptr<BYTE[]> window(new BYTE[ScanWindow]);
+    // A small file is read whole; a large one in windows.
+    const std::size_t windowSize = static_cast<std::size_t>(std::min<std::uint64_t>(ScanWindow, m_fileSize));
+    std::unique_ptr<BYTE[]> window(new BYTE[windowSize]);
     std::uint64_t pos = 0;  // where the search goes on
     while (pos + sizeof(Signature) <= m_fileSize) {
         // The window begins 4 bytes before the search, so the length word of a candidate is in it.
         const std::uint64_t base = pos >= 4 ? pos - 4 : 0;
-        const std::size_t got = ReadWindow(m_fd, window.get(), ScanWindow, base);
+        const std::size_t got = ReadWindow(m_fd, window.get(), windowSize, base);
         if (got < sizeof(Signature))
             return;
         const BYTE* data = window.get();
@@ -125,7 +127,7 @@ void CRawEventScanner::BuildIndex()
                                   : nullptr;
             if (!hit) {
                 // The end of the file, or a read that failed before it, ends the index.
-                if (base + got >= m_fileSize || got < ScanWindow)
+                if (base + got >= m_fileSize || got < windowSize)
                     return;
                 // A signature may straddle the end of the window: search its last three bytes again.
                 pos = std::max<std::uint64_t>(pos, base + got - (sizeof(Signature) - 1));

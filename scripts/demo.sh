@@ -5,8 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset default >/dev/null
-# Marlet, and the rule libraries the translation library loads from beside it (those the tree has).
-targets=(Marlet)
+# Marlet, its analysis directory (build/default/Analysis: the class library and the demo rule sets), and
+# the rule libraries the translation library loads from beside it (those the tree has).
+targets=(Marlet marlet-analysis)
 available=$(cmake --build --preset default --target help)
 for library in Ambrith Corriden Brannock Pellmont Tessaly Dunmarrow Quenby; do
   grep -qE "^${library}(:| )" <<<"$available" && targets+=("$library")

@@ -3,10 +3,13 @@
 #include "apps/cli/EventRecord.h"
 #include "apps/cli/HexDump.h"
 #include "apps/cli/ResultsStream.h"
-#include "port/translation/EvtInfo.h"
 #include "port/translation/EvtStruct.h"
 #include "port/translation/Field.h"
+#include "port/win32/Registry.h"
+#include "port/win32/WinError.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace marlet {
@@ -21,34 +24,188 @@ constexpr DWORD GroupFramedHeading = 224;
 constexpr DWORD GroupStart = 240;
 constexpr DWORD GroupEnd = 256;
 
-// Texts of the rule libraries end their lines with CR LF; this platform's lines end with LF.
-std::string Lf(const CString& text)
+constexpr const char* ClassFileName = "orvel.cls";
+constexpr const char* StateFileName = "orvel.ins";
+constexpr const char* WorkingStateName = "local.ins";
+
+// Texts of the rule libraries and the engine end their lines with CR LF; this platform's lines end
+// with LF.
+std::string Lf(const char* text)
 {
     std::string out;
-    const char* p = text;
-    for (; *p; ++p)
+    for (const char* p = text; p && *p; ++p)
         if (!(p[0] == '\r' && p[1] == '\n'))
             out.push_back(*p);
     return out;
 }
 
+// The logical names the console router takes.
+constexpr const char* RouterNames[] = {"stdout", "wclips",   "wdialog", "wdisplay", "werror",
+                                       "wwarning", "wtrace", "wagenda", "stdin"};
+
+int RouterQuery(void*, const char* logicalName)
+{
+    if (!logicalName)
+        return 0;
+    for (const char* name : RouterNames)
+        if (std::strcmp(name, logicalName) == 0)
+            return 1;
+    return 0;
+}
+
+int RouterPrint(void*, const char*, const char* text)
+{
+    Out("%s", Lf(text).c_str());
+    return 0;
+}
+
+int RouterGetc(void*, const char*)
+{
+    return -1;
+}
+
+int RouterUngetc(void*, int character, const char*)
+{
+    return character;
+}
+
 }  // namespace
 
-void AnalysisDriver::PrintAnalysisUnavailable()
+AnalysisDriver::~AnalysisDriver()
 {
-    Out("Analysis is not available: this build's rule-inference manager cannot take events.");
+    Hibernate();
+}
+
+CTrans& AnalysisDriver::Translator()
+{
+    if (!m_translator)
+        m_translator = std::make_unique<CTrans>();
+    return *m_translator;
+}
+
+DWORD AnalysisDriver::ReadWatchFlags(const char* valueName)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Orsival\\Sorvik NT\\Analysis", 0, KEY_READ, &key) !=
+        ERROR_SUCCESS)
+        return 0;
+    DWORD flags = 0;
+    DWORD size = sizeof(flags);
+    DWORD type = 0;
+    if (RegQueryValueExA(key, valueName, nullptr, &type, reinterpret_cast<BYTE*>(&flags), &size) != ERROR_SUCCESS ||
+        size != sizeof(flags))
+        flags = 0;
+    RegCloseKey(key);
+    return flags;
+}
+
+void AnalysisDriver::InstallConsoleRouter(void*)
+{
+    static char name[] = "orvelInt";
+    AddCLIPSRouter(name, 10, RouterQuery, RouterPrint, RouterGetc, RouterUngetc, nullptr);
+}
+
+void AnalysisDriver::SetUpAnalysis()
+{
+    if (m_setUp)
+        return;
+    m_setUp = true;
+    const std::string source = AnalysisDirectory();
+    const std::string working = WorkingDirectory();
+    if (working.empty())
+        return;
+    m_lock = std::make_unique<WorkingLock>(working);
+    if (!m_lock->Held()) {
+        Err("another run holds the analysis working copy in %s\n", working.c_str());
+        Err("failed to initialize orvel\n");
+        return;
+    }
+    for (const char* name : {StateFileName, ClassFileName}) {
+        const std::string to = working + "/" + (name == StateFileName ? WorkingStateName : name);
+        if (!CopyReplacing(source + "/" + name, to)) {
+            const int error = errno;
+            Err("missing %s/%s file \n", source.c_str(), name);
+            errno = error;
+            ErrSystem(" file error ");
+            return;
+        }
+    }
+    ManualMode();
+    const std::string classFile = working + "/" + ClassFileName;
+    const std::string stateFile = working + "/" + WorkingStateName;
+    if (Initiate(InstallConsoleRouter, classFile.c_str(), stateFile.c_str(), ReadWatchFlags("WatchFlags"), nullptr) ==
+        1) {
+        m_analysisOn = true;
+        return;
+    }
+    Err("failed to initialize orvel\n");
+}
+
+void AnalysisDriver::Translate(BYTE* record, CEvtInfo& info)
+{
+    CEvtStruct event(reinterpret_cast<const EVENTLOGRECORD*>(record), RecordLength(record));
+    event.GetUserString();
+    event.GetTranslation();
+    Translator().Translate(&event, info, "");
+}
+
+void AnalysisDriver::AddForAnalysis(BYTE* record)
+{
+    if (!m_analysisOn)
+        return;
+    CEvtInfo info;
+    Translate(record, info);
+    AddEvent(info);
+}
+
+void AnalysisDriver::Analyse()
+{
+    if (!m_analysisOn)
+        return;
+    int count = 0;
+    if (Inference(count, "clKRS_Errlog") == 1 && count != 0)
+        Communicate(PrintFinding, nullptr, this);
+}
+
+void AnalysisDriver::CleanAfterSource()
+{
+    if (m_analysisOn)
+        CleanAndSave(nullptr, DeleteTransients);
+}
+
+const svp* AnalysisDriver::FindPair(const svp* pairs, const char* name)
+{
+    for (const svp* pair = pairs; pair; pair = pair->next)
+        if (pair->name && std::strcmp(pair->name, name) == 0)
+            return pair;
+    return nullptr;
+}
+
+void AnalysisDriver::PrintFinding(const char* className, const svp* const pairs, void*)
+{
+    if (!className || !pairs || std::strcmp(className, "clRPT_NoFault") == 0)
+        return;
+    if (const svp* theory = FindPair(pairs, "TheoryID")) {
+        Out("Callout Number: %s", Lf(theory->value).c_str());
+        EndLine();
+    }
+    if (const svp* full = FindPair(pairs, "FullDescription")) {
+        Out("%s:", full->name);
+        EndLine();
+        Out("%s", Lf(full->value).c_str());
+        EndLine();
+    }
+    EndLine();
+    Out("%s", std::string(79, '*').c_str());
     EndLine();
 }
 
 void AnalysisDriver::TranslateAndPrint(BYTE* record, DWORD entry)
 {
-    CEvtStruct event(reinterpret_cast<const EVENTLOGRECORD*>(record), RecordLength(record));
-    event.GetUserString();
-    event.GetTranslation();
     CEvtInfo info;
-    if (!m_translator)
-        m_translator = std::make_unique<CTrans>();
-    m_translator->Translate(&event, info, "");
+    Translate(record, info);
+    if (m_analysisOn)
+        AddEvent(info);
 
     POSITION position = nullptr;
     if (!info.GetFirstFieldPosition(position))

@@ -44,8 +44,13 @@ int Run(int argc, char** argv)
         }
         if (count >= 2) {
             PrintRunTime(*command);
-            for (const char* file = command->FirstFileArgument(); file; file = command->NextFileArgument())
+            if (command->Has(swAnalyse))
+                driver.SetUpAnalysis();
+            for (const char* file = command->FirstFileArgument(); file; file = command->NextFileArgument()) {
                 ProcessSource(file, *command, driver);
+                if (command->Has(swAnalyse))
+                    driver.CleanAfterSource();
+            }
         }
         if (!interactive)
             return 0;

@@ -100,7 +100,10 @@ void ProcessSource(const char* name, CmdLine& command, AnalysisDriver& driver)
     }
     if (command.Has(swAnalyse)) {
         PrintBox("*     Analysis    *");
-        AnalysisDriver::PrintAnalysisUnavailable();
+        // With /t the translation section has added the events already.
+        if (!command.Has(swTranslate))
+            ForEachMatching(source, command, total, reverse, [&driver](BYTE* record, DWORD) { driver.AddForAnalysis(record); });
+        driver.Analyse();
         EndLine();
     }
 }

@@ -36,6 +36,9 @@ RunResult RunMarlet(const std::vector<std::string>& args, const RunOptions& opti
         if (!options.workDir.empty() && chdir(options.workDir.c_str()) != 0)
             _exit(126);
         setenv("TZ", "UTC", 1);
+        // The analysis keeps its working copy under the test's directory, never in the real home.
+        if (!options.workDir.empty())
+            setenv("XDG_STATE_HOME", (options.workDir + "/state").c_str(), 1);
         for (const auto& [name, value] : options.env)
             setenv(name.c_str(), value.c_str(), 1);
         std::vector<char*> argv;

@@ -1,5 +1,6 @@
 // Runs Marlet as a process: its arguments, what it reads on standard input, its environment (TZ is
-// pinned to UTC unless a test names another zone), and what it writes and returns. A run that does
+// pinned to UTC unless a test names another zone; the analysis's working copy goes under the working
+// directory), and what it writes and returns. A run that does
 // not end within its time limit is killed and reported as hung.
 #pragma once
 

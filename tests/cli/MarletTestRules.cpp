@@ -1,6 +1,7 @@
 // A rule library of Marlet's tests, loaded by the translation library in place of the real ones: its
 // root translator gives each event fields of every display group, so that the translation section's
-// layout can be compared with golden text. An event with id 0 gets no field at all.
+// layout can be compared with golden text. An event with id 0 gets no field at all; an event of the
+// source "MarletTest" is marked for the analysis with the match key of the tests' rule set.
 #include "port/afx/Lists.h"
 #include "port/translation/Translation.h"
 
@@ -22,6 +23,10 @@ MARLET_TEST_RULES_EXPORT int TranslateHeader(void* data, void*, DWORD, CEvtInfo&
     auto* event = static_cast<CEvtStruct*>(data);
     if (event->GetEventId() == 0)
         return 1;
+    if (event->GetSourceName() == "MarletTest") {
+        info.SetOrvelClass("clsENT_Errlog");
+        info.AddMatchKey("MARLET_TEST");
+    }
     CString number;
     number.Format("%u", event->GetRecordNumber());
     CString id;

@@ -77,7 +77,7 @@ TEST_F(OutputTest, TranslationPrintsFieldsByGroup)
     options.env["SORVIK_ROOT"] = StoreRoot();
     options.env["SORVIK_RULES_DIR"] = Path("no-rules");
     options.env["SORVIK_RULES"] = MARLET_TEST_RULES;
-    const RunResult run = RunMarlet({"/x", "/t", "/a", "two.evt"}, options);
+    const RunResult run = RunMarlet({"/x", "/t", "two.evt"}, options);
     std::ifstream golden(GOLDEN_DIR "/translation.txt");
     std::stringstream expected;
     expected << golden.rdbuf();

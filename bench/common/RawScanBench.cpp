@@ -1,5 +1,6 @@
 // Indexing a 1 GiB file of event records mixed with filler, as a damaged log or a disk image holds
-// them. The file is made once in a temporary directory and removed at exit.
+// them, and a 1 GiB file of random bytes with no record, where every byte is searched. Each file is
+// made once in a temporary directory and removed at exit.
 #include "common/RawEventScanner.h"
 
 #include "tests/support/evt/EvtFixture.h"
@@ -18,7 +19,7 @@ constexpr std::size_t FileBytes = std::size_t{1} << 30;
 
 class ScanFile {
 public:
-    ScanFile()
+    explicit ScanFile(bool withRecords)
     {
         char dir[] = "/tmp/sorvik-rawbench-XXXXXX";
         if (!mkdtemp(dir))
@@ -41,6 +42,13 @@ public:
         for (BYTE& b : filler)
             b = static_cast<BYTE>(random());
         std::size_t written = 0;
+        if (!withRecords) {
+            std::vector<BYTE> block(1u << 20);
+            for (BYTE& b : block)
+                b = static_cast<BYTE>(random());
+            for (; written < FileBytes; written += block.size())
+                std::fwrite(block.data(), 1, block.size(), out);
+        }
         for (std::size_t i = 0; written < FileBytes; ++i) {
             const evtfixture::Bytes& record = records[i % records.size()];
             std::fwrite(record.data(), 1, record.size(), out);
@@ -65,9 +73,8 @@ private:
     std::size_t m_records = 0;
 };
 
-void BM_RawScanIndex(benchmark::State& state)
+void Scan(benchmark::State& state, const ScanFile& file)
 {
-    static ScanFile file;
     for (auto _ : state) {
         CRawEventScanner scanner(file.Path().c_str(), false);
         const int found = scanner.Index();
@@ -78,6 +85,19 @@ void BM_RawScanIndex(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.Bytes()));
     state.counters["records"] = static_cast<double>(file.Records());
 }
+
+void BM_RawScanIndex(benchmark::State& state)
+{
+    static ScanFile file(true);
+    Scan(state, file);
+}
 BENCHMARK(BM_RawScanIndex)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void BM_RawScanNoRecords(benchmark::State& state)
+{
+    static ScanFile file(false);
+    Scan(state, file);
+}
+BENCHMARK(BM_RawScanNoRecords)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -18,6 +19,9 @@ class SupportLogReaderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The console's times are local times: the expectations are made in UTC.
+        setenv("TZ", "UTC", 1);
+        tzset();
         char dir[] = "/tmp/sorvik-log-XXXXXX";
         ASSERT_NE(mkdtemp(dir), nullptr);
         m_dir = dir;

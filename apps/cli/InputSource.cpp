@@ -204,6 +204,18 @@ RecordPtr InputSource::FromSupportLog(RecordPtr raw)
     return made;
 }
 
+// The scanner hands out a record only while it is still the whole record indexed.
+RecordPtr InputSource::FromScanner(RecordPtr record)
+{
+    if (record) {
+        ++m_scanned;
+    } else if (m_scanned < m_scanner->Index()) {
+        m_problem = "the file changed while it was read: " + std::to_string(m_scanned) + " of " +
+                    std::to_string(m_scanner->Index()) + " records read";
+    }
+    return record;
+}
+
 RecordPtr InputSource::First()
 {
     m_problem.clear();
@@ -213,7 +225,8 @@ RecordPtr InputSource::First()
     case SupportLog:
         return Hand(FromSupportLog(m_support->ReadFirst(m_offset)));
     case RawScan:
-        return Hand(m_scanner->GetFirst());
+        m_scanned = 0;
+        return Hand(FromScanner(m_scanner->GetFirst()));
     case Empty:
         break;
     }
@@ -228,7 +241,7 @@ RecordPtr InputSource::Next()
     case SupportLog:
         return Hand(FromSupportLog(m_support->ReadAt(m_offset)));
     case RawScan:
-        return Hand(m_scanner->GetNext());
+        return Hand(FromScanner(m_scanner->GetNext()));
     case Empty:
         break;
     }

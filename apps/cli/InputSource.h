@@ -60,6 +60,7 @@ public:
 
 private:
     RecordPtr Hand(RecordPtr record);
+    RecordPtr FromScanner(RecordPtr record);
     RecordPtr FromSupportLog(RecordPtr raw);
 
     Kind m_kind = Empty;
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<CSupportLogReader> m_support;
     std::unique_ptr<CRawEventScanner> m_scanner;
     LONG m_offset = 0;
+    int m_scanned = 0;  // records of the raw scan handed out by this reading
     std::string m_problem;
     std::string m_openNote;
 };

@@ -1,4 +1,5 @@
-// Translation speed of a map tree of about 200 fields, in lines per second.
+// Translation speed of a map tree of about 200 fields, in lines per second, and the cost per line
+// as the number of registered lines grows (it must stay flat).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -119,5 +120,46 @@ void BM_TranslateBitToHex(benchmark::State& state)
 BENCHMARK(BM_Translate);
 BENCHMARK(BM_BuildAnalysisTags);
 BENCHMARK(BM_TranslateBitToHex);
+
+// Many 2-byte integers, each registered for display; the lines are found by field id.
+class FlatMap : public Layvex {
+public:
+    FlatMap(BYTE* data, DWORD length, int fields) : Layvex(1, data, length), m_fields(fields) { BuildLayvex(this); }
+
+protected:
+    bool DefineFields() override
+    {
+        bool ok = true;
+        for (int i = 0; i < m_fields; ++i) {
+            const WORD id = static_cast<WORD>(i + 1);
+            ok &= AddField(id, "Value", DataFieldType::uint, 2, nullptr);
+            ok &= xlat(id, dtHex, nullptr, nullptr);
+        }
+        return ok;
+    }
+
+private:
+    int m_fields;
+};
+
+void BM_TranslateManyLines(benchmark::State& state)
+{
+    const int fields = static_cast<int>(state.range(0));
+    std::vector<BYTE> record(static_cast<size_t>(fields) * 2, 0x5A);
+    FlatMap map(record.data(), static_cast<DWORD>(record.size()), fields);
+    if (!map.IsValid()) {
+        state.SkipWithError("the flat map did not build");
+        return;
+    }
+    for (auto _ : state) {
+        Xlate* chain = map.Translate(nullptr);
+        benchmark::DoNotOptimize(chain);
+        BitBucket(chain);
+    }
+    state.counters["ns_per_line"] = benchmark::Counter(static_cast<double>(state.iterations()) * fields,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_TranslateManyLines)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -79,6 +79,9 @@ bool DataField::SetID(WORD id)
     if (m_Type != DataFieldType::map)
         return false;
     m_wID = id;
+    // The owning map finds fields by id.
+    if (m_pParent)
+        m_pParent->DropIdIndex();
     return true;
 }
 
@@ -215,6 +218,7 @@ bool DataField::ReplaceMap(Layvex* map)
         Layvex* old = m_pMap;
         delete old;
     }
+    Layvex::SizeChanging(this);
     m_pMap = map;
     m_dwLength = map->GetSize();
     map->m_pParentField = this;

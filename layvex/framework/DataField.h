@@ -29,6 +29,10 @@ constexpr DWORD DF_PSEUDO = DF_ALIGN | DF_PAD | DF_UNRECOGNIZED;
 constexpr WORD ALIGN_FIELD_ID = 10000;
 constexpr WORD PAD_FIELD_ID = 10001;
 constexpr WORD UNRECOGNIZED_FIELD_ID = 10002;
+constexpr bool IsPseudoFieldId(WORD id)
+{
+    return id >= ALIGN_FIELD_ID && id <= UNRECOGNIZED_FIELD_ID;
+}
 extern const char* const ALIGN_FIELD_NAME;          // "  * align *"
 extern const char* const PAD_FIELD_NAME;            // "  * pad *"
 extern const char* const UNRECOGNIZED_FIELD_NAME;   // "  * unrecognized *"

@@ -23,4 +23,8 @@ public:
     DataField* field;
     DataList* next = nullptr;
     DataList* prev = nullptr;
+    // Kept by the owning map: the sum its GetFieldSizes counts from the head through this node,
+    // current only while `sized` is set.
+    ULONGLONG sizesThrough = 0;
+    bool sized = false;
 };

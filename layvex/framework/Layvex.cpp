@@ -22,6 +22,7 @@ Layvex::~Layvex()
     // Detach only from a field that really carries this map: a child that never attached leaves
     // its field alone.
     if (m_pParentField && m_pParentField->m_pMap == this) {
+        SizeChanging(m_pParentField);
         m_pParentField->m_pMap = nullptr;
         m_pParentField->m_dwLength = 0;
         if ((m_dwFlags & LVX_FIX_SIZE_ON_DELETE) && m_pParent) {
@@ -30,8 +31,11 @@ Layvex::~Layvex()
             m_pParent->UpdateFieldsPostChg(m_pParentField, -static_cast<LONGLONG>(GetSize()));
         }
     }
-    delete m_pFields;
-    m_pFields = nullptr;
+    // The children destroyed with the fields detach from a list that is already gone.
+    DataList* fields = m_pFields;
+    m_pFields = m_pTail = m_pLayoutFrom = m_pSizedTo = m_pFieldCursor = m_pChildCursor = nullptr;
+    DropIdIndex();
+    delete fields;
     for (XlateList* list : {m_pXlat, m_pAtag})
         while (list) {
             XlateList* next = list->next;
@@ -115,6 +119,7 @@ void Layvex::SetFieldData(DataField* field, BYTE* data)
 {
     if (!field || (field->m_dwFlags & DF_OWNS_DATA))
         return;
+    SizeChanging(field);
     field->m_pValue = data;
     field->m_dwFlags |= DF_DATA_SET;
     InvalidateFields(field);
@@ -130,6 +135,7 @@ void Layvex::SetFieldLength(DataField* field, DWORD length)
 {
     if (!field || (field->m_dwFlags & DF_OWNS_DATA))
         return;
+    SizeChanging(field);
     field->m_dwLength = length;
     InvalidateFields(field);
     ComputeFields();
@@ -144,6 +150,7 @@ void Layvex::SetFieldElements(DataField* field, DWORD n)
 {
     if (!field || (field->m_dwFlags & DF_OWNS_DATA))
         return;
+    SizeChanging(field);
     field->m_dwElements = n;
     InvalidateFields(field);
     ComputeFields();
@@ -216,11 +223,30 @@ DWORD Layvex::GetSize()
     return m_dwAbsSize ? m_dwAbsSize : GetComputedSize();
 }
 
+namespace {
+
+bool CountsInFieldSizes(const DataField* field)
+{
+    return field->GetType() != DataFieldType::map || field->GetMap();
+}
+
+}  // namespace
+
 DWORD Layvex::GetFieldSizes()
 {
-    ULONGLONG sum = 0;
-    for (DataList* node = m_pFields; node; node = node->next)
-        if (node->field->m_Type != DataFieldType::map || node->field->m_pMap)
+    // The sums run on from the last current node. A string's size depends on the bytes under it
+    // (and measuring it may relay the map), so from the first string on the sizes are summed anew.
+    DataList* node = m_pSizedTo ? m_pSizedTo->next : m_pFields;
+    ULONGLONG sum = m_pSizedTo ? m_pSizedTo->sizesThrough : 0;
+    for (; node && node->field->m_Type != DataFieldType::string; node = node->next) {
+        if (CountsInFieldSizes(node->field))
+            sum += node->field->GetSize();
+        node->sizesThrough = sum;
+        node->sized = true;
+        m_pSizedTo = node;
+    }
+    for (; node; node = node->next)
+        if (CountsInFieldSizes(node->field))
             sum += node->field->GetSize();
     return sum > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<DWORD>(sum);
 }
@@ -244,10 +270,31 @@ bool Layvex::IsInBounds()
     return GetSize() <= m_dwLength;
 }
 
+namespace {
+
+// Lists no longer than this are walked: an index would cost more than it saves.
+constexpr int WALK_BEFORE_INDEX = 32;
+
+}  // namespace
+
 DataField* Layvex::GetField(WORD id)
 {
-    DataList* node = m_pFields ? m_pFields->Find(id) : nullptr;
-    return node ? node->field : nullptr;
+    if (!m_bIdIndexBuilt || IsPseudoFieldId(id)) {
+        // Pseudo fields come and go with every relayout and are never indexed; short lists are walked.
+        int steps = 0;
+        DataList* node = m_pFields;
+        for (; node && (steps < WALK_BEFORE_INDEX || IsPseudoFieldId(id)); node = node->next, ++steps)
+            if (node->field->m_wID == id)
+                return node->field;
+        if (!node)
+            return nullptr;
+        if (!BuildIdIndex()) {
+            DataList* found = node->Find(id);
+            return found ? found->field : nullptr;
+        }
+    }
+    const auto first = m_FirstById.find(id);
+    return first != m_FirstById.end() ? first->second->field : nullptr;
 }
 
 DataField* Layvex::GetField(const char* name)

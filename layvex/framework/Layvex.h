@@ -4,6 +4,7 @@
 #pragma once
 
 #include <new>
+#include <unordered_map>
 #include <utility>
 
 #include "layvex/framework/DataField.h"
@@ -163,13 +164,22 @@ private:
     void LinkAfter(DataList* node, DataList* after);
     void Unlink(DataList* node);
     bool Contains(const DataField* field) const;
+    // The sizes or the counting of `field` are about to change: the size sums from its node on
+    // are no longer current.
+    static void SizeChanging(DataField* field);
+    void ForgetSizesFrom(DataList* node);
+    // Keeps the id index right as nodes come and go; anything it cannot follow cheaply drops it.
+    void IndexLinked(DataList* node);
+    void IndexUnlinking(DataList* node);
+    void DropIdIndex();
+    bool BuildIdIndex();
     void LayOutField(DataField* field, BYTE* base, DataField* prev);
     void AlignField(DataField* field, BYTE* base);
     void LayOutTemplate(DataField* field);
     bool GiveStorage(DataField* field, DWORD size);
     ULONGLONG SizeBefore(const DataList* node);
     LONGLONG OffsetOf(const BYTE* p) const;
-    bool Register(XlateList*& list, WORD id, DecodeType type, XlateCallback callback, const char* label,
+    bool Register(XlateList*& list, XlateList*& tail, WORD id, DecodeType type, XlateCallback callback, const char* label,
                   const char* value);
     Xlate* TranslateOne(XlateMode mode, XlateList* node, DataField* field, const char* name);
     bool CopyTo(BYTE* buffer, DWORD length, DWORD& used);
@@ -194,6 +204,15 @@ private:
     // Appending and relayout stay O(1) per field: the tail, and a node before which every field is valid.
     DataList* m_pTail = nullptr;
     DataList* m_pLayoutFrom = nullptr;
+    // Sizing a child stays O(1) per child: the last node whose size sum (DataList::sizesThrough) is
+    // current; every node before it is current too.
+    DataList* m_pSizedTo = nullptr;
+    // Registering and translating stay O(1) per line: the tails of the registration lists, and the
+    // first node of each field id of a long list (pseudo field ids are not in it: those are walked).
+    XlateList* m_pXlatTail = nullptr;
+    XlateList* m_pAtagTail = nullptr;
+    std::unordered_map<WORD, DataList*> m_FirstById;
+    bool m_bIdIndexBuilt = false;
 };
 
 // One registration of a display line or an analysis tag.

@@ -42,16 +42,19 @@ bool Layvex::LinkAtTail(DataField* field)
     DataList* node = new (std::nothrow) DataList(field);
     if (!node)
         return false;
-    if (m_pTail)
+    if (m_pTail) {
         LinkAfter(node, m_pTail);
-    else
+    } else {
         m_pFields = m_pTail = node;
+        IndexLinked(node);
+    }
     field->m_pNode = node;
     return true;
 }
 
 void Layvex::LinkBefore(DataList* node, DataList* before)
 {
+    ForgetSizesFrom(before);
     node->next = before;
     node->prev = before->prev;
     if (before->prev)
@@ -59,10 +62,12 @@ void Layvex::LinkBefore(DataList* node, DataList* before)
     else
         m_pFields = node;
     before->prev = node;
+    IndexLinked(node);
 }
 
 void Layvex::LinkAfter(DataList* node, DataList* after)
 {
+    ForgetSizesFrom(after->next);
     node->prev = after;
     node->next = after->next;
     if (after->next)
@@ -70,10 +75,13 @@ void Layvex::LinkAfter(DataList* node, DataList* after)
     else
         m_pTail = node;
     after->next = node;
+    IndexLinked(node);
 }
 
 void Layvex::Unlink(DataList* node)
 {
+    ForgetSizesFrom(node);
+    IndexUnlinking(node);
     if (node->prev)
         node->prev->next = node->next;
     else
@@ -98,6 +106,71 @@ bool Layvex::Contains(const DataField* field) const
     return field && field->m_pParent == this && field->m_pNode && field->m_pNode->field == field;
 }
 
+void Layvex::SizeChanging(DataField* field)
+{
+    Layvex* owner = field ? field->m_pParent : nullptr;
+    if (owner && owner->Contains(field))
+        owner->ForgetSizesFrom(field->m_pNode);
+}
+
+void Layvex::ForgetSizesFrom(DataList* node)
+{
+    if (!node || !node->sized || !m_pSizedTo)
+        return;
+    for (DataList* n = m_pSizedTo; n != node; n = n->prev)
+        n->sized = false;
+    node->sized = false;
+    m_pSizedTo = node->prev;
+}
+
+void Layvex::IndexLinked(DataList* node)
+{
+    const WORD id = node->field->m_wID;
+    if (!m_bIdIndexBuilt || IsPseudoFieldId(id))
+        return;
+    // A node appended at the tail is the first of its id only when the id is new.
+    if (node->next) {
+        DropIdIndex();
+        return;
+    }
+    try {
+        m_FirstById.emplace(id, node);
+    } catch (const std::bad_alloc&) {
+        DropIdIndex();
+    }
+}
+
+void Layvex::IndexUnlinking(DataList* node)
+{
+    const WORD id = node->field->m_wID;
+    if (!m_bIdIndexBuilt || IsPseudoFieldId(id))
+        return;
+    const auto first = m_FirstById.find(id);
+    if (first != m_FirstById.end() && first->second == node)
+        DropIdIndex();
+}
+
+void Layvex::DropIdIndex()
+{
+    m_FirstById.clear();
+    m_bIdIndexBuilt = false;
+}
+
+bool Layvex::BuildIdIndex()
+{
+    DropIdIndex();
+    try {
+        for (DataList* node = m_pFields; node; node = node->next)
+            if (!IsPseudoFieldId(node->field->m_wID))
+                m_FirstById.emplace(node->field->m_wID, node);
+    } catch (const std::bad_alloc&) {
+        DropIdIndex();
+        return false;
+    }
+    m_bIdIndexBuilt = true;
+    return true;
+}
+
 ULONGLONG Layvex::SizeBefore(const DataList* node)
 {
     ULONGLONG sum = 0;
@@ -111,6 +184,7 @@ bool Layvex::GiveStorage(DataField* field, DWORD size)
     BYTE* storage = new (std::nothrow) BYTE[size]();
     if (!storage)
         return false;
+    SizeChanging(field);
     if (field->m_dwFlags & DF_OWNS_DATA)
         delete[] field->m_pValue;
     field->m_pValue = storage;
@@ -223,6 +297,7 @@ void Layvex::LayOutTemplate(DataField* field)
 
 void Layvex::LayOutField(DataField* field, BYTE* base, DataField* prev)
 {
+    SizeChanging(field);
     const bool ownsData = (field->m_dwFlags & DF_OWNS_DATA) != 0;
     // Controls do not resize storage a field owns: its bytes would no longer cover its size.
     if (!ownsData) {
@@ -348,8 +423,12 @@ bool BuildLayvex(Layvex* map)
             return false;
         if (field->m_Type == DataFieldType::map && field->m_dwLength == 0) {
             const DWORD used = map->GetFieldSizes();
-            if (map->m_dwLength > used)
+            if (map->m_dwLength > used) {
+                // A field without a child is not counted in the sums: its length leaves them current.
+                if (field->m_pMap)
+                    Layvex::SizeChanging(field);
                 field->m_dwLength = map->m_dwLength - used;
+            }
         }
     }
 
@@ -403,6 +482,7 @@ bool BuildChildMap(Layvex* map)
     }
     map->m_dwLength = length;
 
+    Layvex::SizeChanging(field);
     field->m_pMap = map;
     BuildLayvex(map);
 
@@ -414,6 +494,7 @@ bool BuildChildMap(Layvex* map)
                               PAD_FIELD_ID);
     }
 
+    Layvex::SizeChanging(field);
     field->m_dwLength = map->GetSize();
     parent->InvalidateFields(field);
     parent->ComputeFields();

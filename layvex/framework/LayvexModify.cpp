@@ -36,6 +36,7 @@ INT Layvex::ModifyField(DataField* field, const BYTE* data, INT len)
         return 0;
     }
 
+    SizeChanging(field);
     if (field->m_dwFlags & DF_OWNS_DATA)
         delete[] field->m_pValue;
     field->m_pValue = nullptr;
@@ -167,6 +168,7 @@ void Layvex::UpdateFieldsPostChg(DataField* field, LONGLONG delta)
     }
 
     if (PostSizeChg(field, delta) && m_pParentField && m_pParent && m_pParentField->m_pMap == this) {
+        SizeChanging(m_pParentField);
         m_pParentField->m_dwLength = GetSize();
         Layvex* parent = m_pParent;
         // The parent's map-typed field changed, not its own level: this is not its first pass.

@@ -108,8 +108,8 @@ std::string BitTable(DataField* field)
 
 }  // namespace
 
-bool Layvex::Register(XlateList*& list, WORD id, DecodeType type, XlateCallback callback, const char* label,
-                      const char* value)
+bool Layvex::Register(XlateList*& list, XlateList*& tail, WORD id, DecodeType type, XlateCallback callback,
+                      const char* label, const char* value)
 {
     XlateList* node = new (std::nothrow) XlateList;
     if (!node)
@@ -119,31 +119,32 @@ bool Layvex::Register(XlateList*& list, WORD id, DecodeType type, XlateCallback 
     node->callback = callback;
     node->label = label;
     node->value = value;
-    XlateList** tail = &list;
-    while (*tail)
-        tail = &(*tail)->next;
-    *tail = node;
+    if (tail)
+        tail->next = node;
+    else
+        list = node;
+    tail = node;
     return true;
 }
 
 bool Layvex::xlat(const char* label, const char* value)
 {
-    return Register(m_pXlat, 0, dtDefault, nullptr, label, value);
+    return Register(m_pXlat, m_pXlatTail, 0, dtDefault, nullptr, label, value);
 }
 
 bool Layvex::xlat(WORD id, DecodeType type, XlateCallback callback, const char* label)
 {
-    return Register(m_pXlat, id, type, callback, label, nullptr);
+    return Register(m_pXlat, m_pXlatTail, id, type, callback, label, nullptr);
 }
 
 bool Layvex::atag(const char* tag, const char* value)
 {
-    return Register(m_pAtag, 0, dtDefault, nullptr, tag, value);
+    return Register(m_pAtag, m_pAtagTail, 0, dtDefault, nullptr, tag, value);
 }
 
 bool Layvex::atag(WORD id, DecodeType type, XlateCallback callback, const char* tag)
 {
-    return Register(m_pAtag, id, type, callback, tag, nullptr);
+    return Register(m_pAtag, m_pAtagTail, id, type, callback, tag, nullptr);
 }
 
 Xlate* Layvex::Translate(DataField* field)

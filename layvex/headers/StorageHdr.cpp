@@ -46,10 +46,10 @@ constexpr TlvName TlvNames[] = {
     {35, "System SCSI Bus Number"},
 };
 
-// A console record names a dozen facts about its system. Laying out and translating an item costs
-// time in proportion to the items before it, so a record that claims and holds many thousands of
-// them would stall its reader: items past this many are not laid out.
-constexpr LONG MaxTlvItems = 4096;
+// Item i has field id idFirstTlv + i. Past the last 16-bit id an item would take the id of one of
+// the header's own fields (and its display line would become a text-only one): items past this
+// many are not laid out.
+constexpr LONG MaxTlvItems = 0x10000 - MAP_StorageHdr::idFirstTlv;
 
 WORD TemplateMapId(BYTE type, const BYTE* body, DWORD available)
 {

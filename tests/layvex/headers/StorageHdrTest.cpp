@@ -182,13 +182,20 @@ TEST(StorageHdr, CountsFromTheRecordAreBoundedByIt)
     EXPECT_NE(lines.Text().find("\"DDR String\" = \"DDR\"\n"), std::string::npos);
 }
 
-TEST(StorageHdr, ItemsPastTheLimitAreNotLaidOut)
+TEST(StorageHdr, ItemsPastTheLastFieldIdAreNotLaidOut)
 {
-    std::vector<BYTE> record = ConsoleRecord(2, 0, std::vector<Tlv>(5000, Tlv{0x0120, ""}), 44 + 4 * 5000, {9, 9, 9, 9});
+    // Item i has field id 14 + i: the ids run out after this many items.
+    constexpr DWORD items = 0x10000 - 14;
+    std::vector<BYTE> record =
+        ConsoleRecord(2, 0, std::vector<Tlv>(items + 10, Tlv{0x0120, ""}), 44 + 4 * (items + 10), {9, 9, 9, 9});
     MAP_StorageHdr map(record.data(), static_cast<DWORD>(record.size()));
-    EXPECT_NE(map.GetField(static_cast<WORD>(14 + 4095)), nullptr);
-    EXPECT_EQ(map.GetField(static_cast<WORD>(14 + 4096)), nullptr);
-    EXPECT_EQ(map.GetField(static_cast<WORD>(13))->GetFieldOffset(), 44u + 4u * 4096u);
+    DataField* last = map.GetField(static_cast<WORD>(0xFFFF));
+    ASSERT_NE(last, nullptr);
+    EXPECT_STREQ(last->GetName(), "Computer Name");
+    EXPECT_EQ(last->GetFieldOffset(), 44u + 4u * (items - 1));
+    EXPECT_EQ(map.GetField(static_cast<WORD>(0)), nullptr) << "no item took an id past the last one";
+    EXPECT_EQ(map.GetField(static_cast<WORD>(13))->GetFieldOffset(), 44u + 4u * items)
+        << "the body follows the last item laid out";
 }
 
 TEST(StorageHdr, BitToHexLinesCarryRecordOffsets)

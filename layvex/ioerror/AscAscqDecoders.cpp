@@ -6,6 +6,7 @@
 #include "layvex/framework/DataField.h"
 #include "layvex/framework/DataList.h"
 #include "layvex/framework/Layvex.h"
+#include "layvex/ioerror/LineValues.h"
 #include "layvex/ioerror/ScsiSenseCodeTables.h"
 #include "layvex/ioerror/SenseCodeLookup.h"
 
@@ -47,15 +48,7 @@ void ShowAscAscq(Xlate* line, BYTE asc, BYTE ascq)
 
     char prefix[sizeof "ASC:xx ASCQ:xx "];
     std::snprintf(prefix, sizeof prefix, "ASC:%02x ASCQ:%02x ", asc, ascq);
-    char* value = Xlate::NewText((prefix + text).c_str());
-    if (!value)
-        return;
-    if (!line->AllocValueArray(1)) {
-        delete[] value;
-        return;
-    }
-    line->values[0] = value;
-    line->flags |= XLATE_OWNS_VALUES;
+    ShowCopies(line, prefix + text);
 }
 
 }  // namespace

@@ -9,15 +9,6 @@
 
 namespace {
 
-bool Value32(DataField* field, DWORD& value)
-{
-    ULONGLONG v = 0;
-    if (!FieldValue(field, 4, v))
-        return false;
-    value = static_cast<DWORD>(v);
-    return true;
-}
-
 std::string UnknownError(DWORD value)
 {
     char text[sizeof "unknown error:ffff"];
@@ -37,21 +28,21 @@ void DecodeMajorFunction(Xlate* line, DataField* field)
 void DecodeIoErrorCode(Xlate* line, DataField* field)
 {
     DWORD value = 0;
-    if (Value32(field, value))
+    if (FieldValue32(field, value))
         ShowTexts(line, IoErrorCodeNames().Lookup(value).c_str());
 }
 
 void DecodePortInitError(Xlate* line, DataField* field)
 {
     DWORD value = 0;
-    if (Value32(field, value))
+    if (FieldValue32(field, value))
         ShowTexts(line, PortDriverErrorTexts().Lookup(static_cast<WORD>(value)).c_str());
 }
 
 void DecodeSeekError(Xlate* line, DataField* field)
 {
     DWORD value = 0;
-    if (!Value32(field, value))
+    if (!FieldValue32(field, value))
         return;
     ShowCopies(line, (value & 0xFFFF) == 0x0102 ? std::string("Recovered Error occurred. See ASC/ASCQ")
                                                 : UnknownError(value));
@@ -60,7 +51,7 @@ void DecodeSeekError(Xlate* line, DataField* field)
 void DecodeBadBlock(Xlate* line, DataField* field)
 {
     DWORD value = 0;
-    if (!Value32(field, value))
+    if (!FieldValue32(field, value))
         return;
     ShowCopies(line, (value & 0xFFFF) == 0x0100
                          ? std::string("Medium Error (unreadable block of data). See ASC/ASCQ")
@@ -70,21 +61,21 @@ void DecodeBadBlock(Xlate* line, DataField* field)
 void DecodeTimeout(Xlate* line, DataField* field)
 {
     DWORD value = 0;
-    if (Value32(field, value))
+    if (FieldValue32(field, value))
         ShowTexts(line, PortTimeoutTexts().Lookup(value).c_str());
 }
 
 void DecodeClassSense(Xlate* line, DataField* field)
 {
     DWORD value = 0;
-    if (Value32(field, value))
+    if (FieldValue32(field, value))
         ShowTexts(line, ClassDriverErrorTexts().Lookup(static_cast<WORD>(value)).c_str());
 }
 
 void DecodeUniqueValueHalves(Xlate* line, DataField* field)
 {
     DWORD value = 0;
-    if (!Value32(field, value))
+    if (!FieldValue32(field, value))
         return;
     char text[sizeof "Byte0-1:ffff Byte2-3:ffff"];
     std::snprintf(text, sizeof text, "Byte0-1:%04x Byte2-3:%04x", static_cast<unsigned>(value & 0xFFFF),
@@ -95,27 +86,27 @@ void DecodeUniqueValueHalves(Xlate* line, DataField* field)
 void DecodeQl10wntError(Xlate* line, DataField* field)
 {
     DWORD value = 0;
-    if (Value32(field, value))
+    if (FieldValue32(field, value))
         ShowTexts(line, Ql10wntTransportTexts().Lookup(static_cast<WORD>(value)).c_str());
 }
 
 void DecodeAic78xxError(Xlate* line, DataField* field)
 {
     DWORD value = 0;
-    if (Value32(field, value))
+    if (FieldValue32(field, value))
         ShowCopies(line, LookupAic78xxError(value));
 }
 
 void DecodePtlfcalmError(Xlate* line, DataField* field)
 {
     DWORD value = 0;
-    if (Value32(field, value))
+    if (FieldValue32(field, value))
         ShowCopies(line, PtlfcalmErrorTexts().Lookup(value));
 }
 
 void DecodePtl32fs2Error(Xlate* line, DataField* field)
 {
     DWORD value = 0;
-    if (Value32(field, value))
+    if (FieldValue32(field, value))
         ShowCopies(line, Ptl32fs2ErrorTexts().Lookup(value));
 }

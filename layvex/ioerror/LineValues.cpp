@@ -1,5 +1,6 @@
 #include "layvex/ioerror/LineValues.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "layvex/framework/DataField.h"
@@ -37,6 +38,15 @@ bool FieldValue(DataField* field, DWORD count, ULONGLONG& value)
     return true;
 }
 
+bool FieldValue32(DataField* field, DWORD& value)
+{
+    ULONGLONG v = 0;
+    if (!FieldValue(field, 4, v))
+        return false;
+    value = static_cast<DWORD>(v);
+    return true;
+}
+
 std::string_view EventSourceName(Layvex* record)
 {
     DataField* name = record ? record->GetField(SourceNameFieldId) : nullptr;
@@ -48,6 +58,17 @@ std::string_view EventSourceName(Layvex* record)
     const DWORD size = name->GetType() == DataFieldType::string ? name->GetLength() : name->GetSize();
     const char* text = reinterpret_cast<const char*>(data);
     return std::string_view(text, strnlen(text, size));
+}
+
+std::string WithHexByte(std::string text, BYTE value)
+{
+    const std::string::size_type at = text.find("XX");
+    if (at != std::string::npos) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", value);
+        text.replace(at, 2, digits, 2);
+    }
+    return text;
 }
 
 void ShowTexts(Xlate* line, const char* first, const char* second)

@@ -17,19 +17,10 @@ constexpr WORD PathIdField = 1;
 constexpr WORD TargetIdField = 2;
 constexpr WORD LunField = 3;
 
-bool Value32(DataField* field, DWORD& value)
-{
-    ULONGLONG v = 0;
-    if (!FieldValue(field, 4, v))
-        return false;
-    value = static_cast<DWORD>(v);
-    return true;
-}
-
 bool AddressByte(Layvex* record, WORD id, unsigned& byte)
 {
     DWORD value = 0;
-    if (!record || !Value32(record->GetField(id), value))
+    if (!record || !FieldValue32(record->GetField(id), value))
         return false;
     byte = value & 0xFF;
     return true;
@@ -68,14 +59,14 @@ void DecodeScsiAddress(Xlate* line, DataField* field)
 void DecodePortErrorCode(Xlate* line, DataField* field)
 {
     DWORD value = 0;
-    if (Value32(field, value))
+    if (FieldValue32(field, value))
         ShowTexts(line, ScsiPortErrorTexts().Lookup(value).c_str());
 }
 
 void DecodePortErrorName(Xlate* line, DataField* field)
 {
     DWORD value = 0;
-    if (Value32(field, value))
+    if (FieldValue32(field, value))
         ShowCopies(line, ScsiPortErrorNames().Lookup(value));
 }
 

@@ -1,7 +1,8 @@
-// Builds NT event-log records byte by byte from the record layout, and files for the reader.
+// NT event-log records in the 8-bit form for the portable-log tests, and the pieces of portable files.
 #pragma once
 
 #include "port/win32/EventLogRecord.h"
+#include "tests/support/evt/EvtFixture.h"
 
 #include <cstring>
 #include <string>
@@ -25,8 +26,6 @@ struct NtRecordLayout {
   DWORD sidOffset, stringOffset, dataOffset, length;
 };
 
-inline DWORD RoundUp4(DWORD value) { return (value + 3) / 4 * 4; }
-
 inline void PutDword(std::vector<BYTE>& bytes, size_t at, DWORD value) {
   std::memcpy(bytes.data() + at, &value, sizeof value);
 }
@@ -37,47 +36,24 @@ inline DWORD GetDword(const BYTE* at) {
   return value;
 }
 
-// Fixed part, source and computer names with their NULs, padding to a word, the SID, the strings,
-// the data, padding to a word and the trailing copy of the length.
+// The record in the 8-bit form, built by the event-log fixture.
 inline std::vector<BYTE> BuildNtRecord(const NtRecordParts& parts, NtRecordLayout* layout = nullptr) {
-  std::vector<BYTE> bytes(sizeof(EVENTLOGRECORD));
-  auto append = [&](const void* from, size_t count) {
-    const BYTE* b = static_cast<const BYTE*>(from);
-    bytes.insert(bytes.end(), b, b + count);
-  };
-  auto pad = [&] { bytes.resize(RoundUp4(static_cast<DWORD>(bytes.size())), 0); };
-  append(parts.source.c_str(), parts.source.size() + 1);
-  append(parts.computer.c_str(), parts.computer.size() + 1);
-  pad();
-  const DWORD sidOffset = static_cast<DWORD>(bytes.size());
-  append(parts.sid.data(), parts.sid.size());
-  pad();
-  const DWORD stringOffset = static_cast<DWORD>(bytes.size());
-  for (const std::string& s : parts.strings) append(s.c_str(), s.size() + 1);
-  const DWORD dataOffset = static_cast<DWORD>(bytes.size());
-  append(parts.data.data(), parts.data.size());
-  pad();
-  bytes.resize(bytes.size() + sizeof(DWORD));
-  const DWORD length = static_cast<DWORD>(bytes.size());
-
-  EVENTLOGRECORD fixed{};
-  fixed.Length = length;
-  fixed.Reserved = ELF_LOG_SIGNATURE;
-  fixed.RecordNumber = parts.recordNumber;
-  fixed.TimeGenerated = parts.timeGenerated;
-  fixed.TimeWritten = parts.timeWritten;
-  fixed.EventID = parts.eventId;
-  fixed.EventType = parts.eventType;
-  fixed.NumStrings = static_cast<WORD>(parts.strings.size());
-  fixed.EventCategory = parts.category;
-  fixed.StringOffset = stringOffset;
-  fixed.UserSidLength = static_cast<DWORD>(parts.sid.size());
-  fixed.UserSidOffset = sidOffset;
-  fixed.DataLength = static_cast<DWORD>(parts.data.size());
-  fixed.DataOffset = dataOffset;
-  std::memcpy(bytes.data(), &fixed, sizeof fixed);
-  PutDword(bytes, length - sizeof(DWORD), length);
-  if (layout) *layout = {sidOffset, stringOffset, dataOffset, length};
+  evtfixture::RecordSpec spec;
+  spec.number = parts.recordNumber;
+  spec.timeGenerated = parts.timeGenerated;
+  spec.timeWritten = parts.timeWritten;
+  spec.eventId = parts.eventId;
+  spec.type = parts.eventType;
+  spec.category = parts.category;
+  spec.source = parts.source;
+  spec.computer = parts.computer;
+  spec.sid = parts.sid;
+  spec.strings = parts.strings;
+  spec.data = parts.data;
+  spec.utf16 = false;
+  std::vector<BYTE> bytes = evtfixture::BuildRecord(spec);
+  const auto* fixed = reinterpret_cast<const EVENTLOGRECORD*>(bytes.data());
+  if (layout) *layout = {fixed->UserSidOffset, fixed->StringOffset, fixed->DataOffset, fixed->Length};
   return bytes;
 }
 

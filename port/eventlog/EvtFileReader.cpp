@@ -17,10 +17,6 @@ namespace {
 constexpr BYTE eofMarker[16] = {0x11, 0x11, 0x11, 0x11, 0x22, 0x22, 0x22, 0x22,
                                 0x33, 0x33, 0x33, 0x33, 0x44, 0x44, 0x44, 0x44};
 
-std::uint64_t SpanLength(std::uint64_t ringEnd, DWORD start, DWORD end) {
-  return end >= start ? end - start : (ringEnd - start) + (end - EVT_HEADER_SIZE);
-}
-
 // An end-of-file record that can close the records: inside the file, and naming itself as the end.
 bool IsUsableEof(const EvtEofRecord& eof, DWORD at, std::uint64_t fileSize) {
   return IsEvtEofRecord(eof) && eof.EndRecord == at && eof.BeginRecord >= EVT_HEADER_SIZE &&
@@ -47,8 +43,6 @@ bool SpanFromOffsets(std::uint64_t fileSize, DWORD start, DWORD end, EvtRecordSp
   span.ringEnd = fileSize;
   span.start = start;
   span.end = end;
-  span.wrapped = end < start;
-  span.length = SpanLength(fileSize, start, end);
   return true;
 }
 
@@ -114,9 +108,11 @@ DWORD LocateEvtRecords(FileWindow& window, std::uint64_t fileSize, EvtRecordSpan
   span.start = (header.StartOffset >= EVT_HEADER_SIZE && header.StartOffset <= fileSize) ? header.StartOffset
                                                                                           : EVT_HEADER_SIZE;
   span.end = static_cast<DWORD>(fileSize);
-  span.wrapped = false;
-  span.length = fileSize - span.start;
   return ERROR_SUCCESS;
+}
+
+std::uint64_t EvtRecordSpan::Length() const {
+  return Wrapped() ? (ringEnd - start) + (end - EVT_HEADER_SIZE) : end - start;
 }
 
 EvtFileReader::~EvtFileReader() {
@@ -157,10 +153,10 @@ DWORD EvtFileReader::Start() {
 }
 
 bool EvtFileReader::CopyLogical(std::uint64_t offset, void* destination, std::size_t len) {
-  if (offset > span.length || len > span.length - offset) return false;
+  if (offset > span.Length() || len > span.Length() - offset) return false;
   auto* out = static_cast<BYTE*>(destination);
   std::uint64_t physical = span.start + offset;
-  if (span.wrapped && physical < span.ringEnd) {
+  if (span.Wrapped() && physical < span.ringEnd) {
     const std::size_t head = static_cast<std::size_t>(std::min<std::uint64_t>(len, span.ringEnd - physical));
     if (!window->Copy(physical, out, head)) return false;
     out += head;
@@ -168,12 +164,12 @@ bool EvtFileReader::CopyLogical(std::uint64_t offset, void* destination, std::si
     physical += head;
   }
   if (len == 0) return true;
-  if (span.wrapped) physical = physical - span.ringEnd + EVT_HEADER_SIZE;
+  if (span.Wrapped()) physical = physical - span.ringEnd + EVT_HEADER_SIZE;
   return window->Copy(physical, out, len);
 }
 
 DWORD EvtFileReader::ScanOne() {
-  const std::uint64_t left = span.length - cursor;
+  const std::uint64_t left = span.Length() - cursor;
   BYTE head[12];
   if (left < EVT_MIN_RECORD_SIZE || !CopyLogical(cursor, head, sizeof head)) return ERROR_EVENTLOG_FILE_CORRUPT;
   const DWORD length = LoadDword(head);
@@ -200,13 +196,13 @@ DWORD EvtFileReader::Refresh() {
   if (LocateEvtRecords(*window, static_cast<std::uint64_t>(now.st_size), grown) != ERROR_SUCCESS)
     return ERROR_EVENTLOG_FILE_CORRUPT;
   // Records are only ever appended in place; anything else is a log that was rewritten under us.
-  if (grown.start != span.start || grown.wrapped != span.wrapped || grown.length < cursor ||
-      (span.wrapped && grown.ringEnd != span.ringEnd))
+  if (grown.start != span.start || grown.Wrapped() != span.Wrapped() || grown.Length() < cursor ||
+      (span.Wrapped() && grown.ringEnd != span.ringEnd))
     return ERROR_EVENTLOG_FILE_CHANGED;
   span = grown;
   seenSize = static_cast<std::uint64_t>(now.st_size);
   seenModified = now.st_mtim;
-  return cursor < span.length ? ERROR_SUCCESS : ERROR_HANDLE_EOF;
+  return cursor < span.Length() ? ERROR_SUCCESS : ERROR_HANDLE_EOF;
 }
 
 bool EvtFileReader::Replaced() const {
@@ -223,7 +219,7 @@ DWORD EvtFileReader::CheckReplaced() {
 DWORD EvtFileReader::Reach(std::size_t index) {
   while (entries.size() <= index) {
     if (failure) return *failure;
-    if (cursor < span.length) {
+    if (cursor < span.Length()) {
       if (const DWORD result = ScanOne(); result != ERROR_SUCCESS) failure = result;
       continue;
     }

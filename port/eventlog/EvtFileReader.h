@@ -21,8 +21,11 @@ struct EvtRecordSpan {
   std::uint64_t ringEnd = 0;  // the file size: where a wrapped log continues after the header
   DWORD start = 0;            // file offset of the oldest record
   DWORD end = 0;              // file offset of the end-of-file record, or of the file's end when there is none
-  bool wrapped = false;
-  std::uint64_t length = 0;  // bytes of records
+
+  // The records run past the end of the file and go on after the header.
+  bool Wrapped() const { return end < start; }
+  // Bytes of records.
+  std::uint64_t Length() const;
 };
 
 class EvtFileReader {

@@ -213,7 +213,7 @@ DWORD AppendEvtRecord(const std::string& path, std::vector<BYTE> record, DWORD& 
     return located;
   EvtFileHeader header;
   EvtEofRecord eof;
-  const bool inPlace = !span.wrapped && span.end + std::uint64_t{EVT_EOF_SIZE} <= span.ringEnd &&
+  const bool inPlace = !span.Wrapped() && span.end + std::uint64_t{EVT_EOF_SIZE} <= span.ringEnd &&
                        window.Copy(0, &header, sizeof header) && window.Copy(span.end, &eof, sizeof eof) &&
                        IsEvtEofRecord(eof) && eof.EndRecord == span.end;
   if (!inPlace) {

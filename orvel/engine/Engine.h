@@ -115,7 +115,8 @@ bool DeleteInstance(const InstanceRef& ins);
 bool DeleteAllInstances();
 // "([name] of cls (slot v…)…)" as saved; the new instance's name goes to *name.
 bool MakeInstanceFromText(const std::string& text, std::string* name = nullptr);
-// Values are written in CLIPS syntax with strings escaped, so outside text stays data.
+// Slot values go to the engine as values, never as text to parse, so outside text stays
+// data. An empty name takes the next (gensym*) name.
 bool MakeInstance(const std::string& name, const std::string& cls, const SlotValues& slots,
                   std::string* madeName = nullptr);
 std::string PrintInstance(const InstanceRef& ins);  // the saved form, reloadable from any module

@@ -9,6 +9,7 @@
 
 extern "C" {
 #include <clips/clips.h>
+#include <clips/miscfun.h>  // GensymStar
 }
 
 namespace engine {
@@ -481,24 +482,86 @@ bool MakeInstanceFromText(const std::string& text, std::string* name) {
   return ok;
 }
 
+namespace {
+
+// Arguments of a call, in order.
+struct ArgChain {
+  expr* head = nullptr;
+  expr* tail = nullptr;
+  void Add(expr* e) {
+    if (!e) return;
+    (head ? tail->nextArg : head) = e;
+    tail = e;
+  }
+};
+
+// Nothing, an empty symbol or a value with no literal adds no member: the override is
+// then empty, as an empty text made it.
+void addConstants(ArgChain& chain, const Value& v) {
+  switch (v.kind) {
+    case ValueKind::String: chain.Add(GenConstant(E, STRING, EnvAddSymbol(E, v.text.c_str()))); break;
+    case ValueKind::Symbol:
+      if (!v.text.empty()) chain.Add(GenConstant(E, SYMBOL, EnvAddSymbol(E, v.text.c_str())));
+      break;
+    case ValueKind::InstanceName: chain.Add(GenConstant(E, INSTANCE_NAME, EnvAddSymbol(E, v.text.c_str()))); break;
+    case ValueKind::Integer: chain.Add(GenConstant(E, INTEGER, EnvAddLong(E, v.integer))); break;
+    case ValueKind::Float: chain.Add(GenConstant(E, FLOAT, EnvAddDouble(E, v.real))); break;
+    case ValueKind::Multifield:
+      for (const Value& item : v.items) addConstants(chain, item);
+      break;
+    default: break;
+  }
+}
+
+// Evaluates a call built from constants the way EnvEval evaluates a parsed one: its atoms
+// installed around the call, and outside any other evaluation the dangling-construct count
+// restored and the garbage collected.
+bool evaluateMakeInstance(expr* call, std::string* madeName) {
+  int dangling = ConstructData(E)->DanglingConstructs;
+  DATA_OBJECT result;
+  SetType(result, SYMBOL);  // read afterwards even when the call did not run
+  SetValue(result, EnvFalseSymbol(E));
+  ExpressionInstall(E, call);
+  EvaluateExpression(E, call, &result);
+  ExpressionDeinstall(E, call);
+  ReturnExpression(E, call);
+  bool ok = !GetEvaluationError(E) && GetType(result) == INSTANCE_NAME;
+  if (ok && madeName) *madeName = DOToString(result);
+  bool outermost = !CommandLineData(E)->EvaluatingTopLevelCommand && EvaluationData(E)->CurrentExpression == nullptr;
+  if (outermost) ConstructData(E)->DanglingConstructs = dangling;
+  if (outermost && UtilityData(E)->CurrentGarbageFrame->topLevel && UtilityData(E)->GarbageCollectionLocks == 0) {
+    CleanCurrentGarbageFrame(E, &result);
+    CallPeriodicTasks(E);
+  }
+  if (!ok) ClearFlags();
+  return ok;
+}
+
+}  // namespace
+
+// The call (make-instance [name] of cls (slot v…)…) as the parser builds it, made of
+// constants: nothing is parsed, so a value stays data however it reads, and the class's
+// defaults and init handlers run as for the command.
 bool MakeInstance(const std::string& name, const std::string& cls, const SlotValues& slots,
                   std::string* madeName) {
   Lock lk(EngineMutex());
-  std::string newName = name;
-  if (newName.empty()) {
-    Value g;
-    if (!Eval("(gensym*)", &g) || g.kind != ValueKind::Symbol) return false;
-    newName = g.text;
-  }
-  std::string text = "([" + newName + "] of " + cls;
+  if (!E) return false;
+  void* command = FindFunction(E, "make-instance");
+  if (!command) return false;
+  ArgChain args;
+  args.Add(GenConstant(E, INSTANCE_NAME, name.empty() ? GensymStar(E) : EnvAddSymbol(E, name.c_str())));
+  args.Add(GenConstant(E, SYMBOL, EnvAddSymbol(E, cls.c_str())));  // looked up from the current module
   for (const auto& [slot, value] : slots) {
-    text += " (" + slot;
-    if (value.kind != ValueKind::Multifield || !value.items.empty()) text += ' ';
-    appendAtom(text, value);
-    text += ')';
+    args.Add(GenConstant(E, SYMBOL, EnvAddSymbol(E, slot.c_str())));
+    ArgChain values;
+    addConstants(values, value);
+    expr* override = GenConstant(E, SYMBOL, EnvTrueSymbol(E));
+    override->argList = values.head;
+    args.Add(override);
   }
-  text += ')';
-  return MakeInstanceFromText(text, madeName);
+  expr* call = GenConstant(E, FCALL, command);
+  call->argList = args.head;
+  return evaluateMakeInstance(call, madeName);
 }
 
 std::string PrintInstance(const InstanceRef& ins) {

@@ -32,22 +32,18 @@ bool CreateEntry(const SlotValues& slots, const std::string& className, std::str
       return false;
     }
   }
-  if (!ClassExists(className) || !SlotExists(className, "ObjectID", true)) {
+  std::string module = ClassModule(className);  // empty when there is no such class
+  if (module.empty() || !SlotExists(className, "ObjectID", true)) {
     Report(op, className + " not found or incorrectly defined");
     return false;
   }
-  Value gensym;
-  if (!Eval("(gensym*)", &gensym) || gensym.kind != ValueKind::Symbol) {
-    Report(op, "Eval failure");
-    return false;
-  }
   std::string made;
-  if (!MakeInstance(gensym.text, className, slots, &made)) {
+  if (!MakeInstance("", className, slots, &made)) {  // named by gensym*
     Report(op, "MakeInstance failure", className);
     return false;
   }
   Value id;
-  if (!GetSlot({ClassModule(className), made}, "ObjectID", &id) || id.kind != ValueKind::InstanceName) {
+  if (!GetSlot({module, made}, "ObjectID", &id) || id.kind != ValueKind::InstanceName) {
     Report(op, "ObjectID is not an instance name", made, kBadData);
     return false;
   }

@@ -52,11 +52,22 @@ void CField::SetTrans(CString text, OUTFORMAT format, CString label) {
 void CField::GetTrans(CString& text, OUTFORMAT& format, CString& label) const {
   if (m_bHasText) {
     text = m_strText;
-  } else if (m_eKind == KIND_STRING) {
-    text = m_strValue;
   } else {
-    text.Empty();
+    text = ValueText();
   }
   format = m_eFormat;
   label = m_strLabel;
+}
+
+// A field without a text of its own reads as its value: strings as they stand, integers in decimal,
+// times in the local date and time form.
+CString CField::ValueText() const {
+  CString text;
+  switch (m_eKind) {
+    case KIND_STRING: return m_strValue;
+    case KIND_SIGNED: text.Format("%I64d", static_cast<LONGLONG>(m_ullValue)); break;
+    case KIND_UNSIGNED: text.Format("%I64u", m_ullValue); break;
+    case KIND_TIME: text = m_tmValue.Format("%c"); break;
+  }
+  return text;
 }

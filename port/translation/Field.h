@@ -31,7 +31,7 @@ public:
 
   // The display text, the format it was made with, and the label (which replaces the field's label).
   void SetTrans(CString text, OUTFORMAT format, CString label);
-  // A string value that was given no text reads as its own text.
+  // A field that was given no text reads as its value (see ValueText).
   void GetTrans(CString& text, OUTFORMAT& format, CString& label) const;
 
   DWORD GetId() const { return m_dwId; }
@@ -46,6 +46,7 @@ public:
 
 private:
   CField(DWORD id, VALUEKIND kind, int width, CString label, CString name);
+  CString ValueText() const;
 
   DWORD m_dwId;
   VALUEKIND m_eKind;

@@ -95,8 +95,8 @@ TEST_F(EventHeaderTest, EventTypeTexts) {
   const struct {
     WORD type;
     const char* text;
-  } cases[] = {{1, "Error"}, {2, "Warning"}, {3, ""}, {4, "Informational"}, {8, "Operation Successful"},
-               {16, "Operation Failed"}, {0, ""}};
+  } cases[] = {{1, "Error"}, {2, "Warning"}, {3, "3"}, {4, "Informational"}, {8, "Operation Successful"},
+               {16, "Operation Failed"}, {0, "0"}};  // a type without a text reads as its number
   for (const auto& c : cases) {
     CEvtInfo info;
     Translate(Record("Srv", {}, 0, 0x1000, c.type), info);

@@ -64,7 +64,7 @@ TEST(CFieldTest, TextFormatLabelAndOutputs) {
   CField::OUTFORMAT format = CField::HEX;
   CString label;
   number.GetTrans(text, format, label);
-  EXPECT_EQ(text, CString(""));
+  EXPECT_EQ(text, CString("31")) << "a number without a text reads as its decimal value";
   EXPECT_EQ(label, CString("Label"));
 
   number.SetTrans("      0x1f", CField::TEXT, "New label");

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,7 +25,9 @@ void SetNonBlocking(int fd)
 RunResult RunMarlet(const std::vector<std::string>& args, const RunOptions& options)
 {
     int in[2], out[2], err[2];
-    if (pipe(in) || pipe(out) || pipe(err))
+    if (pipe(in) || pipe(err))
+        return {};
+    if (options.terminal ? openpty(&out[0], &out[1], nullptr, nullptr, nullptr) != 0 : pipe(out) != 0)
         return {};
     const pid_t child = fork();
     if (child == 0) {

@@ -117,5 +117,24 @@ TEST_F(OutputTest, ResultsFileIsAppendedTo)
     EXPECT_EQ(Lines(failed.out, 4, 1), "Processing     : \"two.evt\"\n");
 }
 
+TEST_F(OutputTest, ControlBytesOfEventTextsNeverReachATerminal)
+{
+    const std::string source = "Src\x1b]0;owned\x07\x9b" "2J";
+    WriteLog("escape.evt", {evtfixture::BuildRecord(Spec(1, source, 1, 1))});
+    RunOptions options;
+    options.workDir = m_dir;
+    options.env["SORVIK_ROOT"] = StoreRoot();
+
+    const RunResult piped = RunMarlet({"/l", "escape.evt"}, options);
+    EXPECT_NE(piped.out.find("Src\x1b]0;owned"), std::string::npos) << "a file or pipe gets the bytes as they are";
+
+    options.terminal = true;
+    const RunResult shown = RunMarlet({"/l", "escape.evt"}, options);
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_NE(shown.out.find("Src.]0;owned.."), std::string::npos) << shown.out;
+    for (const char control : {'\x1b', '\x07', '\x9b'})
+        EXPECT_EQ(shown.out.find(control), std::string::npos) << static_cast<int>(control);
+}
+
 }  // namespace
 }  // namespace clitest

@@ -14,10 +14,7 @@ const char* ModeFor(int flags) {
 }  // namespace
 
 CPelStream::CPelStream(const char* name) {
-  if (name) {
-    m_strName = name;
-    m_bHasName = true;
-  }
+  if (name) m_strName = name;
 }
 
 CPelStream::~CPelStream() { Close(); }
@@ -25,7 +22,7 @@ CPelStream::~CPelStream() { Close(); }
 int CPelStream::Open(int flags) {
   if (m_bOpen) return PEL_STREAM_ALREADY_OPEN;
   if (!(flags & (PEL_STREAM_READ | PEL_STREAM_WRITE))) return PEL_STREAM_NO_DIRECTION;
-  if (!m_bHasName || m_strName.empty()) return PEL_STREAM_NO_NAME;
+  if (m_strName.empty()) return PEL_STREAM_NO_NAME;
   m_pFile = std::fopen(m_strName.c_str(), ModeFor(flags));
   if (!m_pFile) return PEL_STREAM_CANNOT_OPEN;
   m_bOpen = 1;

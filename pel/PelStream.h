@@ -54,8 +54,7 @@ private:
   int WriteBigEndian(ULONGLONG value, int bytes);
 
   std::FILE* m_pFile = nullptr;
-  std::string m_strName;
-  bool m_bHasName = false;
+  std::string m_strName;  // empty: the stream has no name
   BYTE m_bOpen = 0;
   int m_nFlags = 0;
   int m_nLastOp = LAST_NONE;

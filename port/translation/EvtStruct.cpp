@@ -60,7 +60,6 @@ void CEvtStruct::Take(const EVENTLOGRECORD* record, DWORD length, bool copy) {
   m_Copy.clear();
   m_pRecord = nullptr;
   m_dwLength = 0;
-  m_bValid = FALSE;
   m_strSource.Empty();
   m_strComputer.Empty();
   m_strUser.Empty();
@@ -80,14 +79,13 @@ void CEvtStruct::Take(const EVENTLOGRECORD* record, DWORD length, bool copy) {
     m_pRecord = bytes;
   }
   m_dwLength = recordLength;
-  m_bValid = TRUE;
   DWORD end = 0;
   m_strSource = TextAt(m_pRecord, kFixedPart, m_dwLength, end);
   m_strComputer = TextAt(m_pRecord, end, m_dwLength, end);
 }
 
 const EVENTLOGRECORD* CEvtStruct::Fixed() const {
-  return m_bValid ? reinterpret_cast<const EVENTLOGRECORD*>(m_pRecord) : nullptr;
+  return reinterpret_cast<const EVENTLOGRECORD*>(m_pRecord);
 }
 
 DWORD CEvtStruct::GetRecordNumber() const { return Fixed() != nullptr ? Fixed()->RecordNumber : 0; }
@@ -144,7 +142,7 @@ BYTE* CEvtStruct::GetData() const {
 DWORD CEvtStruct::GetDataLength() const { return GetData() != nullptr ? Fixed()->DataLength : 0; }
 
 EVENTLOGRECORD* CEvtStruct::GetEvent() const {
-  return m_bValid ? reinterpret_cast<EVENTLOGRECORD*>(const_cast<BYTE*>(m_pRecord)) : nullptr;
+  return reinterpret_cast<EVENTLOGRECORD*>(const_cast<BYTE*>(m_pRecord));
 }
 
 DWORD CEvtStruct::GetEventLength() const { return m_dwLength; }

@@ -59,9 +59,8 @@ private:
   const EVENTLOGRECORD* Fixed() const;
 
   std::vector<BYTE> m_Copy;                 // the record when this object owns it
-  const BYTE* m_pRecord = nullptr;          // the record, owned or borrowed
+  const BYTE* m_pRecord = nullptr;          // the record, owned or borrowed; null for none or a malformed one
   DWORD m_dwLength = 0;                     // its length, as checked
-  BOOL m_bValid = FALSE;
   CString m_strSource;
   CString m_strComputer;
   mutable CString m_strUser;

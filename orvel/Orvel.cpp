@@ -63,8 +63,9 @@ int Orvel::Initiate(void (*userInit)(void*), const char* classFile, const char* 
   if (stat(stateFile, &st) != 0 && errno == ENOENT && !engine::CreateQVM(stateFile)) return 0;
 
   // A file lock: a crashed holder leaves none behind, a living one keeps everyone else out.
+  // A link in the lock's place is refused, so that the create can never make or lock a file elsewhere.
   CString lockPath = lockFilePath(classFile);
-  int fd = open(lockPath, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  int fd = open(lockPath, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return -1;
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     close(fd);

@@ -82,6 +82,14 @@ TEST_F(OrvelTest, MissingStateFileIsCreatedAndTheEngineInitiated) {
   EXPECT_EQ(o.GetState(), Orvel::Idle);
 }
 
+TEST_F(OrvelTest, LockInTheShapeOfALinkIsRefusedAndItsTargetNeverMade) {
+  const std::string target = m_dir + "/elsewhere";
+  ASSERT_EQ(symlink(target.c_str(), (m_dir + "/orvel.lck").c_str()), 0);
+  Orvel o;
+  EXPECT_EQ(Initiate(o), -1);
+  EXPECT_FALSE(std::filesystem::exists(target));
+}
+
 TEST_F(OrvelTest, LockRefusesASecondHolderUntilTheFirstIsGone) {
   pid_t holder = HoldInChild();
   Orvel o;

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
 namespace marlet {
 
@@ -16,20 +15,24 @@ char g_placeholder[] = "Marlet";
 
 enum class LineRead { Text, Empty, End };
 
-// One line without its end (LF, and a CR before it).
+// One line without its end (LF, and a CR before it). Only as much of a line is kept as tells that it
+// is too long, so that a line without an end never grows the memory.
 LineRead ReadLine(std::FILE* from, std::string& line)
 {
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    const ssize_t got = from ? getline(&buffer, &size, from) : -1;
-    if (got < 0) {
-        std::free(buffer);
+    constexpr std::size_t Kept = MaxLineCharacters + 2;  // the longest line, its CR, and one more
+    line.clear();
+    if (!from)
         return LineRead::End;
+    bool readAny = false;
+    for (int c; (c = std::getc(from)) != EOF;) {
+        readAny = true;
+        if (c == '\n')
+            break;
+        if (line.size() < Kept)
+            line.push_back(static_cast<char>(c));
     }
-    line.assign(buffer, static_cast<std::size_t>(got));
-    std::free(buffer);
-    if (!line.empty() && line.back() == '\n')
-        line.pop_back();
+    if (!readAny)
+        return LineRead::End;
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return line.empty() ? LineRead::Empty : LineRead::Text;

@@ -89,6 +89,22 @@ TEST_F(ModesTest, BatchFileLinesThenItsEnd)
     EXPECT_EQ(run.err, "failed to read from batch file\n");
 }
 
+TEST_F(ModesTest, BatchLinesAtTheLengthLimitAndFarBeyondIt)
+{
+    const std::string command = "/x /r=9 log.evt";
+    const std::string longest = command + std::string(1022 - command.size(), ' ');
+    // The longest line with its CR, one character more, a line of megabytes, and a last line without
+    // an end.
+    WriteText("batch.txt", longest + "\r\n" + longest + " \r\n" + std::string(8u << 20, 'a') +
+                               "\n/x /r=2 log.evt\n/x /r=3 log.evt");
+    const RunResult run = Run({"/x", "/b=batch.txt"});
+    EXPECT_EQ(run.out, "Marlet NT v4.1\n" + Counted("log.evt", 0, 3) + Usage() + Usage() + Counted("log.evt", 1, 3) +
+                           Counted("log.evt", 1, 3));
+    EXPECT_EQ(run.err, "line refused: it is longer than 1022 characters\n"
+                       "line refused: it is longer than 1022 characters\n"
+                       "failed to read from batch file\n");
+}
+
 TEST_F(ModesTest, BatchKillAndBatchSwitchingFiles)
 {
     WriteText("second.txt", "/x /r=9 log.evt\n/k\n/x log.evt\n");

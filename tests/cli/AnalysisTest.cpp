@@ -39,9 +39,7 @@ protected:
     }
     RunResult Run(const std::vector<std::string>& args, const std::string& analysisDir = MARLET_TEST_ANALYSIS_DIR)
     {
-        RunOptions options;
-        options.workDir = m_dir;
-        options.env["SORVIK_ROOT"] = StoreRoot();
+        RunOptions options = Options();
         options.env["SORVIK_RULES_DIR"] = Path("no-rules");
         options.env["SORVIK_RULES"] = MARLET_TEST_RULES;
         options.env["SORVIK_ANALYSIS_DIR"] = analysisDir;

@@ -34,12 +34,10 @@ protected:
         CliTest::SetUp();
         WriteLog("log.evt", PlainRecords(9));
     }
-    RunResult Run(const std::vector<std::string>& args, std::map<std::string, std::string> env = {})
+    RunResult Run(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {})
     {
-        RunOptions options;
-        options.workDir = m_dir;
-        options.env = std::move(env);
-        options.env["SORVIK_ROOT"] = StoreRoot();
+        RunOptions options = Options();
+        options.env.insert(env.begin(), env.end());
         return RunMarlet(args, options);
     }
 };

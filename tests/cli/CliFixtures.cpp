@@ -55,6 +55,14 @@ void CliTest::TearDown()
     std::system(("rm -rf " + m_dir).c_str());
 }
 
+RunOptions CliTest::Options() const
+{
+    RunOptions options;
+    options.workDir = m_dir;
+    options.env["SORVIK_ROOT"] = StoreRoot();
+    return options;
+}
+
 std::string CliTest::Write(const std::string& name, const Bytes& bytes) const
 {
     evtfixture::WriteFile(Path(name), bytes);

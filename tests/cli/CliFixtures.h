@@ -2,6 +2,7 @@
 // among other bytes, storage-console logs and an event-log store for the live logs.
 #pragma once
 
+#include "tests/cli/MarletRunner.h"
 #include "tests/support/evt/EvtFixture.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,9 @@ protected:
     void WriteLiveLog(const std::string& log, const std::vector<Bytes>& records) const;
     // The environment that makes the store the test's own.
     std::string StoreRoot() const { return Path("store"); }
+    // A run in the test's directory over the test's store.
+    RunOptions Options() const;
+    RunResult Run(const std::vector<std::string>& args) const { return RunMarlet(args, Options()); }
 
     std::string m_dir;
 };

@@ -14,9 +14,7 @@ class MalformedInputTest : public CliTest {
 protected:
     RunResult Run(const std::vector<std::string>& args)
     {
-        RunOptions options;
-        options.workDir = m_dir;
-        options.env["SORVIK_ROOT"] = StoreRoot();
+        RunOptions options = Options();
         options.timeoutSeconds = 60;
         return RunMarlet(args, options);
     }

@@ -15,10 +15,8 @@ protected:
     }
     RunResult Run(const std::vector<std::string>& args, const std::string& input = "")
     {
-        RunOptions options;
-        options.workDir = m_dir;
+        RunOptions options = Options();
         options.input = input;
-        options.env["SORVIK_ROOT"] = StoreRoot();
         return RunMarlet(args, options);
     }
 };

@@ -11,16 +11,7 @@
 namespace clitest {
 namespace {
 
-class OutputTest : public CliTest {
-protected:
-    RunResult Run(const std::vector<std::string>& args)
-    {
-        RunOptions options;
-        options.workDir = m_dir;
-        options.env["SORVIK_ROOT"] = StoreRoot();
-        return RunMarlet(args, options);
-    }
-};
+class OutputTest : public CliTest {};
 
 evtfixture::RecordSpec Spec(DWORD number, const std::string& source, DWORD id, WORD type)
 {
@@ -72,9 +63,7 @@ TEST_F(OutputTest, DumpOfAStorageRecordAndOfWholeRecords)
 TEST_F(OutputTest, TranslationPrintsFieldsByGroup)
 {
     WriteLog("two.evt", {PlainRecord(1), evtfixture::BuildRecord(Spec(2, "Silent", 0, 4)), PlainRecord(3)});
-    RunOptions options;
-    options.workDir = m_dir;
-    options.env["SORVIK_ROOT"] = StoreRoot();
+    RunOptions options = Options();
     options.env["SORVIK_RULES_DIR"] = Path("no-rules");
     options.env["SORVIK_RULES"] = MARLET_TEST_RULES;
     const RunResult run = RunMarlet({"/x", "/t", "two.evt"}, options);
@@ -121,9 +110,7 @@ TEST_F(OutputTest, ControlBytesOfEventTextsNeverReachATerminal)
 {
     const std::string source = "Src\x1b]0;owned\x07\x9b" "2J";
     WriteLog("escape.evt", {evtfixture::BuildRecord(Spec(1, source, 1, 1))});
-    RunOptions options;
-    options.workDir = m_dir;
-    options.env["SORVIK_ROOT"] = StoreRoot();
+    RunOptions options = Options();
 
     const RunResult piped = RunMarlet({"/l", "escape.evt"}, options);
     EXPECT_NE(piped.out.find("Src\x1b]0;owned"), std::string::npos) << "a file or pipe gets the bytes as they are";

@@ -6,16 +6,7 @@
 namespace clitest {
 namespace {
 
-class SourcesTest : public CliTest {
-protected:
-    RunResult Run(const std::vector<std::string>& args)
-    {
-        RunOptions options;
-        options.workDir = m_dir;
-        options.env["SORVIK_ROOT"] = StoreRoot();
-        return RunMarlet(args, options);
-    }
-};
+class SourcesTest : public CliTest {};
 
 const char* const ListingHead =
     " ENTRY RECORD SOURCE                           COMPUTER       BYTES  EVENT TIME              ID TYPE \n"

@@ -1,5 +1,6 @@
 #include "common/RawEventScanner.h"
 
+#include "port/eventlog/EvtLayout.h"
 #include "port/win32/EventLogRecord.h"
 
 #include <algorithm>
@@ -15,26 +16,6 @@ namespace {
 constexpr std::size_t ScanWindow = 16u << 20;
 constexpr BYTE Signature[4] = {'L', 'f', 'L', 'e'};
 
-DWORD LoadDword(const BYTE* p)
-{
-    return static_cast<DWORD>(p[0]) | static_cast<DWORD>(p[1]) << 8 | static_cast<DWORD>(p[2]) << 16 |
-           static_cast<DWORD>(p[3]) << 24;
-}
-
-bool ReadFully(int fd, BYTE* into, std::size_t size, std::uint64_t at)
-{
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = pread(fd, into + done, size - done, static_cast<off_t>(at + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // Reads as much of the window as the file holds; the count of bytes read.
 std::size_t ReadWindow(int fd, BYTE* into, std::size_t size, std::uint64_t at)
 {
@@ -48,6 +29,11 @@ std::size_t ReadWindow(int fd, BYTE* into, std::size_t size, std::uint64_t at)
         done += static_cast<std::size_t>(n);
     }
     return done;
+}
+
+bool ReadFully(int fd, BYTE* into, std::size_t size, std::uint64_t at)
+{
+    return ReadWindow(fd, into, size, at) == size;
 }
 
 bool LengthInBounds(DWORD length)

@@ -1,6 +1,7 @@
 #include "common/SupportLogReader.h"
 
 #include "layvex/headers/StorageHdr.h"
+#include "port/eventlog/EvtLayout.h"
 #include "port/win32/EventLogRecord.h"
 
 #include <algorithm>
@@ -14,12 +15,6 @@
 #include <vector>
 
 namespace {
-
-DWORD LoadDword(const BYTE* p)
-{
-    return static_cast<DWORD>(p[0]) | static_cast<DWORD>(p[1]) << 8 | static_cast<DWORD>(p[2]) << 16 |
-           static_cast<DWORD>(p[3]) << 24;
-}
 
 std::string Describe(const char* what, LONG offset)
 {

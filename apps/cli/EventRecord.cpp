@@ -1,21 +1,17 @@
 #include "apps/cli/EventRecord.h"
 
+#include "port/eventlog/EvtLayout.h"
+
 namespace marlet {
 
 namespace {
-
-DWORD Dword(const BYTE* p)
-{
-    return static_cast<DWORD>(p[0]) | static_cast<DWORD>(p[1]) << 8 | static_cast<DWORD>(p[2]) << 16 |
-           static_cast<DWORD>(p[3]) << 24;
-}
 
 // Where the names end: the start of the data when it lies inside the record after the fixed part,
 // else the end of the record.
 DWORD NamesEnd(const BYTE* record)
 {
     const DWORD length = RecordLength(record);
-    const DWORD dataOffset = Dword(record + 52);
+    const DWORD dataOffset = LoadDword(record + 52);
     return dataOffset >= NamesOffset && dataOffset <= length ? dataOffset : length;
 }
 
@@ -45,22 +41,22 @@ std::string ReadName(const BYTE* record, DWORD end, bool wide, DWORD& at)
 
 DWORD RecordLength(const BYTE* record)
 {
-    return Dword(record);
+    return LoadDword(record);
 }
 
 DWORD RecordNumber(const BYTE* record)
 {
-    return Dword(record + 8);
+    return LoadDword(record + 8);
 }
 
 DWORD RecordTimeGenerated(const BYTE* record)
 {
-    return Dword(record + 12);
+    return LoadDword(record + 12);
 }
 
 DWORD RecordEventId(const BYTE* record)
 {
-    return Dword(record + 20);
+    return LoadDword(record + 20);
 }
 
 WORD RecordEventType(const BYTE* record)
@@ -71,8 +67,8 @@ WORD RecordEventType(const BYTE* record)
 DataSpan RecordData(const BYTE* record)
 {
     const DWORD length = RecordLength(record);
-    const DWORD dataLength = Dword(record + 48);
-    const DWORD dataOffset = Dword(record + 52);
+    const DWORD dataLength = LoadDword(record + 48);
+    const DWORD dataOffset = LoadDword(record + 52);
     if (dataLength == 0)
         return {};
     if (dataOffset < RecordFixedBytes || dataOffset > length || dataLength > length - dataOffset)

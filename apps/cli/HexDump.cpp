@@ -4,6 +4,7 @@
 #include "apps/cli/EventRecord.h"
 #include "apps/cli/ResultsStream.h"
 #include "common/SupportLogReader.h"
+#include "port/eventlog/EvtLayout.h"
 
 #include <cstring>
 #include <string>
@@ -75,9 +76,7 @@ void DumpEvent(BYTE* record)
     if (!data.length)
         return;
     Out("\n\n Dump of Event Body \n\n");
-    const DWORD first = data.length >= 4 ? static_cast<DWORD>(data.data[0] | data.data[1] << 8 | data.data[2] << 16 |
-                                                              static_cast<DWORD>(data.data[3]) << 24)
-                                         : 0;
+    const DWORD first = data.length >= 4 ? LoadDword(data.data) : 0;
     if (first == CSupportLogReader::RecordMarker)
         PrintHexDump(const_cast<BYTE*>(data.data), data.length);
     else

@@ -31,12 +31,6 @@ bool IsBackupName(const char* name)
     return std::strstr(name, ".evt") != nullptr;
 }
 
-DWORD Dword(const BYTE* p)
-{
-    return static_cast<DWORD>(p[0]) | static_cast<DWORD>(p[1]) << 8 | static_cast<DWORD>(p[2]) << 16 |
-           static_cast<DWORD>(p[3]) << 24;
-}
-
 // "what (error N: the system's text)" for an error number.
 std::string Describe(const char* what, DWORD error)
 {
@@ -117,7 +111,7 @@ RecordPtr EventLogSource::Next()
     if (m_unread == 0)
         return nullptr;
     const BYTE* at = m_buffer.data() + m_cursor;
-    const DWORD length = m_unread >= 4 ? Dword(at) : 0;
+    const DWORD length = m_unread >= 4 ? RecordLength(at) : 0;
     // A record must at least hold its fixed part and lie inside what was read.
     if (length < RecordFixedBytes || length > m_unread) {
         m_unread = 0;

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "orvel/engine/EngineFile.h"
 #include "orvel/pack/ConstructSplitter.h"
@@ -66,9 +68,13 @@ int main(int argc, char** argv) {
     for (std::string& c : r.constructs) constructs.push_back(std::move(c));
   }
 
+  // The file is written beside the output and renamed over it; a link in its place is refused, so that
+  // the write never lands in a file elsewhere.
   std::string temp = output + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  std::FILE* f = fd >= 0 ? fdopen(fd, "wb") : nullptr;
   if (!f) {
+    if (fd >= 0) close(fd);
     std::fprintf(stderr, "orvel-pack: cannot create %s\n", temp.c_str());
     return 1;
   }

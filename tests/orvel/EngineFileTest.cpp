@@ -175,6 +175,19 @@ TEST(EngineFile, PackRefusesBrokenSources) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(EngineFile, PackNeverWritesThroughALinkBesideTheOutput) {
+  char tmpl[] = "/tmp/orvel-pack-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  std::string dir = tmpl;
+  WriteFile(dir + "/good.clp", "(defglobal ?*g* = 1)\n");
+  WriteFile(dir + "/elsewhere", "kept");
+  ASSERT_EQ(symlink((dir + "/elsewhere").c_str(), (dir + "/out.krs.tmp").c_str()), 0);
+  EXPECT_EQ(orveltest::RunPack({"-o", dir + "/out.krs", dir + "/good.clp"}), 1);
+  EXPECT_EQ(ReadFile(dir + "/elsewhere"), "kept");
+  EXPECT_FALSE(std::filesystem::exists(dir + "/out.krs"));
+  std::filesystem::remove_all(dir);
+}
+
 class ConstructLoad : public orveltest::EngineTest {};
 
 TEST_F(ConstructLoad, CorruptRecordIsReportedAndTheRestBuilds) {

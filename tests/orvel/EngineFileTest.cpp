@@ -157,35 +157,39 @@ TEST(EngineFile, LiesInTheHeaderNeitherOverreadNorExhaustMemory) {
   EXPECT_EQ(r.faults, std::vector<ReadFault>{ReadFault::RecordRead});
 }
 
-TEST(EngineFile, PackRefusesBrokenSources) {
-  char tmpl[] = "/tmp/orvel-pack-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  std::string dir = tmpl;
-  WriteFile(dir + "/open.clp", "(defrule a\n (x) =>");
-  WriteFile(dir + "/stray.clp", "(deffacts f (a)) stray");
-  WriteFile(dir + "/string.clp", "(deffacts f (a \"never ends))");
-  for (const char* bad : {"open.clp", "stray.clp", "string.clp"}) {
-    EXPECT_EQ(orveltest::RunPack({"-o", dir + "/out.krs", dir + "/" + bad}), 1) << bad;
-    EXPECT_TRUE(ReadFile(dir + "/out.krs").empty()) << bad;
+// orvel-pack run in a temporary directory of its own.
+class EnginePack : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/orvel-pack-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    m_dir = tmpl;
   }
-  WriteFile(dir + "/good.clp", "; comment (not a construct)\n(deffacts f (a \"x ) ; y\"))  ; end\n(defglobal ?*g* = 1)\n");
-  EXPECT_EQ(orveltest::RunPack({"-o", dir + "/out.krs", dir + "/good.clp"}), 0);
-  ReadOutcome r = readBytes(ReadFile(dir + "/out.krs"));
+  void TearDown() override { std::filesystem::remove_all(m_dir); }
+  std::string m_dir;
+};
+
+TEST_F(EnginePack, RefusesBrokenSources) {
+  WriteFile(m_dir + "/open.clp", "(defrule a\n (x) =>");
+  WriteFile(m_dir + "/stray.clp", "(deffacts f (a)) stray");
+  WriteFile(m_dir + "/string.clp", "(deffacts f (a \"never ends))");
+  for (const char* bad : {"open.clp", "stray.clp", "string.clp"}) {
+    EXPECT_EQ(orveltest::RunPack({"-o", m_dir + "/out.krs", m_dir + "/" + bad}), 1) << bad;
+    EXPECT_TRUE(ReadFile(m_dir + "/out.krs").empty()) << bad;
+  }
+  WriteFile(m_dir + "/good.clp", "; comment (not a construct)\n(deffacts f (a \"x ) ; y\"))  ; end\n(defglobal ?*g* = 1)\n");
+  EXPECT_EQ(orveltest::RunPack({"-o", m_dir + "/out.krs", m_dir + "/good.clp"}), 0);
+  ReadOutcome r = readBytes(ReadFile(m_dir + "/out.krs"));
   EXPECT_EQ(r.records, (std::vector<std::string>{"(deffacts f (a \"x ) ; y\"))", "(defglobal ?*g* = 1)"}));
-  std::filesystem::remove_all(dir);
 }
 
-TEST(EngineFile, PackNeverWritesThroughALinkBesideTheOutput) {
-  char tmpl[] = "/tmp/orvel-pack-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  std::string dir = tmpl;
-  WriteFile(dir + "/good.clp", "(defglobal ?*g* = 1)\n");
-  WriteFile(dir + "/elsewhere", "kept");
-  ASSERT_EQ(symlink((dir + "/elsewhere").c_str(), (dir + "/out.krs.tmp").c_str()), 0);
-  EXPECT_EQ(orveltest::RunPack({"-o", dir + "/out.krs", dir + "/good.clp"}), 1);
-  EXPECT_EQ(ReadFile(dir + "/elsewhere"), "kept");
-  EXPECT_FALSE(std::filesystem::exists(dir + "/out.krs"));
-  std::filesystem::remove_all(dir);
+TEST_F(EnginePack, NeverWritesThroughALinkBesideTheOutput) {
+  WriteFile(m_dir + "/good.clp", "(defglobal ?*g* = 1)\n");
+  WriteFile(m_dir + "/elsewhere", "kept");
+  ASSERT_EQ(symlink((m_dir + "/elsewhere").c_str(), (m_dir + "/out.krs.tmp").c_str()), 0);
+  EXPECT_EQ(orveltest::RunPack({"-o", m_dir + "/out.krs", m_dir + "/good.clp"}), 1);
+  EXPECT_EQ(ReadFile(m_dir + "/elsewhere"), "kept");
+  EXPECT_FALSE(std::filesystem::exists(m_dir + "/out.krs"));
 }
 
 class ConstructLoad : public orveltest::EngineTest {};

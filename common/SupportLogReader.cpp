@@ -1,6 +1,7 @@
 #include "common/SupportLogReader.h"
 
 #include "layvex/headers/StorageHdr.h"
+#include "port/afx/Time.h"
 #include "port/eventlog/EvtLayout.h"
 #include "port/win32/EventLogRecord.h"
 
@@ -81,15 +82,7 @@ bool FieldValue(Layvex* map, WORD id, ULONGLONG& value)
 
 DWORD LocalSeconds(int year, int month, int day, int hour, int minute, int second)
 {
-    std::tm when{};
-    when.tm_year = year - 1900;
-    when.tm_mon = month - 1;
-    when.tm_mday = day;
-    when.tm_hour = hour;
-    when.tm_min = minute;
-    when.tm_sec = second;
-    when.tm_isdst = -1;
-    const std::time_t seconds = std::mktime(&when);
+    const std::time_t seconds = CTime(year, month, day, hour, minute, second).GetTime();
     return seconds < 0 || seconds > static_cast<std::time_t>(UINT_MAX) ? 0 : static_cast<DWORD>(seconds);
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -61,7 +62,7 @@ public:
         std::fclose(out);
         m_bytes = written;
     }
-    ~ScanFile() { std::system(("rm -rf " + m_dir).c_str()); }
+    ~ScanFile() { std::filesystem::remove_all(m_dir); }
 
     const std::string& Path() const { return m_path; }
     std::size_t Bytes() const { return m_bytes; }

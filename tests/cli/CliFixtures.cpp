@@ -3,6 +3,7 @@
 #include "tests/support/storage/StorageRecordFixture.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -52,7 +53,7 @@ void CliTest::SetUp()
 
 void CliTest::TearDown()
 {
-    std::system(("rm -rf " + m_dir).c_str());
+    std::filesystem::remove_all(m_dir);
 }
 
 RunOptions CliTest::Options() const

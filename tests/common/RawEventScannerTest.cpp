@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -21,7 +22,7 @@ protected:
         ASSERT_NE(mkdtemp(dir), nullptr);
         m_dir = dir;
     }
-    void TearDown() override { std::system(("rm -rf " + m_dir).c_str()); }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
 
     std::string Write(const Bytes& bytes)
     {

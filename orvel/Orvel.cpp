@@ -1,5 +1,6 @@
 #include "orvel/Orvel.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -21,11 +22,13 @@ namespace {
 
 void showInterfaceError(const char* title, const char* line) { MessageBox(nullptr, line, title, MB_OK | MB_ICONERROR); }
 
-// The class library's path up to its last '.', then ".lck".
+// The class library's path with its file name's extension replaced by ".lck". Only a dot in the file
+// name counts: one in a directory name, or none at all, must not move the lock out of that directory.
 CString lockFilePath(const char* classFile) {
   CString path(classFile);
-  int dot = path.ReverseFind('.');
-  return (dot < 0 ? CString() : path.Left(dot)) + ".lck";
+  const int dot = path.ReverseFind('.');
+  const int slash = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
+  return (dot > slash ? path.Left(dot) : path) + ".lck";
 }
 
 }  // namespace

@@ -82,6 +82,18 @@ TEST_F(OrvelTest, MissingStateFileIsCreatedAndTheEngineInitiated) {
   EXPECT_EQ(o.GetState(), Orvel::Idle);
 }
 
+TEST_F(OrvelTest, LockLiesBesideAClassLibraryWhoseNameHasNoExtension) {
+  const std::string dir = m_dir + "/db.v2";
+  std::filesystem::create_directory(dir);
+  m_class = dir + "/classes";
+  std::filesystem::copy_file(orveltest::PackedKnowledge("orvel.cls"), m_class);
+  Orvel o;
+  ASSERT_EQ(Initiate(o), 1);
+  EXPECT_TRUE(std::filesystem::exists(dir + "/classes.lck"));
+  EXPECT_FALSE(std::filesystem::exists(m_dir + "/db.lck"));
+  o.Hibernate();
+}
+
 TEST_F(OrvelTest, LockInTheShapeOfALinkIsRefusedAndItsTargetNeverMade) {
   const std::string target = m_dir + "/elsewhere";
   ASSERT_EQ(symlink(target.c_str(), (m_dir + "/orvel.lck").c_str()), 0);

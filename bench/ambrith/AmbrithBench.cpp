@@ -108,19 +108,19 @@ std::vector<Bytes> MixedRecords() {
   records.reserve(kRecords);
   for (int i = 0; i < kRecords; ++i) {
     const Kind& kind = kinds[static_cast<std::size_t>(i) % count];
-    evtfixture::RecordSpec spec;
-    spec.number = static_cast<DWORD>(i + 1);
-    spec.timeGenerated = 900000000u + static_cast<DWORD>(i);
-    spec.timeWritten = spec.timeGenerated;
-    spec.eventId = kind.eventId;
-    spec.type = EVENTLOG_ERROR_TYPE;
-    spec.category = kind.category;
-    spec.source = kind.source;
-    spec.computer = "SERVER7";
-    spec.strings = {"\\Device\\Harddisk0"};
-    spec.data = kind.data;
-    spec.utf16 = false;
-    records.push_back(evtfixture::BuildRecord(spec));
+    evtfixture::RecordSpec blueprint;
+    blueprint.number = static_cast<DWORD>(i + 1);
+    blueprint.timeGenerated = 900000000u + static_cast<DWORD>(i);
+    blueprint.timeWritten = blueprint.timeGenerated;
+    blueprint.eventId = kind.eventId;
+    blueprint.type = EVENTLOG_ERROR_TYPE;
+    blueprint.category = kind.category;
+    blueprint.source = kind.source;
+    blueprint.computer = "SERVER7";
+    blueprint.strings = {"\\Device\\Harddisk0"};
+    blueprint.data = kind.data;
+    blueprint.utf16 = false;
+    records.push_back(evtfixture::BuildRecord(blueprint));
   }
   return records;
 }

@@ -21,16 +21,16 @@ int main(int argc, char** argv)
     std::vector<evtfixture::Bytes> records;
     records.reserve(count);
     for (unsigned long n = 1; n <= count; ++n) {
-        evtfixture::RecordSpec spec;
-        spec.number = static_cast<DWORD>(n);
-        spec.timeGenerated = spec.timeWritten = 931079490u + static_cast<DWORD>(n * 7);
-        spec.eventId = 7000 + static_cast<DWORD>(n % 50);
-        spec.type = types[n % 3];
-        spec.source = sources[n % 7];
-        spec.computer = n % 5 ? "SERVER01" : "SERVER02";
-        spec.strings = {"service " + std::to_string(n % 40), "running"};
-        spec.data.assign(n % 64, static_cast<BYTE>(n));
-        records.push_back(evtfixture::BuildRecord(spec));
+        evtfixture::RecordSpec blueprint;
+        blueprint.number = static_cast<DWORD>(n);
+        blueprint.timeGenerated = blueprint.timeWritten = 931079490u + static_cast<DWORD>(n * 7);
+        blueprint.eventId = 7000 + static_cast<DWORD>(n % 50);
+        blueprint.type = types[n % 3];
+        blueprint.source = sources[n % 7];
+        blueprint.computer = n % 5 ? "SERVER01" : "SERVER02";
+        blueprint.strings = {"service " + std::to_string(n % 40), "running"};
+        blueprint.data.assign(n % 64, static_cast<BYTE>(n));
+        records.push_back(evtfixture::BuildRecord(blueprint));
     }
     evtfixture::WriteFile(argv[2], evtfixture::BuildLog(records));
     return 0;

@@ -33,11 +33,11 @@ public:
         std::mt19937 random(7);
         std::vector<evtfixture::Bytes> records;
         for (DWORD n = 1; n <= 64; ++n) {
-            evtfixture::RecordSpec spec;
-            spec.number = n;
-            spec.strings = {"text of the event"};
-            spec.data.assign(64 + (n * 37) % 1500, static_cast<BYTE>(n));
-            records.push_back(evtfixture::BuildRecord(spec));
+            evtfixture::RecordSpec blueprint;
+            blueprint.number = n;
+            blueprint.strings = {"text of the event"};
+            blueprint.data.assign(64 + (n * 37) % 1500, static_cast<BYTE>(n));
+            records.push_back(evtfixture::BuildRecord(blueprint));
         }
         std::vector<BYTE> filler(4096);
         for (BYTE& b : filler)

@@ -21,12 +21,12 @@ const std::string& LargeStore() {
     std::filesystem::create_directories(dir + "/eventlog");
     std::vector<evtfixture::Bytes> records;
     for (int n = 1; n <= recordCount; ++n) {
-      evtfixture::RecordSpec spec;
-      spec.number = static_cast<DWORD>(n);
-      spec.source = "Disk";
-      spec.strings = {"\\Device\\Harddisk" + std::to_string(n % 8), "a typical insertion string"};
-      spec.data = evtfixture::Bytes(40, static_cast<BYTE>(n));
-      records.push_back(evtfixture::BuildRecord(spec));
+      evtfixture::RecordSpec blueprint;
+      blueprint.number = static_cast<DWORD>(n);
+      blueprint.source = "Disk";
+      blueprint.strings = {"\\Device\\Harddisk" + std::to_string(n % 8), "a typical insertion string"};
+      blueprint.data = evtfixture::Bytes(40, static_cast<BYTE>(n));
+      records.push_back(evtfixture::BuildRecord(blueprint));
     }
     evtfixture::WriteFile(dir + "/eventlog/Application.evt", evtfixture::BuildLog(records));
     setenv("SORVIK_ROOT", dir.c_str(), 1);

@@ -33,27 +33,27 @@ std::vector<evtfixture::Bytes> MixedRecords() {
   records.reserve(kRecords);
   for (int i = 0; i < kRecords; ++i) {
     const Source& source = sources[i % kinds];
-    evtfixture::RecordSpec spec;
-    spec.number = static_cast<DWORD>(i + 1);
-    spec.timeGenerated = 900000000u + static_cast<DWORD>(i);
-    spec.timeWritten = spec.timeGenerated;
-    spec.eventId = 0xC0000000u | static_cast<DWORD>(i % 64);
-    spec.type = EVENTLOG_ERROR_TYPE;
-    spec.category = source.category;
-    spec.source = source.name;
-    spec.computer = "SERVER7";
-    spec.strings = {"\\Device\\Harddisk0"};
-    spec.utf16 = false;
-    spec.data.resize(source.dataLength);
-    for (DWORD b = 0; b < source.dataLength; ++b) spec.data[b] = static_cast<BYTE>(b * 7 + i);
+    evtfixture::RecordSpec blueprint;
+    blueprint.number = static_cast<DWORD>(i + 1);
+    blueprint.timeGenerated = 900000000u + static_cast<DWORD>(i);
+    blueprint.timeWritten = blueprint.timeGenerated;
+    blueprint.eventId = 0xC0000000u | static_cast<DWORD>(i % 64);
+    blueprint.type = EVENTLOG_ERROR_TYPE;
+    blueprint.category = source.category;
+    blueprint.source = source.name;
+    blueprint.computer = "SERVER7";
+    blueprint.strings = {"\\Device\\Harddisk0"};
+    blueprint.utf16 = false;
+    blueprint.data.resize(source.dataLength);
+    for (DWORD b = 0; b < source.dataLength; ++b) blueprint.data[b] = static_cast<BYTE>(b * 7 + i);
     if (std::string(source.name) == "ZvrErSvc" && source.dataLength >= 12) {
       // The extended OS error-log header form: its length word at offset 8.
       const DWORD marker = 0xFFFFFFFE;
-      std::copy_n(reinterpret_cast<const BYTE*>(&marker), 4, spec.data.begin());
-      std::copy_n(reinterpret_cast<const BYTE*>(&source.dataLength), 4, spec.data.begin() + 8);
+      std::copy_n(reinterpret_cast<const BYTE*>(&marker), 4, blueprint.data.begin());
+      std::copy_n(reinterpret_cast<const BYTE*>(&source.dataLength), 4, blueprint.data.begin() + 8);
     }
-    if (std::string(source.name) == "DrWatson") spec.data.back() = 0;
-    records.push_back(evtfixture::BuildRecord(spec));
+    if (std::string(source.name) == "DrWatson") blueprint.data.back() = 0;
+    records.push_back(evtfixture::BuildRecord(blueprint));
   }
   return records;
 }

@@ -100,22 +100,22 @@ int BitsOf(Size size) {
   return 32;
 }
 
-std::string Spec(const Conversion& c, const char* lengthPrefix, char type) {
-  std::string spec = "%" + c.flags;
-  if (c.width >= 0) spec += std::to_string(c.width);
-  if (c.precision >= 0) spec += "." + std::to_string(c.precision);
-  spec += lengthPrefix;
-  spec += type;
-  return spec;
+std::string DirectiveText(const Conversion& c, const char* lengthPrefix, char type) {
+  std::string directive = "%" + c.flags;
+  if (c.width >= 0) directive += std::to_string(c.width);
+  if (c.precision >= 0) directive += "." + std::to_string(c.precision);
+  directive += lengthPrefix;
+  directive += type;
+  return directive;
 }
 
 template <class T>
-void AppendOne(std::string& out, const std::string& spec, T value) {
-  int needed = std::snprintf(nullptr, 0, spec.c_str(), value);
+void AppendOne(std::string& out, const std::string& directive, T value) {
+  int needed = std::snprintf(nullptr, 0, directive.c_str(), value);
   if (needed <= 0) return;
   std::size_t at = out.size();
   out.resize(at + static_cast<std::size_t>(needed) + 1);
-  std::snprintf(out.data() + at, static_cast<std::size_t>(needed) + 1, spec.c_str(), value);
+  std::snprintf(out.data() + at, static_cast<std::size_t>(needed) + 1, directive.c_str(), value);
   out.resize(at + static_cast<std::size_t>(needed));
 }
 
@@ -152,13 +152,13 @@ void AppendInteger(std::string& out, const Conversion& c, const FormatArgument& 
   int bits = BitsOf(c.size);
   std::uint64_t raw = AsBits(a);
   if (bits < 64) raw &= (std::uint64_t{1} << bits) - 1;
-  std::string spec = Spec(c, "ll", c.type == 'i' ? 'd' : c.type);
+  std::string directive = DirectiveText(c, "ll", c.type == 'i' ? 'd' : c.type);
   if (c.type == 'd' || c.type == 'i') {
     std::int64_t value = static_cast<std::int64_t>(raw);
     if (bits < 64 && (raw >> (bits - 1)) != 0) value = static_cast<std::int64_t>(raw | ~((std::uint64_t{1} << bits) - 1));
-    AppendOne(out, spec, static_cast<long long>(value));
+    AppendOne(out, directive, static_cast<long long>(value));
   } else {
-    AppendOne(out, spec, static_cast<unsigned long long>(raw));
+    AppendOne(out, directive, static_cast<unsigned long long>(raw));
   }
 }
 
@@ -201,7 +201,7 @@ void AppendConversion(std::string& out, const Conversion& c, ArgumentSource& sou
       double value = a.kind == FormatArgument::Kind::Real ? a.realValue
                      : a.kind == FormatArgument::Kind::Signed ? static_cast<double>(a.signedValue)
                                                                : static_cast<double>(AsBits(a));
-      AppendOne(out, Spec(c, "", c.type), value);
+      AppendOne(out, DirectiveText(c, "", c.type), value);
       return;
     }
     case 'n':

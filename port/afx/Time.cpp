@@ -7,10 +7,10 @@ namespace {
 CString FormatTm(const struct tm* parts, const char* format) {
   if (parts == nullptr || format == nullptr) return CString();
   // A trailing blank tells an empty result from a failure, which strftime both report as 0.
-  std::string spec = std::string(format) + " ";
-  std::string buffer(spec.size() * 4 + 64, '\0');
+  std::string pattern = std::string(format) + " ";
+  std::string buffer(pattern.size() * 4 + 64, '\0');
   for (int tries = 0; tries < 8; ++tries, buffer.resize(buffer.size() * 4)) {
-    std::size_t n = std::strftime(buffer.data(), buffer.size(), spec.c_str(), parts);
+    std::size_t n = std::strftime(buffer.data(), buffer.size(), pattern.c_str(), parts);
     if (n > 0) return CString(buffer.data(), static_cast<int>(n - 1));
   }
   return CString();

@@ -28,12 +28,12 @@ protected:
         CliTest::SetUp();
         std::vector<Bytes> records = PlainRecords(3);
         for (DWORD n : {4u, 5u}) {
-            evtfixture::RecordSpec spec;
-            spec.number = n;
-            spec.timeGenerated = BaseTime;
-            spec.eventId = 77;
-            spec.source = "MarletTest";
-            records.push_back(evtfixture::BuildRecord(spec));
+            evtfixture::RecordSpec blueprint;
+            blueprint.number = n;
+            blueprint.timeGenerated = BaseTime;
+            blueprint.eventId = 77;
+            blueprint.source = "MarletTest";
+            records.push_back(evtfixture::BuildRecord(blueprint));
         }
         WriteLog("log.evt", records);
     }

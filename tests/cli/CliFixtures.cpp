@@ -13,16 +13,16 @@ Bytes PlainRecord(DWORD number, bool utf16)
 {
     static const char* const sources[] = {"Alpha", "Beta", "Gamma"};
     static const WORD types[] = {EVENTLOG_ERROR_TYPE, EVENTLOG_WARNING_TYPE, EVENTLOG_INFORMATION_TYPE};
-    evtfixture::RecordSpec spec;
-    spec.number = number;
-    spec.timeGenerated = spec.timeWritten = BaseTime + 60 * (number - 1);
-    spec.eventId = 1000 + number;
-    spec.type = types[(number - 1) % 3];
-    spec.source = sources[(number - 1) % 3];
-    spec.computer = "HOST1";
-    spec.utf16 = utf16;
-    spec.data = {0xDE, 0xAD, static_cast<BYTE>(number), 0};
-    return evtfixture::BuildRecord(spec);
+    evtfixture::RecordSpec blueprint;
+    blueprint.number = number;
+    blueprint.timeGenerated = blueprint.timeWritten = BaseTime + 60 * (number - 1);
+    blueprint.eventId = 1000 + number;
+    blueprint.type = types[(number - 1) % 3];
+    blueprint.source = sources[(number - 1) % 3];
+    blueprint.computer = "HOST1";
+    blueprint.utf16 = utf16;
+    blueprint.data = {0xDE, 0xAD, static_cast<BYTE>(number), 0};
+    return evtfixture::BuildRecord(blueprint);
 }
 
 std::vector<Bytes> PlainRecords(DWORD n, bool utf16)
@@ -35,12 +35,12 @@ std::vector<Bytes> PlainRecords(DWORD n, bool utf16)
 
 Bytes ConsoleRecord(WORD sequence, const std::string& source)
 {
-    storagefixture::StorageSpec spec;
-    spec.sequence = sequence;
-    spec.items = {storagefixture::TimeItem("19990704091500"), storagefixture::TextItem(7, source),
+    storagefixture::StorageSpec blueprint;
+    blueprint.sequence = sequence;
+    blueprint.items = {storagefixture::TimeItem("19990704091500"), storagefixture::TextItem(7, source),
                   storagefixture::TextItem(9, "ARRAYHOST")};
-    spec.body = storagefixture::ControllerBody(9, sequence, 7, 4, 99, 9, 15, 0, Bytes{1, 0, 0x3C, 0});
-    return storagefixture::BuildStorageRecord(spec);
+    blueprint.body = storagefixture::ControllerBody(9, sequence, 7, 4, 99, 9, 15, 0, Bytes{1, 0, 0x3C, 0});
+    return storagefixture::BuildStorageRecord(blueprint);
 }
 
 void CliTest::SetUp()

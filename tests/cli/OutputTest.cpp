@@ -13,24 +13,24 @@ namespace {
 
 class OutputTest : public CliTest {};
 
-evtfixture::RecordSpec Spec(DWORD number, const std::string& source, DWORD id, WORD type)
+evtfixture::RecordSpec Blueprint(DWORD number, const std::string& source, DWORD id, WORD type)
 {
-    evtfixture::RecordSpec spec;
-    spec.number = number;
-    spec.timeGenerated = BaseTime;
-    spec.source = source;
-    spec.computer = "C";
-    spec.eventId = id;
-    spec.type = type;
-    return spec;
+    evtfixture::RecordSpec blueprint;
+    blueprint.number = number;
+    blueprint.timeGenerated = BaseTime;
+    blueprint.source = source;
+    blueprint.computer = "C";
+    blueprint.eventId = id;
+    blueprint.type = type;
+    return blueprint;
 }
 
 TEST_F(OutputTest, ListingFitsNamesAndShowsLowIdBits)
 {
-    WriteLog("names.evt", {evtfixture::BuildRecord(Spec(1, std::string(40, 'S'), 0x4001F, 8)),
-                           evtfixture::BuildRecord(Spec(2, "TenLetters", 0xFFFF, 16)),
-                           evtfixture::BuildRecord(Spec(3, std::string(32, 'T'), 5, 1)),
-                           evtfixture::BuildRecord(Spec(4, "", 6, 2))});
+    WriteLog("names.evt", {evtfixture::BuildRecord(Blueprint(1, std::string(40, 'S'), 0x4001F, 8)),
+                           evtfixture::BuildRecord(Blueprint(2, "TenLetters", 0xFFFF, 16)),
+                           evtfixture::BuildRecord(Blueprint(3, std::string(32, 'T'), 5, 1)),
+                           evtfixture::BuildRecord(Blueprint(4, "", 6, 2))});
     const RunResult run = Run({"/x", "/l", "/c", "names.evt"});
     EXPECT_EQ(Lines(run.out, 13, 4),
               "     1      1 SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS C                104  04-Jul-1999 09:11:30    31  ??  \n"
@@ -46,12 +46,12 @@ TEST_F(OutputTest, ListingFitsNamesAndShowsLowIdBits)
 
 TEST_F(OutputTest, DumpOfAStorageRecordAndOfWholeRecords)
 {
-    evtfixture::RecordSpec console = Spec(1, "qzhService", 0x12345678, 4);
+    evtfixture::RecordSpec console = Blueprint(1, "qzhService", 0x12345678, 4);
     console.data = ConsoleRecord(3);
-    evtfixture::RecordSpec plain = Spec(2, "Disk", 7, 1);
+    evtfixture::RecordSpec plain = Blueprint(2, "Disk", 7, 1);
     plain.data = {1, 2, 3, 4};
     WriteLog("dump.evt", {evtfixture::BuildRecord(console), evtfixture::BuildRecord(plain),
-                          evtfixture::BuildRecord(Spec(3, "Quiet", 8, 4))});
+                          evtfixture::BuildRecord(Blueprint(3, "Quiet", 8, 4))});
     const RunResult run = Run({"/x", "/d", "dump.evt"});
     std::ifstream golden(GOLDEN_DIR "/dump.txt");
     std::stringstream expected;
@@ -62,7 +62,7 @@ TEST_F(OutputTest, DumpOfAStorageRecordAndOfWholeRecords)
 
 TEST_F(OutputTest, TranslationPrintsFieldsByGroup)
 {
-    WriteLog("two.evt", {PlainRecord(1), evtfixture::BuildRecord(Spec(2, "Silent", 0, 4)), PlainRecord(3)});
+    WriteLog("two.evt", {PlainRecord(1), evtfixture::BuildRecord(Blueprint(2, "Silent", 0, 4)), PlainRecord(3)});
     RunOptions options = Options();
     options.env["SORVIK_RULES_DIR"] = Path("no-rules");
     options.env["SORVIK_RULES"] = MARLET_TEST_RULES;
@@ -109,7 +109,7 @@ TEST_F(OutputTest, ResultsFileIsAppendedTo)
 TEST_F(OutputTest, ControlBytesOfEventTextsNeverReachATerminal)
 {
     const std::string source = "Src\x1b]0;owned\x07\x9b" "2J";
-    WriteLog("escape.evt", {evtfixture::BuildRecord(Spec(1, source, 1, 1))});
+    WriteLog("escape.evt", {evtfixture::BuildRecord(Blueprint(1, source, 1, 1))});
     RunOptions options = Options();
 
     const RunResult piped = RunMarlet({"/l", "escape.evt"}, options);

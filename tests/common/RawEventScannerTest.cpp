@@ -36,12 +36,12 @@ protected:
 
 Bytes Record(DWORD number, std::size_t dataBytes = 8)
 {
-    evtfixture::RecordSpec spec;
-    spec.number = number;
-    spec.eventId = 100 + number;
-    spec.utf16 = false;
-    spec.data.assign(dataBytes, static_cast<BYTE>(number));
-    return evtfixture::BuildRecord(spec);
+    evtfixture::RecordSpec blueprint;
+    blueprint.number = number;
+    blueprint.eventId = 100 + number;
+    blueprint.utf16 = false;
+    blueprint.data.assign(dataBytes, static_cast<BYTE>(number));
+    return evtfixture::BuildRecord(blueprint);
 }
 
 void Append(Bytes& to, const Bytes& what)

@@ -41,11 +41,11 @@ protected:
 
 Bytes ControllerRecord(WORD sequence, const std::string& source = "VSTC", const std::string& computer = "NODE7")
 {
-    storagefixture::StorageSpec spec;
-    spec.items = {storagefixture::TimeItem("19990704091130"), storagefixture::TextItem(7, source),
+    storagefixture::StorageSpec blueprint;
+    blueprint.items = {storagefixture::TimeItem("19990704091130"), storagefixture::TextItem(7, source),
                   storagefixture::TextItem(9, computer)};
-    spec.body = storagefixture::ControllerBody(9, sequence, 7, 4, 99, 9, 11, 30, Bytes(12, 0xAB));
-    return storagefixture::BuildStorageRecord(spec);
+    blueprint.body = storagefixture::ControllerBody(9, sequence, 7, 4, 99, 9, 11, 30, Bytes(12, 0xAB));
+    return storagefixture::BuildStorageRecord(blueprint);
 }
 
 Bytes Concat(std::initializer_list<Bytes> parts)
@@ -137,11 +137,11 @@ TEST_F(SupportLogReaderTest, MakesAnNtRecordOfAControllerEvent)
 
 TEST_F(SupportLogReaderTest, OtherClassesCarryOnlyTheWrittenTime)
 {
-    storagefixture::StorageSpec spec;
-    spec.major = 2;
-    spec.items = {storagefixture::TimeItem("20000101000000")};
-    spec.body = Bytes(20, 1);
-    auto made = CSupportLogReader::MakeEventRecord(storagefixture::BuildStorageRecord(spec).data());
+    storagefixture::StorageSpec blueprint;
+    blueprint.major = 2;
+    blueprint.items = {storagefixture::TimeItem("20000101000000")};
+    blueprint.body = Bytes(20, 1);
+    auto made = CSupportLogReader::MakeEventRecord(storagefixture::BuildStorageRecord(blueprint).data());
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(Fixed(made).EventID, 0u);
     EXPECT_EQ(Fixed(made).RecordNumber, 0u);

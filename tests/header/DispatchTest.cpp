@@ -68,13 +68,13 @@ class CorridenDispatchTest : public HeaderTest, public testing::WithParamInterfa
 
 TEST_P(CorridenDispatchTest, ExtendedHeaderReachesTheOwningEntry) {
   const Row& row = GetParam();
-  ExtendedSpec spec;
-  spec.major = row.major;
-  spec.minor = row.minor;
-  spec.hwType = row.hwType;
-  spec.subtype = row.subtype;
+  ExtendedSpec blueprint;
+  blueprint.major = row.major;
+  blueprint.minor = row.minor;
+  blueprint.hwType = row.hwType;
+  blueprint.subtype = row.subtype;
   CEvtInfo info;
-  const int result = Translate(BuildExtended(spec), info);
+  const int result = Translate(BuildExtended(blueprint), info);
   if (row.entry == nullptr) {
     EXPECT_EQ(result, 0);
     EXPECT_THAT(CalledNames(), IsEmpty());
@@ -102,22 +102,22 @@ TEST_F(CorridenOlderDispatchTest, OlderClassCodingIsMappedAndItsSubtypeIsAWholeW
                         Case{0x100, 3, 0x10004, "Translate_SYS12_CORRECTABLE_LOG_FRAME"},
                         Case{100, 1, 2, "Translate_UNCORRECTABLE_ERROR_ENTRY"}}) {
     RecordingMap::Calls().clear();
-    OlderSpec spec;
-    spec.major = c.major;
-    spec.minor = c.minor;
-    spec.subtype = c.subtype;
+    OlderSpec blueprint;
+    blueprint.major = c.major;
+    blueprint.minor = c.minor;
+    blueprint.subtype = c.subtype;
     CEvtInfo info;
-    EXPECT_EQ(Translate(BuildOlder(spec), info), 1);
+    EXPECT_EQ(Translate(BuildOlder(blueprint), info), 1);
     EXPECT_THAT(CalledNames(), ElementsAre(c.entry)) << std::hex << c.major << "/" << c.minor;
   }
 }
 
 TEST_F(CorridenOlderDispatchTest, OlderHardwareTypeHasNoHighHalf) {
-  OlderSpec spec;
-  spec.hwType = 22;
-  spec.subtype = 5;
+  OlderSpec blueprint;
+  blueprint.hwType = 22;
+  blueprint.subtype = 5;
   CEvtInfo info;
-  Translate(BuildOlder(spec), info);
+  Translate(BuildOlder(blueprint), info);
   EXPECT_THAT(CalledNames(), ElementsAre("Translate_UNCORRECTABLE_CPU_ERROR_ENTRY"));
 }
 
@@ -125,11 +125,11 @@ using CorridenUnlistedEntryTest = HeaderTest;
 
 TEST_F(CorridenUnlistedEntryTest, NameNoLibraryListsFallsBackToTheHexDump) {
   entries.Remove("Translate_ZQP_ZV5_MORV_UNCORR_LOG_FRAME");
-  ExtendedSpec spec;
-  spec.hwType = 27;
-  spec.subtype = 1;
+  ExtendedSpec blueprint;
+  blueprint.hwType = 27;
+  blueprint.subtype = 1;
   CEvtInfo info;
-  const Bytes data = BuildExtended(spec);
+  const Bytes data = BuildExtended(blueprint);
   EXPECT_EQ(Translate(data, info), 1);
   ASSERT_THAT(CalledNames(), ElementsAre("TranslateHexDump"));
   EXPECT_EQ(RecordingMap::Calls()[0].length, data.size() - HeaderLengthOf(data));
@@ -138,10 +138,10 @@ TEST_F(CorridenUnlistedEntryTest, NameNoLibraryListsFallsBackToTheHexDump) {
 TEST_F(CorridenUnlistedEntryTest, RealHexDumpDumpsTheFrame) {
   CTranslatorMap map;
   map.SetAt("TranslateHexDump", reinterpret_cast<void*>(&TranslateHexDump));
-  ExtendedSpec spec;
-  spec.major = 104;
+  ExtendedSpec blueprint;
+  blueprint.major = 104;
   CEvtInfo info;
-  copy = BuildExtended(spec);
+  copy = BuildExtended(blueprint);
   EXPECT_EQ(Translate_OS_ERRORLOG_HEADER(copy.data(), &map, static_cast<DWORD>(copy.size()), info, 0, 0), 1);
   std::size_t dumpLines = 0;
   for (const FieldView& field : Fields(info)) dumpLines += (field.id & ~15u) == FID_HEX_DUMP;
@@ -150,9 +150,9 @@ TEST_F(CorridenUnlistedEntryTest, RealHexDumpDumpsTheFrame) {
 
 TEST_F(CorridenUnlistedEntryTest, MissingHexDumpRaisesTheLookupsException) {
   CTranslatorMap empty;
-  ExtendedSpec spec;
+  ExtendedSpec blueprint;
   CEvtInfo info;
-  copy = BuildExtended(spec);
+  copy = BuildExtended(blueprint);
   EXPECT_THROW(Translate_OS_ERRORLOG_HEADER(copy.data(), &empty, static_cast<DWORD>(copy.size()), info, 0, 0),
                CString);
   EXPECT_EQ(AfxGetResourceHandle(), AfxGetInstanceHandle());  // Corriden's resources were put back

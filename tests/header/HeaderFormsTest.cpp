@@ -27,19 +27,19 @@ std::vector<Line> Lines(const CEvtInfo& info) {
 }
 
 ExtendedSpec FullExtended() {
-  ExtendedSpec spec;
-  spec.tlvs = {Tlv::Text(5, "V4.0 build 1381"), Tlv::Text(3, "Kestral 8400 5/300"), Tlv::Text(4, "4.0"),
+  ExtendedSpec blueprint;
+  blueprint.tlvs = {Tlv::Text(5, "V4.0 build 1381"), Tlv::Text(3, "Kestral 8400 5/300"), Tlv::Text(4, "4.0"),
                Tlv::Text(7, "KZPSA"), Tlv::Text(6, "NI71500123")};
-  return spec;
+  return blueprint;
 }
 
 using CorridenFormsTest = HeaderTest;
 
 TEST_F(CorridenFormsTest, ExtendedHeaderAddsItsFieldsAndTlvTextsInOrder) {
   CEvtInfo info;
-  ExtendedSpec spec = FullExtended();
-  spec.subtype = 5;
-  EXPECT_EQ(Translate(BuildExtended(spec), info), 1);
+  ExtendedSpec blueprint = FullExtended();
+  blueprint.subtype = 5;
+  EXPECT_EQ(Translate(BuildExtended(blueprint), info), 1);
   EXPECT_THAT(Lines(info),
               ElementsAre(Line{HeaderId(4), "Operating System", "3"}, Line{FID_FREE_TEXT, "", "Windows NT"},
                           Line{HeaderId(7), "Logging CPU Number", "1"},
@@ -89,9 +89,9 @@ TEST_F(CorridenFormsTest, EntryGetsTheFrameBehindTheHeaderAndTheRestOfTheData) {
 
 TEST_F(CorridenFormsTest, ExtendedHeaderWithoutTlvsAddsOnlyHeaderFieldsAndDispatches) {
   CEvtInfo info;
-  ExtendedSpec spec;
-  spec.softwareType = 7;
-  EXPECT_EQ(Translate(BuildExtended(spec), info), 1);
+  ExtendedSpec blueprint;
+  blueprint.softwareType = 7;
+  EXPECT_EQ(Translate(BuildExtended(blueprint), info), 1);
   EXPECT_EQ(Fields(info).size(), 6u);  // no decoded text for software type 7, no OS Version
   EXPECT_THAT(TextsOf(info, HeaderId(8)), IsEmpty());
   EXPECT_THAT(CalledNames(), ElementsAre("Translate_SYS12_UNCORRECTABLE_LOG_FRAME"));
@@ -101,28 +101,28 @@ TEST_F(CorridenFormsTest, SystemTypeIsQuotedUnlessItAlreadyBeginsWithAQuote) {
   for (const auto& [text, shown] : {std::pair<std::string, std::string>{"AlphaServer", "\"AlphaServer\""},
                                     {"\"Quoted\" already", "\"Quoted\" already"}}) {
     CEvtInfo info;
-    ExtendedSpec spec;
-    spec.tlvs = {Tlv::Text(3, text)};
-    Translate(BuildExtended(spec), info);
+    ExtendedSpec blueprint;
+    blueprint.tlvs = {Tlv::Text(3, text)};
+    Translate(BuildExtended(blueprint), info);
     EXPECT_THAT(TextsOf(info, TlvTextId(101)), ElementsAre(shown));
   }
 }
 
 TEST_F(CorridenFormsTest, TlvTextsLongerThanTheNominalStructureAreReadWhole) {
   CEvtInfo info;
-  ExtendedSpec spec;
+  ExtendedSpec blueprint;
   const std::string longText = "Kestral 8400 5/440 with a long system type text";
-  spec.tlvs = {Tlv::Text(3, longText), Tlv::Text(7, "Device description longer than twelve")};
-  Translate(BuildExtended(spec), info);
+  blueprint.tlvs = {Tlv::Text(3, longText), Tlv::Text(7, "Device description longer than twelve")};
+  Translate(BuildExtended(blueprint), info);
   EXPECT_THAT(TextsOf(info, TlvTextId(101)), ElementsAre("\"" + longText + "\""));
   EXPECT_THAT(TextsOf(info, TlvTextId(104)), ElementsAre("Device description longer than twelve"));
 }
 
 TEST_F(CorridenFormsTest, TlvTextEndsAtItsNulOrItsLength) {
   CEvtInfo info;
-  ExtendedSpec spec;
-  spec.tlvs = {Tlv{4, {'4', '.', '0', 0, 'x', 'y'}}, Tlv::Text(6, "SN123", false), Tlv{7, {}}};
-  Translate(BuildExtended(spec), info);
+  ExtendedSpec blueprint;
+  blueprint.tlvs = {Tlv{4, {'4', '.', '0', 0, 'x', 'y'}}, Tlv::Text(6, "SN123", false), Tlv{7, {}}};
+  Translate(BuildExtended(blueprint), info);
   EXPECT_THAT(TextsOf(info, TlvTextId(102)), ElementsAre("4.0"));
   EXPECT_THAT(TextsOf(info, TlvTextId(103)), ElementsAre("SN123"));
   EXPECT_THAT(TextsOf(info, TlvTextId(104)), ElementsAre(""));  // tags 4, 7 and 6 are translated when present
@@ -130,9 +130,9 @@ TEST_F(CorridenFormsTest, TlvTextEndsAtItsNulOrItsLength) {
 
 TEST_F(CorridenFormsTest, TextTlvsOfLengthZeroAndAbsentTagsAreSkipped) {
   CEvtInfo info;
-  ExtendedSpec spec;
-  spec.tlvs = {Tlv{5, {}}, Tlv{3, {}}};
-  EXPECT_EQ(Translate(BuildExtended(spec), info), 1);
+  ExtendedSpec blueprint;
+  blueprint.tlvs = {Tlv{5, {}}, Tlv{3, {}}};
+  EXPECT_EQ(Translate(BuildExtended(blueprint), info), 1);
   EXPECT_THAT(TextsOf(info, HeaderId(8)), IsEmpty());
   EXPECT_THAT(TextsOf(info, TlvTextId(101)), IsEmpty());
   EXPECT_EQ(Fields(info).size(), 7u);
@@ -140,17 +140,17 @@ TEST_F(CorridenFormsTest, TextTlvsOfLengthZeroAndAbsentTagsAreSkipped) {
 
 TEST_F(CorridenFormsTest, TlvSearchSkipsOtherTagsAndUsesTheFirstOfATag) {
   CEvtInfo info;
-  ExtendedSpec spec;
-  spec.tlvs = {Tlv::Text(9, "other"), Tlv::Text(6, "first"), Tlv::Text(6, "second")};
-  Translate(BuildExtended(spec), info);
+  ExtendedSpec blueprint;
+  blueprint.tlvs = {Tlv::Text(9, "other"), Tlv::Text(6, "first"), Tlv::Text(6, "second")};
+  Translate(BuildExtended(blueprint), info);
   EXPECT_THAT(TextsOf(info, TlvTextId(103)), ElementsAre("first"));
 }
 
 TEST_F(CorridenFormsTest, TlvTagIsBits15To5OfItsWord) {
   CEvtInfo info;
-  ExtendedSpec spec;
-  spec.tlvs = {Tlv::Text(6, "SN")};
-  Bytes data = BuildExtended(spec);
+  ExtendedSpec blueprint;
+  blueprint.tlvs = {Tlv::Text(6, "SN")};
+  Bytes data = BuildExtended(blueprint);
   data[124] |= 0x1F;  // bits 4-0 are not the tag
   Translate(data, info);
   EXPECT_THAT(TextsOf(info, TlvTextId(103)), ElementsAre("SN"));
@@ -158,11 +158,11 @@ TEST_F(CorridenFormsTest, TlvTagIsBits15To5OfItsWord) {
 
 TEST_F(CorridenFormsTest, TlvListEndsAtTheFirstTlvThatRunsPastTheData) {
   CEvtInfo info;
-  ExtendedSpec spec;
-  spec.tlvs = {Tlv::Text(6, "serial"), Tlv::Text(7, "device")};
-  spec.headerLength = 152;
-  spec.frame = {};
-  Bytes data = BuildExtended(spec);
+  ExtendedSpec blueprint;
+  blueprint.tlvs = {Tlv::Text(6, "serial"), Tlv::Text(7, "device")};
+  blueprint.headerLength = 152;
+  blueprint.frame = {};
+  Bytes data = BuildExtended(blueprint);
   PutWord(data, 124 + 2, 0x7FFF);  // the serial number TLV claims more than the data holds
   EXPECT_EQ(Translate(data, info), 1);
   EXPECT_THAT(TextsOf(info, TlvTextId(103)), IsEmpty());
@@ -171,17 +171,17 @@ TEST_F(CorridenFormsTest, TlvListEndsAtTheFirstTlvThatRunsPastTheData) {
 
 TEST_F(CorridenFormsTest, TlvCountBeyondTheListIsBoundedByTheData) {
   CEvtInfo info;
-  ExtendedSpec spec;
-  spec.tlvs = {Tlv::Text(7, "device")};
-  spec.tlvCount = 0xFFFFFFFF;
-  EXPECT_EQ(Translate(BuildExtended(spec), info), 1);
+  ExtendedSpec blueprint;
+  blueprint.tlvs = {Tlv::Text(7, "device")};
+  blueprint.tlvCount = 0xFFFFFFFF;
+  EXPECT_EQ(Translate(BuildExtended(blueprint), info), 1);
   EXPECT_THAT(TextsOf(info, TlvTextId(104)), ElementsAre("device"));
 }
 
 TEST_F(CorridenFormsTest, OlderHeaderMapsItsMajorClassAndReadsItsThreeTlvs) {
   CEvtInfo info;
-  OlderSpec spec;
-  EXPECT_EQ(Translate(BuildOlder(spec), info), 1);
+  OlderSpec blueprint;
+  EXPECT_EQ(Translate(BuildOlder(blueprint), info), 1);
   EXPECT_THAT(Lines(info),
               ElementsAre(Line{HeaderId(4), "Operating System", "3"}, Line{FID_FREE_TEXT, "", "Windows NT"},
                           Line{HeaderId(7), "Logging CPU Number", "2"}, Line{HeaderId(8), "OS Version", "1381"},
@@ -195,10 +195,10 @@ TEST_F(CorridenFormsTest, OlderHeaderMapsItsMajorClassAndReadsItsThreeTlvs) {
 
 TEST_F(CorridenFormsTest, OlderHeaderShowsTheMappedMajorAndDecodesTheMinorByIt) {
   CEvtInfo info;
-  OlderSpec spec;
-  spec.major = 0x110;
-  spec.minor = 3;
-  EXPECT_EQ(Translate(BuildOlder(spec), info), 0);
+  OlderSpec blueprint;
+  blueprint.major = 0x110;
+  blueprint.minor = 3;
+  EXPECT_EQ(Translate(BuildOlder(blueprint), info), 0);
   EXPECT_THAT(TextsOf(info, HeaderId(10)), ElementsAre("272 (0x110 hex)"));
   EXPECT_THAT(TextsOf(info, FID_FREE_TEXT), ElementsAre("Windows NT", "Configuration"));
   EXPECT_THAT(CalledNames(), IsEmpty());
@@ -206,10 +206,10 @@ TEST_F(CorridenFormsTest, OlderHeaderShowsTheMappedMajorAndDecodesTheMinorByIt) 
 
 TEST_F(CorridenFormsTest, OlderHeaderTlvThatRunsPastTheDataFailsTheHeader) {
   CEvtInfo info;
-  OlderSpec spec;
-  spec.headerLength = 152;
-  spec.frame = {};
-  Bytes data = BuildOlder(spec);
+  OlderSpec blueprint;
+  blueprint.headerLength = 152;
+  blueprint.frame = {};
+  Bytes data = BuildOlder(blueprint);
   PutWord(data, 88 + 2, 200);  // the system type TLV reaches past the 152 bytes
   EXPECT_EQ(Translate(data, info), 0);
   EXPECT_THAT(TextsOf(info, TlvTextId(101)), IsEmpty());
@@ -225,21 +225,21 @@ TEST_F(CorridenFormsTest, MinorClassTextsFollowTheMajorAsHandedOver) {
   for (const Case& c : {Case{256, 1, "Machine check 660"}, Case{256, 4, "630 Processor Correctable Error"},
                         Case{257, 1, "Extended CRD"}, Case{261, 16, "PCIA"}, Case{272, 2, "Power System"}}) {
     CEvtInfo info;
-    ExtendedSpec spec;
-    spec.softwareType = 0;
-    spec.major = c.major;
-    spec.minor = c.minor;
-    EXPECT_EQ(Translate(BuildExtended(spec), info), 0);  // no entry owns these classes
+    ExtendedSpec blueprint;
+    blueprint.softwareType = 0;
+    blueprint.major = c.major;
+    blueprint.minor = c.minor;
+    EXPECT_EQ(Translate(BuildExtended(blueprint), info), 0);  // no entry owns these classes
     EXPECT_THAT(TextsOf(info, FID_FREE_TEXT), ElementsAre(c.text)) << c.major << "/" << c.minor;
   }
 }
 
 TEST_F(CorridenFormsTest, ClassesBelowTenShowDecimalOnly) {
   CEvtInfo info;
-  ExtendedSpec spec;
-  spec.major = 9;
-  spec.minor = 10;
-  Translate(BuildExtended(spec), info);
+  ExtendedSpec blueprint;
+  blueprint.major = 9;
+  blueprint.minor = 10;
+  Translate(BuildExtended(blueprint), info);
   EXPECT_THAT(TextsOf(info, HeaderId(10)), ElementsAre("9"));
   EXPECT_THAT(TextsOf(info, HeaderId(9)), ElementsAre("10 (0xa hex)"));
 }
@@ -247,18 +247,18 @@ TEST_F(CorridenFormsTest, ClassesBelowTenShowDecimalOnly) {
 TEST_F(CorridenFormsTest, OperatingSystemCodesAreNamed) {
   for (const auto& [code, name] : {std::pair<WORD, const char*>{1, "OpenNRV"}, {2, "Orsival UNIX"}}) {
     CEvtInfo info;
-    ExtendedSpec spec;
-    spec.softwareType = code;
-    Translate(BuildExtended(spec), info);
+    ExtendedSpec blueprint;
+    blueprint.softwareType = code;
+    Translate(BuildExtended(blueprint), info);
     EXPECT_THAT(TextsOf(info, FID_FREE_TEXT), ElementsAre(name));
   }
 }
 
 TEST_F(CorridenFormsTest, HardwareTypeIsRecordedAsItsLow32Bits) {
   CEvtInfo extended;
-  ExtendedSpec spec;
-  spec.hwType = 0x0000000100000016ull;
-  Translate(BuildExtended(spec), extended);
+  ExtendedSpec blueprint;
+  blueprint.hwType = 0x0000000100000016ull;
+  Translate(BuildExtended(blueprint), extended);
   EXPECT_EQ(GetHWType(), 0x16u);
 
   CEvtInfo older;
@@ -270,9 +270,9 @@ TEST_F(CorridenFormsTest, HardwareTypeIsRecordedAsItsLow32Bits) {
 
 TEST_F(CorridenFormsTest, HeaderLengthPastTheDataEndsWithZeroAfterTheFields) {
   CEvtInfo info;
-  ExtendedSpec spec;
-  spec.hwType = 22;
-  Bytes data = BuildExtended(spec);
+  ExtendedSpec blueprint;
+  blueprint.hwType = 22;
+  Bytes data = BuildExtended(blueprint);
   PutDword(data, 4, static_cast<DWORD>(data.size() + 1));
   EXPECT_EQ(Translate(data, info), 0);
   EXPECT_THAT(CalledNames(), IsEmpty());
@@ -282,9 +282,9 @@ TEST_F(CorridenFormsTest, HeaderLengthPastTheDataEndsWithZeroAfterTheFields) {
 
 TEST_F(CorridenFormsTest, HeaderLengthEqualToTheDataHandsTheEntryAnEmptyFrame) {
   CEvtInfo info;
-  ExtendedSpec spec;
-  spec.frame = {};
-  Translate(BuildExtended(spec), info);
+  ExtendedSpec blueprint;
+  blueprint.frame = {};
+  Translate(BuildExtended(blueprint), info);
   ASSERT_EQ(RecordingMap::Calls().size(), 1u);
   EXPECT_EQ(RecordingMap::Calls()[0].length, 0u);
 }

@@ -38,11 +38,11 @@ TEST(CorridenLoaderRoadTest, ZvrErSvcEventIsTranslatedThroughTheLoadedHeaderRule
   header.major = 104;  // "Translate_VELT_PCI_BUS_FRAME", listed by no library
   header.hwType = 0x0000000200000019ull;
   header.frame = Bytes(40, 0x5A);
-  evtfixture::RecordSpec spec;
-  spec.source = "ZvrErSvc";
-  spec.utf16 = false;
-  spec.data = BuildExtended(header);
-  const evtfixture::Bytes record = evtfixture::BuildRecord(spec);
+  evtfixture::RecordSpec blueprint;
+  blueprint.source = "ZvrErSvc";
+  blueprint.utf16 = false;
+  blueprint.data = BuildExtended(header);
+  const evtfixture::Bytes record = evtfixture::BuildRecord(blueprint);
   CEvtStruct event(reinterpret_cast<const EVENTLOGRECORD*>(record.data()), static_cast<DWORD>(record.size()));
 
   CEvtInfo info;

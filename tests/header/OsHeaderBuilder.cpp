@@ -48,37 +48,37 @@ void PutDword(Bytes& bytes, std::size_t offset, DWORD value) {
   PutWord(bytes, offset + 2, static_cast<WORD>(value >> 16));
 }
 
-Bytes BuildExtended(const ExtendedSpec& spec) {
+Bytes BuildExtended(const ExtendedSpec& blueprint) {
   Bytes header(124, 0);
   PutDword(header, 0, 0xFFFFFFFE);
-  PutWord(header, 16, spec.softwareType);
-  PutQword(header, 24, spec.hwType);
-  PutDword(header, 32, spec.logCpu);
-  PutDword(header, 36, spec.numCpus);
-  PutWord(header, 40, spec.major);
-  PutWord(header, 42, spec.minor);
-  PutDword(header, 44, spec.dsr);
-  PutWord(header, 60, spec.subtype);
-  PutDword(header, 120, spec.tlvCount.value_or(static_cast<DWORD>(spec.tlvs.size())));
-  for (const Tlv& tlv : spec.tlvs) AppendTlv(header, tlv, true);
-  return Finish(std::move(header), spec.headerLength, spec.frame, 4);
+  PutWord(header, 16, blueprint.softwareType);
+  PutQword(header, 24, blueprint.hwType);
+  PutDword(header, 32, blueprint.logCpu);
+  PutDword(header, 36, blueprint.numCpus);
+  PutWord(header, 40, blueprint.major);
+  PutWord(header, 42, blueprint.minor);
+  PutDword(header, 44, blueprint.dsr);
+  PutWord(header, 60, blueprint.subtype);
+  PutDword(header, 120, blueprint.tlvCount.value_or(static_cast<DWORD>(blueprint.tlvs.size())));
+  for (const Tlv& tlv : blueprint.tlvs) AppendTlv(header, tlv, true);
+  return Finish(std::move(header), blueprint.headerLength, blueprint.frame, 4);
 }
 
-Bytes BuildOlder(const OlderSpec& spec) {
+Bytes BuildOlder(const OlderSpec& blueprint) {
   Bytes header(88, 0);
-  PutDword(header, 12, spec.softwareType);
-  PutDword(header, 16, spec.hwType);
-  PutDword(header, 24, spec.subtype);
-  PutDword(header, 28, spec.logCpu);
-  PutDword(header, 32, spec.build);
-  PutWord(header, 36, spec.minor);
-  PutWord(header, 38, spec.major);
-  PutDword(header, 40, spec.numCpus);
-  PutDword(header, 44, spec.dsr);
-  AppendTlv(header, Tlv::Text(3, spec.systemType), false);
-  AppendTlv(header, Tlv::Text(4, spec.osVersion), false);
-  AppendTlv(header, Tlv::Text(6, spec.serialNumber), false);
-  return Finish(std::move(header), spec.headerLength, spec.frame, 0);
+  PutDword(header, 12, blueprint.softwareType);
+  PutDword(header, 16, blueprint.hwType);
+  PutDword(header, 24, blueprint.subtype);
+  PutDword(header, 28, blueprint.logCpu);
+  PutDword(header, 32, blueprint.build);
+  PutWord(header, 36, blueprint.minor);
+  PutWord(header, 38, blueprint.major);
+  PutDword(header, 40, blueprint.numCpus);
+  PutDword(header, 44, blueprint.dsr);
+  AppendTlv(header, Tlv::Text(3, blueprint.systemType), false);
+  AppendTlv(header, Tlv::Text(4, blueprint.osVersion), false);
+  AppendTlv(header, Tlv::Text(6, blueprint.serialNumber), false);
+  return Finish(std::move(header), blueprint.headerLength, blueprint.frame, 0);
 }
 
 DWORD HeaderLengthOf(const Bytes& header) {

@@ -49,8 +49,8 @@ struct OlderSpec {
   Bytes frame = Bytes(32, 0xF0);
 };
 
-Bytes BuildExtended(const ExtendedSpec& spec);
-Bytes BuildOlder(const OlderSpec& spec);
+Bytes BuildExtended(const ExtendedSpec& blueprint);
+Bytes BuildOlder(const OlderSpec& blueprint);
 
 // The header length written into a built header.
 DWORD HeaderLengthOf(const Bytes& header);

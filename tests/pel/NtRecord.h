@@ -38,20 +38,20 @@ inline DWORD GetDword(const BYTE* at) {
 
 // The record in the 8-bit form, built by the event-log fixture.
 inline std::vector<BYTE> BuildNtRecord(const NtRecordParts& parts, NtRecordLayout* layout = nullptr) {
-  evtfixture::RecordSpec spec;
-  spec.number = parts.recordNumber;
-  spec.timeGenerated = parts.timeGenerated;
-  spec.timeWritten = parts.timeWritten;
-  spec.eventId = parts.eventId;
-  spec.type = parts.eventType;
-  spec.category = parts.category;
-  spec.source = parts.source;
-  spec.computer = parts.computer;
-  spec.sid = parts.sid;
-  spec.strings = parts.strings;
-  spec.data = parts.data;
-  spec.utf16 = false;
-  std::vector<BYTE> bytes = evtfixture::BuildRecord(spec);
+  evtfixture::RecordSpec blueprint;
+  blueprint.number = parts.recordNumber;
+  blueprint.timeGenerated = parts.timeGenerated;
+  blueprint.timeWritten = parts.timeWritten;
+  blueprint.eventId = parts.eventId;
+  blueprint.type = parts.eventType;
+  blueprint.category = parts.category;
+  blueprint.source = parts.source;
+  blueprint.computer = parts.computer;
+  blueprint.sid = parts.sid;
+  blueprint.strings = parts.strings;
+  blueprint.data = parts.data;
+  blueprint.utf16 = false;
+  std::vector<BYTE> bytes = evtfixture::BuildRecord(blueprint);
   const auto* fixed = reinterpret_cast<const EVENTLOGRECORD*>(bytes.data());
   if (layout) *layout = {fixed->UserSidOffset, fixed->StringOffset, fixed->DataOffset, fixed->Length};
   return bytes;

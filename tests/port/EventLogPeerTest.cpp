@@ -129,13 +129,13 @@ TEST_F(EventLogPeerTest, EvtexportAgreesWithTheWrappedAndDirtyFixtures) {
   std::vector<evtfixture::Bytes> records;
   std::size_t total = 0;
   for (DWORD n = 300; n < 340; ++n) {
-    evtfixture::RecordSpec spec;
-    spec.number = n;
-    spec.eventId = n;
-    spec.source = "Src" + std::to_string(n % 4);
-    spec.strings = {"r" + std::to_string(n), std::string(n % 9 * 3, 'q')};
-    spec.data = evtfixture::Bytes(n % 5, 7);
-    records.push_back(evtfixture::BuildRecord(spec));
+    evtfixture::RecordSpec blueprint;
+    blueprint.number = n;
+    blueprint.eventId = n;
+    blueprint.source = "Src" + std::to_string(n % 4);
+    blueprint.strings = {"r" + std::to_string(n), std::string(n % 9 * 3, 'q')};
+    blueprint.data = evtfixture::Bytes(n % 5, 7);
+    records.push_back(evtfixture::BuildRecord(blueprint));
     total += records.back().size();
   }
   const auto fileSize = static_cast<DWORD>(0x30 + total + 0x28 + 500);

@@ -255,10 +255,10 @@ TEST_F(EventLogTest, AppendingToLogsTheHomePlatformWrote) {
   std::vector<Bytes> records;
   std::size_t total = 0;
   for (DWORD n = 50; n < 60; ++n) {
-    RecordSpec spec;
-    spec.number = n;
-    spec.strings = {std::string(n, 'w')};
-    records.push_back(BuildRecord(spec));
+    RecordSpec blueprint;
+    blueprint.number = n;
+    blueprint.strings = {std::string(n, 'w')};
+    records.push_back(BuildRecord(blueprint));
     total += records.back().size();
   }
   struct Case {

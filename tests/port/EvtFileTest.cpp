@@ -23,13 +23,13 @@ constexpr DWORD backwards = EVENTLOG_SEQUENTIAL_READ | EVENTLOG_BACKWARDS_READ;
 std::vector<Bytes> NumberedRecords(DWORD first, DWORD count) {
   std::vector<Bytes> records;
   for (DWORD n = first; n < first + count; ++n) {
-    RecordSpec spec;
-    spec.number = n;
-    spec.eventId = 0x40000000 + n;
-    spec.source = "Src" + std::to_string(n % 3);
-    spec.strings = {"record " + std::to_string(n), std::string(n % 7 * 5, 'x')};
-    spec.data = Bytes(n % 11, static_cast<BYTE>(n));
-    records.push_back(BuildRecord(spec));
+    RecordSpec blueprint;
+    blueprint.number = n;
+    blueprint.eventId = 0x40000000 + n;
+    blueprint.source = "Src" + std::to_string(n % 3);
+    blueprint.strings = {"record " + std::to_string(n), std::string(n % 7 * 5, 'x')};
+    blueprint.data = Bytes(n % 11, static_cast<BYTE>(n));
+    records.push_back(BuildRecord(blueprint));
   }
   return records;
 }
@@ -175,13 +175,13 @@ TEST_F(EvtFileTest, FilesThatAreNoLogAreRefused) {
 }
 
 TEST_F(EvtFileTest, NarrowReadConvertsNamesAndStringsAndMovesTheRest) {
-  RecordSpec spec;
-  spec.source = "Disk";
-  spec.computer = "SERVER7";
-  spec.sid = MakeSid(5, {21, 1001});
-  spec.strings = {"\\Device\\Harddisk0", "", "caf\xe9"};
-  spec.data = {1, 2, 3, 4, 5};
-  Bytes wide = BuildRecord(spec);
+  RecordSpec blueprint;
+  blueprint.source = "Disk";
+  blueprint.computer = "SERVER7";
+  blueprint.sid = MakeSid(5, {21, 1001});
+  blueprint.strings = {"\\Device\\Harddisk0", "", "caf\xe9"};
+  blueprint.data = {1, 2, 3, 4, 5};
+  Bytes wide = BuildRecord(blueprint);
   // A character outside Latin-1 narrows to '?'.
   const BYTE accented[] = {'f', 0, 0xE9, 0};
   const auto at = std::search(wide.begin(), wide.end(), std::begin(accented), std::end(accented));
@@ -190,18 +190,18 @@ TEST_F(EvtFileTest, NarrowReadConvertsNamesAndStringsAndMovesTheRest) {
   const ReadOutcome outcome = ReadBytes(BuildLog({wide}), forwards, true);
   ASSERT_EQ(outcome.records.size(), 1u);
   const Bytes& narrow = outcome.records[0];
-  spec.utf16 = false;
-  spec.strings[2] = "caf?";
-  EXPECT_EQ(narrow, BuildRecord(spec));
+  blueprint.utf16 = false;
+  blueprint.strings[2] = "caf?";
+  EXPECT_EQ(narrow, BuildRecord(blueprint));
   EXPECT_EQ(narrow[57], 'i');
-  EXPECT_EQ(RecordSid(narrow.data()), spec.sid);
-  EXPECT_EQ(RecordData(narrow.data()), spec.data);
+  EXPECT_EQ(RecordSid(narrow.data()), blueprint.sid);
+  EXPECT_EQ(RecordData(narrow.data()), blueprint.data);
 }
 
 TEST_F(EvtFileTest, NarrowReadRefusesARecordWhosePartsLieOutside) {
-  RecordSpec spec;
-  spec.strings = {"one"};
-  Bytes wide = BuildRecord(spec);
+  RecordSpec blueprint;
+  blueprint.strings = {"one"};
+  Bytes wide = BuildRecord(blueprint);
   const DWORD beyond = static_cast<DWORD>(wide.size() + 100);
   std::memcpy(wide.data() + 52, &beyond, 4);  // DataOffset
   const DWORD someData = 8;

@@ -109,13 +109,13 @@ TEST_F(EventHeaderTest, EventTypeTexts) {
 }
 
 TEST_F(EventHeaderTest, TimeGeneratedDropsBit31AndTimeWrittenStandsAsIs) {
-  evtfixture::RecordSpec spec;
-  spec.source = "Srv";
-  spec.utf16 = false;
-  spec.timeGenerated = 0x80000010;
-  spec.timeWritten = 0x80000010;
+  evtfixture::RecordSpec blueprint;
+  blueprint.source = "Srv";
+  blueprint.utf16 = false;
+  blueprint.timeGenerated = 0x80000010;
+  blueprint.timeWritten = 0x80000010;
   CEvtInfo info;
-  Translate(evtfixture::BuildRecord(spec), info);
+  Translate(evtfixture::BuildRecord(blueprint), info);
   const auto fields = DisplayFields(info);
   const FieldView* generated = FindId(fields, 80);
   const FieldView* written = FindId(fields, 96);

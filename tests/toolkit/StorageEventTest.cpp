@@ -151,12 +151,12 @@ TEST_F(StorageEventTest, AnalysisTagsAreCleanedAndGrouped) {
 }
 
 TEST_F(StorageEventTest, RecordsWithUtf16NamesAreClassifiedAndLaidOutAlike) {
-  evtfixture::RecordSpec spec;
-  spec.source = "Disk";
-  spec.eventId = kIoEventId;
-  spec.data = IoErrorPacket();
-  spec.utf16 = true;
-  const evtfixture::Bytes record = evtfixture::BuildRecord(spec);
+  evtfixture::RecordSpec blueprint;
+  blueprint.source = "Disk";
+  blueprint.eventId = kIoEventId;
+  blueprint.data = IoErrorPacket();
+  blueprint.utf16 = true;
+  const evtfixture::Bytes record = evtfixture::BuildRecord(blueprint);
   const evtfixture::Bytes before = record;
   CEvtInfo info;
   EXPECT_EQ(Translate(record, info), 1);

@@ -110,19 +110,19 @@ inline void PutQword(evtfixture::Bytes& b, std::size_t at, ULONGLONG v) { std::m
 // An 8-bit record of the source with the data.
 inline evtfixture::Bytes Record(const std::string& source, const evtfixture::Bytes& data, WORD category = 0,
                                 DWORD eventId = 0x40001000, WORD type = EVENTLOG_ERROR_TYPE) {
-  evtfixture::RecordSpec spec;
-  spec.number = 7;
-  spec.timeGenerated = 900000000;
-  spec.timeWritten = 900000001;
-  spec.eventId = eventId;
-  spec.type = type;
-  spec.category = category;
-  spec.source = source;
-  spec.computer = "SERVER7";
-  spec.strings = {"disk", "failed"};
-  spec.data = data;
-  spec.utf16 = false;
-  return evtfixture::BuildRecord(spec);
+  evtfixture::RecordSpec blueprint;
+  blueprint.number = 7;
+  blueprint.timeGenerated = 900000000;
+  blueprint.timeWritten = 900000001;
+  blueprint.eventId = eventId;
+  blueprint.type = type;
+  blueprint.category = category;
+  blueprint.source = source;
+  blueprint.computer = "SERVER7";
+  blueprint.strings = {"disk", "failed"};
+  blueprint.data = data;
+  blueprint.utf16 = false;
+  return evtfixture::BuildRecord(blueprint);
 }
 
 inline CEvtStruct Event(const evtfixture::Bytes& record) {

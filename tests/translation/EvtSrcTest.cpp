@@ -17,16 +17,16 @@ namespace {
 
 // As the event-log store keeps them: UTF-16 names and strings.
 Bytes StoredRecord(DWORD number, const std::string& source) {
-  RecordSpec spec;
-  spec.number = number;
-  spec.timeGenerated = 1000 + number;
-  spec.timeWritten = 1000 + number;
-  spec.eventId = 100 + number;
-  spec.source = source;
-  spec.computer = "SERVER7";
-  spec.strings = {"string of " + source};
-  spec.data = {static_cast<BYTE>(number), 0, 0, 0};
-  return evtfixture::BuildRecord(spec);
+  RecordSpec blueprint;
+  blueprint.number = number;
+  blueprint.timeGenerated = 1000 + number;
+  blueprint.timeWritten = 1000 + number;
+  blueprint.eventId = 100 + number;
+  blueprint.source = source;
+  blueprint.computer = "SERVER7";
+  blueprint.strings = {"string of " + source};
+  blueprint.data = {static_cast<BYTE>(number), 0, 0, 0};
+  return evtfixture::BuildRecord(blueprint);
 }
 
 std::vector<Bytes> ThreeRecords() {
@@ -158,14 +158,14 @@ TEST_F(CEvtSrcTest, ALiveLogReadsItsRecordsThenOnlyTheNewOnes) {
 TEST_F(CEvtSrcTest, FileSourcesOwnTheirEventsAndCopiesAreDeep) {
   CEvtSrc file("SERVER7", "C:\\logs\\saved.pel");
   Bytes first = Record8([] {
-    RecordSpec spec;
-    spec.number = 7;
-    return spec;
+    RecordSpec blueprint;
+    blueprint.number = 7;
+    return blueprint;
   }());
   Bytes second = Record8([] {
-    RecordSpec spec;
-    spec.number = 8;
-    return spec;
+    RecordSpec blueprint;
+    blueprint.number = 8;
+    return blueprint;
   }());
   auto* a = new CEvtStruct(reinterpret_cast<const EVENTLOGRECORD*>(first.data()), static_cast<DWORD>(first.size()));
   auto* b = new CEvtStruct(reinterpret_cast<const EVENTLOGRECORD*>(second.data()), static_cast<DWORD>(second.size()));

@@ -21,18 +21,18 @@ void PutDword(Bytes& record, std::size_t offset, DWORD value) { std::memcpy(reco
 const EVENTLOGRECORD* AsRecord(const Bytes& bytes) { return reinterpret_cast<const EVENTLOGRECORD*>(bytes.data()); }
 
 RecordSpec FullSpec() {
-  RecordSpec spec;
-  spec.number = 42;
-  spec.timeGenerated = 0x80000010;
-  spec.timeWritten = 1000;
-  spec.eventId = 0xC0040010;
-  spec.type = EVENTLOG_WARNING_TYPE;
-  spec.category = 3;
-  spec.source = "ErrorSvc";
-  spec.computer = "SERVER7";
-  spec.strings = {"first", "second"};
-  spec.data = {0xFE, 0xFF, 0xFF, 0xFF, 0x01};
-  return spec;
+  RecordSpec blueprint;
+  blueprint.number = 42;
+  blueprint.timeGenerated = 0x80000010;
+  blueprint.timeWritten = 1000;
+  blueprint.eventId = 0xC0040010;
+  blueprint.type = EVENTLOG_WARNING_TYPE;
+  blueprint.category = 3;
+  blueprint.source = "ErrorSvc";
+  blueprint.computer = "SERVER7";
+  blueprint.strings = {"first", "second"};
+  blueprint.data = {0xFE, 0xFF, 0xFF, 0xFF, 0x01};
+  return blueprint;
 }
 
 }  // namespace
@@ -99,10 +99,10 @@ TEST_F(CEvtStructTest, TheTranslationIsTheSourcesMessageWithTheStrings) {
   for (int round = 0; round < 2; ++round) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.source);
-      RecordSpec spec = FullSpec();
-      spec.source = c.source;
-      spec.eventId = c.eventId;
-      Bytes bytes = Record8(spec);
+      RecordSpec blueprint = FullSpec();
+      blueprint.source = c.source;
+      blueprint.eventId = c.eventId;
+      Bytes bytes = Record8(blueprint);
       CEvtStruct event(AsRecord(bytes), static_cast<DWORD>(bytes.size()));
       EXPECT_STREQ(event.GetTranslation(), c.translation);
     }
@@ -112,9 +112,9 @@ TEST_F(CEvtStructTest, TheTranslationIsTheSourcesMessageWithTheStrings) {
 }
 
 TEST_F(CEvtStructTest, TheUserIsTheSidsAccountOrItsText) {
-  RecordSpec spec = FullSpec();
-  spec.sid = evtfixture::MakeSid(5, {21, 1, 2, 3, 1001});
-  Bytes bytes = Record8(spec);
+  RecordSpec blueprint = FullSpec();
+  blueprint.sid = evtfixture::MakeSid(5, {21, 1, 2, 3, 1001});
+  Bytes bytes = Record8(blueprint);
   CEvtStruct event(AsRecord(bytes), static_cast<DWORD>(bytes.size()));
   EXPECT_EQ(event.GetUserString(), CString("S-1-5-21-1-2-3-1001"));
   // The source and computer names do not move with the SID.

@@ -111,11 +111,11 @@ TEST(RuleLoaderDirectoryTest, TheLibrarysOwnDirectoryHoldsIt) {
 class CTransTest : public TranslationTestRoot {};
 
 TEST_F(CTransTest, TranslateCallsTheListedTranslateHeaderWithTheMap) {
-  evtfixture::RecordSpec spec;
-  spec.number = 9;
-  spec.source = "Disk";
-  spec.data = {0xAB, 1, 2};
-  evtfixture::Bytes bytes = Record8(spec);
+  evtfixture::RecordSpec blueprint;
+  blueprint.number = 9;
+  blueprint.source = "Disk";
+  blueprint.data = {0xAB, 1, 2};
+  evtfixture::Bytes bytes = Record8(blueprint);
   CEvtStruct event(reinterpret_cast<const EVENTLOGRECORD*>(bytes.data()), static_cast<DWORD>(bytes.size()));
 
   CTrans translator;
@@ -150,9 +150,9 @@ TEST_F(CTransTest, TranslateCallsTheListedTranslateHeaderWithTheMap) {
 }
 
 TEST_F(CTransTest, AFailingTranslationGivesZeroAndProblemsAreReportedOnce) {
-  evtfixture::RecordSpec spec;
-  spec.eventId = 0xBAD;
-  evtfixture::Bytes bytes = Record8(spec);
+  evtfixture::RecordSpec blueprint;
+  blueprint.eventId = 0xBAD;
+  evtfixture::Bytes bytes = Record8(blueprint);
   CEvtStruct throwing(reinterpret_cast<const EVENTLOGRECORD*>(bytes.data()), static_cast<DWORD>(bytes.size()));
   CTrans translator;
   CEvtInfo info;

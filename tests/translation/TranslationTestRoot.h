@@ -33,7 +33,7 @@ protected:
 };
 
 // An 8-bit record, as the event-log calls hand records out.
-inline evtfixture::Bytes Record8(evtfixture::RecordSpec spec) {
-  spec.utf16 = false;
-  return evtfixture::BuildRecord(spec);
+inline evtfixture::Bytes Record8(evtfixture::RecordSpec blueprint) {
+  blueprint.utf16 = false;
+  return evtfixture::BuildRecord(blueprint);
 }

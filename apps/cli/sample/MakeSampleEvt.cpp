@@ -92,12 +92,12 @@ Bytes OsErrorLogHeader()
 // A temperature event of the array controller, as the storage console writes it.
 Bytes StorageConsoleRecord()
 {
-    storagefixture::StorageSpec spec;
-    spec.sequence = 17;
-    spec.items = {storagefixture::TimeItem("19990704091500"), storagefixture::TextItem(7, "VSTC Array 1"),
+    storagefixture::StorageSpec blueprint;
+    blueprint.sequence = 17;
+    blueprint.items = {storagefixture::TimeItem("19990704091500"), storagefixture::TextItem(7, "VSTC Array 1"),
                   storagefixture::TextItem(9, Computer)};
-    spec.body = storagefixture::ControllerBody(9, 17, 7, 4, 99, 9, 15, 0, Bytes{0x01, 0x00, 0x3C, 0x00});
-    return storagefixture::BuildStorageRecord(spec);
+    blueprint.body = storagefixture::ControllerBody(9, 17, 7, 4, 99, 9, 15, 0, Bytes{0x01, 0x00, 0x3C, 0x00});
+    return storagefixture::BuildStorageRecord(blueprint);
 }
 
 // An I/O error-log packet of a disk driver: a controller error with 16 bytes of dump data.
@@ -125,14 +125,14 @@ Bytes IoErrorLogPacket(DWORD errorCode)
 
 evtfixture::RecordSpec Event(DWORD number, const std::string& source, DWORD id, WORD type)
 {
-    evtfixture::RecordSpec spec;
-    spec.number = number;
-    spec.timeGenerated = spec.timeWritten = FirstTime + 60 * (number - 1);
-    spec.eventId = id;
-    spec.type = type;
-    spec.source = source;
-    spec.computer = Computer;
-    return spec;
+    evtfixture::RecordSpec blueprint;
+    blueprint.number = number;
+    blueprint.timeGenerated = blueprint.timeWritten = FirstTime + 60 * (number - 1);
+    blueprint.eventId = id;
+    blueprint.type = type;
+    blueprint.source = source;
+    blueprint.computer = Computer;
+    return blueprint;
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ int main(int argc, char** argv)
     }
     std::vector<Bytes> records;
     DWORD number = 0;
-    auto add = [&records](const evtfixture::RecordSpec& spec) { records.push_back(evtfixture::BuildRecord(spec)); };
+    auto add = [&records](const evtfixture::RecordSpec& blueprint) { records.push_back(evtfixture::BuildRecord(blueprint)); };
 
     add(Event(++number, "EventLog", 6005, EVENTLOG_INFORMATION_TYPE));
 

@@ -38,13 +38,13 @@ TEST_P(PacketInRecord, SourceChoosesTheDriversOwnTexts)
          "\"Error code\" = " + QuoteText(ScsiPortErrorTexts().Lookup(1).c_str()) + " ;last\n"},
     };
     for (const SourceCase& c : cases) {
-        evtfixture::RecordSpec spec;
-        spec.source = c.source;
-        spec.computer = "SERVER1";
-        spec.eventId = c.fields.errorCode;
-        spec.data = Packet(c.fields, Dump(c.fields.dumpSize));
-        spec.utf16 = GetParam();
-        std::vector<BYTE> record = evtfixture::BuildRecord(spec);
+        evtfixture::RecordSpec blueprint;
+        blueprint.source = c.source;
+        blueprint.computer = "SERVER1";
+        blueprint.eventId = c.fields.errorCode;
+        blueprint.data = Packet(c.fields, Dump(c.fields.dumpSize));
+        blueprint.utf16 = GetParam();
+        std::vector<BYTE> record = evtfixture::BuildRecord(blueprint);
         const std::vector<BYTE> before = record;
         MAP_NTHdr map(record.data(), static_cast<DWORD>(record.size()));
         DataField* data = map.GetField(static_cast<WORD>(20));

@@ -67,11 +67,11 @@ class EventDataChoiceTable : public ::testing::TestWithParam<ChoiceCase> {};
 TEST_P(EventDataChoiceTable, ChoosesAndBuilds)
 {
     const ChoiceCase& c = GetParam();
-    evtfixture::RecordSpec spec = DiskEvent();
-    spec.source = c.source;
-    spec.eventId = c.eventId;
-    spec.data = c.data;
-    std::vector<BYTE> record = Record(spec, false);
+    evtfixture::RecordSpec blueprint = DiskEvent();
+    blueprint.source = c.source;
+    blueprint.eventId = c.eventId;
+    blueprint.data = c.data;
+    std::vector<BYTE> record = Record(blueprint, false);
     MAP_NTHdr map(record.data(), static_cast<DWORD>(record.size()));
 
     const EventDataChoice choice = ChooseEventData(&map);
@@ -117,10 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EventData, TestEventShowsItsSentencesAndItsTag)
 {
-    evtfixture::RecordSpec spec = DiskEvent();
-    spec.source = "QZTTest";
-    spec.data = {};
-    std::vector<BYTE> record = Record(spec, false);
+    evtfixture::RecordSpec blueprint = DiskEvent();
+    blueprint.source = "QZTTest";
+    blueprint.data = {};
+    std::vector<BYTE> record = Record(blueprint, false);
     MAP_NTHdr map(record.data(), static_cast<DWORD>(record.size()));
     Layvex* test = map.GetField(20)->GetMap();
     ASSERT_NE(test, nullptr);
@@ -136,10 +136,10 @@ TEST(EventData, TestEventShowsItsSentencesAndItsTag)
 // Data lying partly beyond the buffer is tested only on the bytes inside it.
 TEST(EventData, DataTestsReadOnlyInsideTheBuffer)
 {
-    evtfixture::RecordSpec spec = DiskEvent();
-    spec.source = "ZvrErSvc";
-    spec.data = CommonHeaderData();
-    std::vector<BYTE> record = Record(spec, false);
+    evtfixture::RecordSpec blueprint = DiskEvent();
+    blueprint.source = "ZvrErSvc";
+    blueprint.data = CommonHeaderData();
+    std::vector<BYTE> record = Record(blueprint, false);
     PutWord(record, 48, 0x7FFFFFF0);  // "Data Length" far past the record
     MAP_NTHdr map(record.data(), static_cast<DWORD>(record.size()));
     const EventDataBytes bytes = ReadableEventData(&map);

@@ -48,11 +48,11 @@ protected:
     static std::string Description(const std::string& source, DWORD eventId, std::vector<std::string> strings,
                                    bool utf16 = false)
     {
-        evtfixture::RecordSpec spec = DiskEvent();
-        spec.source = source;
-        spec.eventId = eventId;
-        spec.strings = std::move(strings);
-        std::vector<BYTE> record = Record(spec, utf16);
+        evtfixture::RecordSpec blueprint = DiskEvent();
+        blueprint.source = source;
+        blueprint.eventId = eventId;
+        blueprint.strings = std::move(strings);
+        std::vector<BYTE> record = Record(blueprint, utf16);
         MAP_NTHdr map(record.data(), static_cast<DWORD>(record.size()));
         OwnedLines line(map.Translate(map.GetField(19)));
         return line.Text();

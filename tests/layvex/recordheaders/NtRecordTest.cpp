@@ -108,10 +108,10 @@ TEST(NtRecord, ChildOfAForeignParentIsNeverRewritten)
 
 TEST(NtRecord, LookupsAndSmallDecoders)
 {
-    evtfixture::RecordSpec spec = DiskEvent();
-    spec.type = 3;
-    spec.timeGenerated = 0x80000000u;
-    std::vector<BYTE> record = Record(spec, false);
+    evtfixture::RecordSpec blueprint = DiskEvent();
+    blueprint.type = 3;
+    blueprint.timeGenerated = 0x80000000u;
+    std::vector<BYTE> record = Record(blueprint, false);
     MAP_NTHdr map(record.data(), static_cast<DWORD>(record.size()));
 
     EXPECT_STREQ(map.GetField(2)->GetName(), "Reserved");
@@ -152,9 +152,9 @@ class UserName : public ::testing::TestWithParam<SidCase> {};
 
 TEST_P(UserName, ChecksTheSidBeforeTheLookup)
 {
-    evtfixture::RecordSpec spec = DiskEvent();
-    spec.sid = GetParam().sid;
-    std::vector<BYTE> record = Record(spec, false);
+    evtfixture::RecordSpec blueprint = DiskEvent();
+    blueprint.sid = GetParam().sid;
+    std::vector<BYTE> record = Record(blueprint, false);
     MAP_NTHdr map(record.data(), static_cast<DWORD>(record.size()));
     OwnedLines line(map.Translate(map.GetField(18)));
     EXPECT_EQ(line.Text(), std::string("\"User Name\" = \"") + GetParam().shown + "\" ;last\n") << GetParam().what;
@@ -199,10 +199,10 @@ TEST(NtRecord, RecordBuiltFromTemplatesIsRecognised)
 // Building the event data again does not narrow the private copy a second time.
 TEST(NtRecord, NamesAreNarrowedOnce)
 {
-    evtfixture::RecordSpec spec = DiskEvent();
-    spec.source = "A";
-    spec.computer = "";
-    std::vector<BYTE> record = Record(spec, true);
+    evtfixture::RecordSpec blueprint = DiskEvent();
+    blueprint.source = "A";
+    blueprint.computer = "";
+    std::vector<BYTE> record = Record(blueprint, true);
     MAP_NTHdr map(record.data(), static_cast<DWORD>(record.size()));
     map.BuildEventData();
     EXPECT_EQ(FirstStringOf(map.GetField(16)), "A");

@@ -8,25 +8,25 @@
 // A record of the disk source with a SYSTEM user, two insertion strings and data that match no layout.
 inline evtfixture::RecordSpec DiskEvent()
 {
-    evtfixture::RecordSpec spec;
-    spec.number = 7;
-    spec.timeGenerated = 0x80000000u | 900000000u;
-    spec.timeWritten = 900000060;
-    spec.eventId = 0xC0A70006;
-    spec.type = 1;
-    spec.category = 3;
-    spec.source = "Disk";
-    spec.computer = "SERVER1";
-    spec.sid = evtfixture::MakeSid(5, {18});
-    spec.strings = {"0", "x"};
-    spec.data = {0xDE, 0xAD, 0xBE, 0xEF, 0x01, 0x02};
-    return spec;
+    evtfixture::RecordSpec blueprint;
+    blueprint.number = 7;
+    blueprint.timeGenerated = 0x80000000u | 900000000u;
+    blueprint.timeWritten = 900000060;
+    blueprint.eventId = 0xC0A70006;
+    blueprint.type = 1;
+    blueprint.category = 3;
+    blueprint.source = "Disk";
+    blueprint.computer = "SERVER1";
+    blueprint.sid = evtfixture::MakeSid(5, {18});
+    blueprint.strings = {"0", "x"};
+    blueprint.data = {0xDE, 0xAD, 0xBE, 0xEF, 0x01, 0x02};
+    return blueprint;
 }
 
-inline std::vector<BYTE> Record(evtfixture::RecordSpec spec, bool utf16)
+inline std::vector<BYTE> Record(evtfixture::RecordSpec blueprint, bool utf16)
 {
-    spec.utf16 = utf16;
-    return evtfixture::BuildRecord(spec);
+    blueprint.utf16 = utf16;
+    return evtfixture::BuildRecord(blueprint);
 }
 
 inline void PutWord(std::vector<BYTE>& bytes, std::size_t at, DWORD value)

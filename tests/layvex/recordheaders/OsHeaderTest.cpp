@@ -28,9 +28,9 @@ std::vector<WORD> FieldIds(Layvex& map)
 
 TEST(CommonEventHeader, ItemsAreNamedByTypeAndTheBodyFollowsThem)
 {
-    CommonHeaderSpec spec;
-    spec.items = {{0x0120, "SRV01"}, {0x0180, "abcd"}};
-    std::vector<BYTE> bytes = CommonHeader(spec);
+    CommonHeaderSpec blueprint;
+    blueprint.items = {{0x0120, "SRV01"}, {0x0180, "abcd"}};
+    std::vector<BYTE> bytes = CommonHeader(blueprint);
     MAP_NTCEH map(bytes.data(), Size(bytes));
     EXPECT_TRUE(map.IsValid());
     EXPECT_EQ(FieldIds(map), (std::vector<WORD>{23, 32, 24, 34}));
@@ -66,9 +66,9 @@ TEST(CommonEventHeader, ItemsAreNamedByTypeAndTheBodyFollowsThem)
 
 TEST(CommonEventHeader, TwoTimeItemsShareAnIdAndShowTheFirstTwice)
 {
-    CommonHeaderSpec spec;
-    spec.items = {{0x0040, "19980709160000"}, {0x0040, "19990101000000"}};
-    std::vector<BYTE> bytes = CommonHeader(spec);
+    CommonHeaderSpec blueprint;
+    blueprint.items = {{0x0040, "19980709160000"}, {0x0040, "19990101000000"}};
+    std::vector<BYTE> bytes = CommonHeader(blueprint);
     MAP_NTCEH map(bytes.data(), Size(bytes));
     EXPECT_EQ(FieldIds(map), (std::vector<WORD>{23, 25, 25, 34}));
     OwnedLines lines(map.Translate(nullptr));
@@ -82,11 +82,11 @@ TEST(CommonEventHeader, TwoTimeItemsShareAnIdAndShowTheFirstTwice)
 TEST(CommonEventHeader, ItemWalkStopsAtTheBufferWhateverTheCount)
 {
     for (DWORD claimed : {DWORD{5}, DWORD{0xFFFFFFFF - 1}}) {
-        CommonHeaderSpec spec;
-        spec.items = {{0x0120, "SRV01"}};
-        spec.itemCount = claimed;
-        spec.body = {};
-        std::vector<BYTE> bytes = CommonHeader(spec);
+        CommonHeaderSpec blueprint;
+        blueprint.items = {{0x0120, "SRV01"}};
+        blueprint.itemCount = claimed;
+        blueprint.body = {};
+        std::vector<BYTE> bytes = CommonHeader(blueprint);
         MAP_NTCEH map(bytes.data(), Size(bytes));
         EXPECT_EQ(FieldIds(map), (std::vector<WORD>{23, 32, 34})) << claimed;
         EXPECT_EQ(map.GetField(34)->GetFieldOffset(), Size(bytes));
@@ -95,9 +95,9 @@ TEST(CommonEventHeader, ItemWalkStopsAtTheBufferWhateverTheCount)
 
 TEST(CommonEventHeader, HeaderLengthFollowsItemsButNotTheBody)
 {
-    CommonHeaderSpec spec;
-    spec.items = {{0x0120, "SRV01"}};
-    std::vector<BYTE> bytes = CommonHeader(spec);
+    CommonHeaderSpec blueprint;
+    blueprint.items = {{0x0120, "SRV01"}};
+    std::vector<BYTE> bytes = CommonHeader(blueprint);
     MAP_NTCEH map(bytes.data(), Size(bytes));
     const ULONGLONG before = map.GetField(2)->GetInt();
     Layvex* item = map.GetField(32)->GetMap();
@@ -113,9 +113,9 @@ TEST(CommonEventHeader, HeaderLengthFollowsItemsButNotTheBody)
 
 TEST(OldExtendedHeader, BodyStartsAtTheHeaderLength)
 {
-    ExtendedHeaderSpec spec;
-    spec.headerLength = 200;
-    std::vector<BYTE> bytes = ExtendedHeader(spec);
+    ExtendedHeaderSpec blueprint;
+    blueprint.headerLength = 200;
+    std::vector<BYTE> bytes = ExtendedHeader(blueprint);
     MAP_NTXHdr map(bytes.data(), Size(bytes));
     EXPECT_TRUE(map.IsValid());
     EXPECT_EQ(map.GetField(18)->GetFieldOffset(), 200u);
@@ -132,9 +132,9 @@ TEST(OldExtendedHeader, BodyStartsAtTheHeaderLength)
 
 TEST(NrvHeader, EventDataTakesTheRestAfterTheHeader)
 {
-    NrvHeaderSpec spec;
-    spec.entryType = 99;  // no frame: the data stay as they are laid out
-    std::vector<BYTE> bytes = NrvHeader(spec);
+    NrvHeaderSpec blueprint;
+    blueprint.entryType = 99;  // no frame: the data stay as they are laid out
+    std::vector<BYTE> bytes = NrvHeader(blueprint);
     MAP_NRVHdr map(bytes.data(), Size(bytes));
     EXPECT_EQ(map.GetField(22)->GetFieldOffset(), 96u);
     EXPECT_EQ(map.GetField(22)->GetLength(), 64u);
@@ -142,10 +142,10 @@ TEST(NrvHeader, EventDataTakesTheRestAfterTheHeader)
 
 TEST(NrvHeader, HeaderSizeBelowTheFixedPartKeepsTheDataInside)
 {
-    NrvHeaderSpec spec;
-    spec.entryType = 99;
-    spec.headerSize = 16;
-    std::vector<BYTE> bytes = NrvHeader(spec);
+    NrvHeaderSpec blueprint;
+    blueprint.entryType = 99;
+    blueprint.headerSize = 16;
+    std::vector<BYTE> bytes = NrvHeader(blueprint);
     MAP_NRVHdr map(bytes.data(), Size(bytes));
     EXPECT_EQ(map.GetField(22)->GetLength(), 64u);
     EXPECT_TRUE(map.GetField(22)->IsValid());
@@ -153,9 +153,9 @@ TEST(NrvHeader, HeaderSizeBelowTheFixedPartKeepsTheDataInside)
 
 TEST(UnixHeader, EventLengthIsTheMapsSizeAndTheDataShowTwice)
 {
-    UnixHeaderSpec spec;
-    spec.length = 0x80;
-    std::vector<BYTE> bytes = UnixHeader(spec);
+    UnixHeaderSpec blueprint;
+    blueprint.length = 0x80;
+    std::vector<BYTE> bytes = UnixHeader(blueprint);
     MAP_UNIXHdr map(bytes.data(), Size(bytes));
     EXPECT_EQ(map.GetSize(), 0x80u);
     EXPECT_EQ(map.GetField(1)->GetFlags() & DF_GLOBAL_SIZE, DF_GLOBAL_SIZE);

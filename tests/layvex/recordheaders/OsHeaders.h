@@ -23,20 +23,20 @@ struct CommonHeaderSpec {
 };
 
 // The 124 fixed bytes, the items (each padded to 4), the body; "Event Length" is the whole size.
-inline std::vector<BYTE> CommonHeader(const CommonHeaderSpec& spec)
+inline std::vector<BYTE> CommonHeader(const CommonHeaderSpec& blueprint)
 {
     RecordBytes header;
-    header.U32(0xFFFFFFFE).U32(0).U32(0).U16(1).U16(0).U16(spec.osType).U16(4).U32(0x44).U64(spec.hwSysType);
-    header.U32(0).U32(1).U16(spec.major).U16(spec.minor).U32(0).U16(0).Zeros(10).U32(spec.chipType);
+    header.U32(0xFFFFFFFE).U32(0).U32(0).U16(1).U16(0).U16(blueprint.osType).U16(4).U32(0x44).U64(blueprint.hwSysType);
+    header.U32(0).U32(1).U16(blueprint.major).U16(blueprint.minor).U32(0).U16(0).Zeros(10).U32(blueprint.chipType);
     header.U32(0).U32(0).U32(0).U32(0).Zeros(40);
-    header.U32(spec.itemCount == 0xFFFFFFFF ? static_cast<DWORD>(spec.items.size()) : spec.itemCount);
-    for (const TlvItem& item : spec.items) {
+    header.U32(blueprint.itemCount == 0xFFFFFFFF ? static_cast<DWORD>(blueprint.items.size()) : blueprint.itemCount);
+    for (const TlvItem& item : blueprint.items) {
         header.U16(item.tag).U16(static_cast<WORD>(item.value.size())).Text(item.value, false);
         while (header.Size() % 4)
             header.U8(0);
     }
     const DWORD headerLength = static_cast<DWORD>(header.Size());
-    for (BYTE b : spec.body)
+    for (BYTE b : blueprint.body)
         header.U8(b);
     header.PutU32(4, headerLength).PutU32(8, static_cast<DWORD>(header.Size()));
     return header.Take();
@@ -52,19 +52,19 @@ struct ExtendedHeaderSpec {
 };
 
 // 88 fixed bytes, two items, 40 reserved bytes, a third item, the body at "Header Length".
-inline std::vector<BYTE> ExtendedHeader(const ExtendedHeaderSpec& spec)
+inline std::vector<BYTE> ExtendedHeader(const ExtendedHeaderSpec& blueprint)
 {
     RecordBytes header;
-    header.U32(0).U32(0).U32(1).U32(2).U32(spec.hwSysType).U32(0).U32(spec.hwType).U32(0).U32(1381);
-    header.U16(spec.rawMinor).U16(spec.rawMajor).U32(1).U32(0).Zeros(40);
+    header.U32(0).U32(0).U32(1).U32(2).U32(blueprint.hwSysType).U32(0).U32(blueprint.hwType).U32(0).U32(1381);
+    header.U16(blueprint.rawMinor).U16(blueprint.rawMajor).U32(1).U32(0).Zeros(40);
     header.U16(0x0080).U16(4).Text("4.00", false);
     header.U16(0x0120).U16(3).Text("SRV", false).U8(0);
     header.Zeros(40);
     header.U16(0x00A0).U16(4).Text("1381", false);
     const DWORD end = static_cast<DWORD>(header.Size());
-    const DWORD headerLength = spec.headerLength ? spec.headerLength : end;
+    const DWORD headerLength = blueprint.headerLength ? blueprint.headerLength : end;
     header.Zeros(headerLength > end ? headerLength - end : 0);
-    for (BYTE b : spec.body)
+    for (BYTE b : blueprint.body)
         header.U8(b);
     header.PutU32(0, headerLength).PutU32(4, static_cast<DWORD>(header.Size()));
     return header.Take();
@@ -79,13 +79,13 @@ struct NrvHeaderSpec {
     DWORD length = 160;
 };
 
-inline std::vector<BYTE> NrvHeader(const NrvHeaderSpec& spec)
+inline std::vector<BYTE> NrvHeader(const NrvHeaderSpec& blueprint)
 {
     RecordBytes header;
-    header.U32(0x1234).U16(0xFFF9).U8(spec.systemType).U8(1).U16(0).U32(spec.cpuId).U8(spec.deviceClass).U8(0);
-    header.U8(4).Text("NODE", false).Zeros(11).U16(0).U8(3).U8(spec.headerSize).U16(spec.entryType);
+    header.U32(0x1234).U16(0xFFF9).U8(blueprint.systemType).U8(1).U16(0).U32(blueprint.cpuId).U8(blueprint.deviceClass).U8(0);
+    header.U8(4).Text("NODE", false).Zeros(11).U16(0).U8(3).U8(blueprint.headerSize).U16(blueprint.entryType);
     header.U64(0).U16(1).U64(0).U32(0).U32(0).U8(4).Text("HOST", false).Zeros(27);
-    header.Zeros(spec.length - header.Size());
+    header.Zeros(blueprint.length - header.Size());
     return header.Take();
 }
 
@@ -97,11 +97,11 @@ struct UnixHeaderSpec {
     DWORD length = 0x100;
 };
 
-inline std::vector<BYTE> UnixHeader(const UnixHeaderSpec& spec)
+inline std::vector<BYTE> UnixHeader(const UnixHeaderSpec& blueprint)
 {
     RecordBytes header;
-    header.U16(spec.eventLength).U16(1).U32(spec.systemId).U8(1).U8(0).U16(6).U32(800000000).Text("host", false);
-    header.Zeros(8).U32(0).U32(2).U32(0).U16(spec.subClass).U8(spec.subType).U8(0).U16(0).U16(0).U32(0).U32(0);
-    header.Zeros(spec.length - header.Size());
+    header.U16(blueprint.eventLength).U16(1).U32(blueprint.systemId).U8(1).U8(0).U16(6).U32(800000000).Text("host", false);
+    header.Zeros(8).U32(0).U32(2).U32(0).U16(blueprint.subClass).U8(blueprint.subType).U8(0).U16(0).U16(0).U32(0).U32(0);
+    header.Zeros(blueprint.length - header.Size());
     return header.Take();
 }

@@ -43,10 +43,10 @@ TEST(PlatformInfo, CommonHeaderUnderAnNtRecordUnderTheRecogniser)
     header.hwSysType = 0x1234000000000016ull;
     header.major = 100;
     header.minor = 2;
-    evtfixture::RecordSpec spec = DiskEvent();
-    spec.source = "ZvrErSvc";
-    spec.data = CommonHeader(header);
-    std::vector<BYTE> record = Record(spec, false);
+    evtfixture::RecordSpec blueprint = DiskEvent();
+    blueprint.source = "ZvrErSvc";
+    blueprint.data = CommonHeader(header);
+    std::vector<BYTE> record = Record(blueprint, false);
     MAP_Data map(record.data(), Size(record));
     Layvex* ceh = map.FirstField(0)->GetMap()->GetField(20)->GetMap();
     ASSERT_NE(ceh, nullptr);
@@ -62,10 +62,10 @@ TEST(PlatformInfo, CommonHeaderUnderAnNtRecordUnderTheRecogniser)
 
 TEST(PlatformInfo, OldExtendedHeaderTranslatesItsClasses)
 {
-    ExtendedHeaderSpec spec;
-    spec.rawMajor = 261;
-    spec.rawMinor = 16;
-    std::vector<BYTE> bytes = ExtendedHeader(spec);
+    ExtendedHeaderSpec blueprint;
+    blueprint.rawMajor = 261;
+    blueprint.rawMinor = 16;
+    std::vector<BYTE> bytes = ExtendedHeader(blueprint);
     MAP_NTXHdr map(bytes.data(), Size(bytes));
     _PlatInfo info;
     ASSERT_TRUE(GetPlatformInfo(&map, &info));
@@ -174,13 +174,13 @@ INSTANTIATE_TEST_SUITE_P(Table, FrameChoice,
 
 TEST(PlatformInfo, BuildPlatformFrameResultFollowsTheTable)
 {
-    CommonHeaderSpec spec;
-    spec.hwSysType = 7;
-    std::vector<BYTE> handled = CommonHeader(spec);
+    CommonHeaderSpec blueprint;
+    blueprint.hwSysType = 7;
+    std::vector<BYTE> handled = CommonHeader(blueprint);
     MAP_NTCEH map(handled.data(), Size(handled));
     EXPECT_TRUE(BuildPlatformFrame(&map, map.GetField(34)));
-    spec.minor = 5;
-    std::vector<BYTE> unhandled = CommonHeader(spec);
+    blueprint.minor = 5;
+    std::vector<BYTE> unhandled = CommonHeader(blueprint);
     MAP_NTCEH other(unhandled.data(), Size(unhandled));
     EXPECT_FALSE(BuildPlatformFrame(&other, other.GetField(34)));
 }

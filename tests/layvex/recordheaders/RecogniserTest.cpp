@@ -136,16 +136,16 @@ TEST(Recogniser, MapWithoutDataIsUnrecognizedOfLengthZero)
 
 std::vector<BYTE> EventRecord(bool utf16)
 {
-    evtfixture::RecordSpec spec;
-    spec.number = 41;
-    spec.eventId = 0x40AB0101;
-    spec.type = 2;
-    spec.source = "Srv";
-    spec.computer = "HOST";
-    spec.strings = {"one"};
-    spec.data = {1, 2, 3, 4, 5};
-    spec.utf16 = utf16;
-    return evtfixture::BuildRecord(spec);
+    evtfixture::RecordSpec blueprint;
+    blueprint.number = 41;
+    blueprint.eventId = 0x40AB0101;
+    blueprint.type = 2;
+    blueprint.source = "Srv";
+    blueprint.computer = "HOST";
+    blueprint.strings = {"one"};
+    blueprint.data = {1, 2, 3, 4, 5};
+    blueprint.utf16 = utf16;
+    return evtfixture::BuildRecord(blueprint);
 }
 
 TEST(Recogniser, TranslationStartsWithTheHeaderMapsLines)

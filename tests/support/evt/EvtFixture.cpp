@@ -64,37 +64,37 @@ DWORD NextNumber(const std::vector<Bytes>& records) { return records.empty() ? 1
 
 }  // namespace
 
-Bytes BuildRecord(const RecordSpec& spec) {
+Bytes BuildRecord(const RecordSpec& blueprint) {
   Bytes out(56);
-  AppendText(out, spec.source, spec.utf16);
-  AppendText(out, spec.computer, spec.utf16);
+  AppendText(out, blueprint.source, blueprint.utf16);
+  AppendText(out, blueprint.computer, blueprint.utf16);
   while (out.size() % 4) out.push_back(0);
   const auto sidOffset = static_cast<DWORD>(out.size());
-  out.insert(out.end(), spec.sid.begin(), spec.sid.end());
+  out.insert(out.end(), blueprint.sid.begin(), blueprint.sid.end());
   const auto stringOffset = static_cast<DWORD>(out.size());
-  for (const auto& text : spec.strings) AppendText(out, text, spec.utf16);
+  for (const auto& text : blueprint.strings) AppendText(out, text, blueprint.utf16);
   const auto dataOffset = static_cast<DWORD>(out.size());
-  out.insert(out.end(), spec.data.begin(), spec.data.end());
+  out.insert(out.end(), blueprint.data.begin(), blueprint.data.end());
   while (out.size() % 4) out.push_back(0);
   AppendDword(out, 0);
   const auto length = static_cast<DWORD>(out.size());
   PutDword(out, out.size() - 4, length);
   PutDword(out, 0, length);
   PutDword(out, 4, 0x654c664c);
-  PutDword(out, 8, spec.number);
-  PutDword(out, 12, spec.timeGenerated);
-  PutDword(out, 16, spec.timeWritten);
-  PutDword(out, 20, spec.eventId);
-  out[24] = static_cast<BYTE>(spec.type);
-  out[25] = static_cast<BYTE>(spec.type >> 8);
-  out[26] = static_cast<BYTE>(spec.strings.size());
-  out[27] = static_cast<BYTE>(spec.strings.size() >> 8);
-  out[28] = static_cast<BYTE>(spec.category);
-  out[29] = static_cast<BYTE>(spec.category >> 8);
+  PutDword(out, 8, blueprint.number);
+  PutDword(out, 12, blueprint.timeGenerated);
+  PutDword(out, 16, blueprint.timeWritten);
+  PutDword(out, 20, blueprint.eventId);
+  out[24] = static_cast<BYTE>(blueprint.type);
+  out[25] = static_cast<BYTE>(blueprint.type >> 8);
+  out[26] = static_cast<BYTE>(blueprint.strings.size());
+  out[27] = static_cast<BYTE>(blueprint.strings.size() >> 8);
+  out[28] = static_cast<BYTE>(blueprint.category);
+  out[29] = static_cast<BYTE>(blueprint.category >> 8);
   PutDword(out, 36, stringOffset);
-  PutDword(out, 40, static_cast<DWORD>(spec.sid.size()));
+  PutDword(out, 40, static_cast<DWORD>(blueprint.sid.size()));
   PutDword(out, 44, sidOffset);
-  PutDword(out, 48, static_cast<DWORD>(spec.data.size()));
+  PutDword(out, 48, static_cast<DWORD>(blueprint.data.size()));
   PutDword(out, 52, dataOffset);
   return out;
 }

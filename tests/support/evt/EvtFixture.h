@@ -29,7 +29,7 @@ struct RecordSpec {
 };
 
 // A record: fixed part, names, padding to 4, SID, strings, data, padding to 4, trailing length.
-Bytes BuildRecord(const RecordSpec& spec);
+Bytes BuildRecord(const RecordSpec& blueprint);
 // A SID in its binary form: revision 1, the authority, the sub-authorities.
 Bytes MakeSid(BYTE authority, const std::vector<DWORD>& subAuthorities);
 

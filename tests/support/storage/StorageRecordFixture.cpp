@@ -41,7 +41,7 @@ Bytes ControllerBody(BYTE type, WORD sequence, BYTE month, BYTE date, BYTE year,
     return body;
 }
 
-Bytes BuildStorageRecord(const StorageSpec& spec)
+Bytes BuildStorageRecord(const StorageSpec& blueprint)
 {
     Bytes out;
     Put(out, 0xFFFFFFFD, 4);
@@ -50,22 +50,22 @@ Bytes BuildStorageRecord(const StorageSpec& spec)
     Put(out, 1, 2);
     Put(out, 0, 2);
     Put(out, 1, 4);
-    Put(out, spec.major, 2);
-    Put(out, spec.minor, 2);
-    Put(out, spec.sequence, 4);
+    Put(out, blueprint.major, 2);
+    Put(out, blueprint.minor, 2);
+    Put(out, blueprint.sequence, 4);
     Put(out, 0, 4);
     Put(out, 0, 8);
-    Put(out, spec.items.size(), 4);
-    for (const Item& item : spec.items) {
+    Put(out, blueprint.items.size(), 4);
+    for (const Item& item : blueprint.items) {
         const std::size_t start = out.size();
         Put(out, static_cast<WORD>(item.type << 5), 2);
         Put(out, item.value.size(), 2);
         out.insert(out.end(), item.value.begin(), item.value.end());
         PadTo(out, start, 4);
     }
-    const bool alignFour = spec.minor == 0 && (spec.major == 1 || spec.major == 2);
+    const bool alignFour = blueprint.minor == 0 && (blueprint.major == 1 || blueprint.major == 2);
     PadTo(out, 0, alignFour ? 4 : 8);
-    out.insert(out.end(), spec.body.begin(), spec.body.end());
+    out.insert(out.end(), blueprint.body.begin(), blueprint.body.end());
     const DWORD total = static_cast<DWORD>(out.size());
     for (int i = 0; i < 4; ++i)
         out[8 + i] = static_cast<BYTE>(total >> (8 * i));

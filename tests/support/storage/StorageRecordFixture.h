@@ -33,6 +33,6 @@ Item TimeItem(const std::string& digits);
 Bytes ControllerBody(BYTE type, WORD sequence, BYTE month, BYTE date, BYTE year, BYTE hours, BYTE minutes,
                      BYTE seconds, const Bytes& rest = {});
 
-Bytes BuildStorageRecord(const StorageSpec& spec);
+Bytes BuildStorageRecord(const StorageSpec& blueprint);
 
 }  // namespace storagefixture

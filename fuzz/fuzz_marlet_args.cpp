@@ -20,15 +20,15 @@ namespace {
 
 const std::vector<evtfixture::Bytes>& Records() {
   static const std::vector<evtfixture::Bytes> records = [] {
-    evtfixture::RecordSpec spec;
-    spec.number = 7;
-    spec.timeGenerated = 931079490;
-    spec.source = "Disk";
-    spec.strings = {"0"};
-    std::vector<evtfixture::Bytes> made = {evtfixture::BuildRecord(spec)};
-    spec.utf16 = false;
-    spec.source = "ErrorSvc";
-    made.push_back(evtfixture::BuildRecord(spec));
+    evtfixture::RecordSpec blueprint;
+    blueprint.number = 7;
+    blueprint.timeGenerated = 931079490;
+    blueprint.source = "Disk";
+    blueprint.strings = {"0"};
+    std::vector<evtfixture::Bytes> made = {evtfixture::BuildRecord(blueprint)};
+    blueprint.utf16 = false;
+    blueprint.source = "ErrorSvc";
+    made.push_back(evtfixture::BuildRecord(blueprint));
     return made;
   }();
   return records;

@@ -50,7 +50,7 @@ Bytes Slurp(const fs::path& path) {
 // Records of every shape a log holds: strings only, a SID and data, nothing but the names, an audit record.
 std::vector<evtfixture::RecordSpec> RecordKinds(bool utf16) {
   std::vector<evtfixture::RecordSpec> kinds(4);
-  for (auto& spec : kinds) spec.utf16 = utf16;
+  for (auto& blueprint : kinds) blueprint.utf16 = utf16;
   kinds[0].number = 1;
   kinds[0].eventId = 0x40000001;
   kinds[0].strings = {"first", "second"};
@@ -72,7 +72,7 @@ std::vector<evtfixture::RecordSpec> RecordKinds(bool utf16) {
 
 std::vector<Bytes> Records(bool utf16) {
   std::vector<Bytes> records;
-  for (const auto& spec : RecordKinds(utf16)) records.push_back(evtfixture::BuildRecord(spec));
+  for (const auto& blueprint : RecordKinds(utf16)) records.push_back(evtfixture::BuildRecord(blueprint));
   return records;
 }
 

@@ -48,7 +48,7 @@ bool SpanFromOffsets(std::uint64_t fileSize, DWORD start, DWORD end, EvtRecordSp
 
 // The end-of-file record with the highest record number, found by its marker anywhere in the file.
 std::optional<EvtEofRecord> SearchEof(FileWindow& window, std::uint64_t fileSize, DWORD& at) {
-  constexpr std::size_t chunkSize = 1 << 20;
+  const std::size_t chunkSize = static_cast<std::size_t>(std::min<std::uint64_t>(1 << 20, fileSize));
   std::vector<BYTE> chunk(chunkSize);
   std::optional<EvtEofRecord> best;
   for (std::uint64_t base = EVT_HEADER_SIZE; base + EVT_EOF_SIZE <= fileSize;) {

@@ -24,7 +24,7 @@ bool FileWindow::Copy(std::uint64_t offset, void* destination, std::size_t len) 
                         len <= windowLength - (offset - windowOffset);
   if (!inWindow) {
     if (len > windowCapacity / 2) return ReadDirect(offset, out, len);
-    if (window.empty()) window.resize(windowCapacity);
+    if (!window) window.reset(new BYTE[windowCapacity]);
     // The window keeps a margin on the side it came from, so that a record whose end was read last is
     // still whole in it, and walking backwards puts the request near the window's end.
     const std::uint64_t margin = std::max<std::uint64_t>(windowCapacity / 16, 512);
@@ -34,7 +34,7 @@ bool FileWindow::Copy(std::uint64_t offset, void* destination, std::size_t len) 
     windowOffset = from & ~std::uint64_t{511};
     windowLength = 0;
     while (windowLength < windowCapacity) {
-      const ssize_t got = pread(fd, window.data() + windowLength, windowCapacity - windowLength,
+      const ssize_t got = pread(fd, window.get() + windowLength, windowCapacity - windowLength,
                                 static_cast<off_t>(windowOffset + windowLength));
       if (got < 0 && errno == EINTR) continue;
       if (got <= 0) break;
@@ -42,6 +42,6 @@ bool FileWindow::Copy(std::uint64_t offset, void* destination, std::size_t len) 
     }
     if (offset - windowOffset > windowLength || len > windowLength - (offset - windowOffset)) return false;
   }
-  std::memcpy(out, window.data() + (offset - windowOffset), len);
+  std::memcpy(out, window.get() + (offset - windowOffset), len);
   return true;
 }

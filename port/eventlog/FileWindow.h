@@ -5,7 +5,7 @@
 #include "port/win32/WinTypes.h"
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 class FileWindow {
 public:
@@ -22,7 +22,7 @@ private:
 
   int fd;
   std::size_t windowCapacity;
-  std::vector<BYTE> window;
+  std::unique_ptr<BYTE[]> window;  // left uninitialised: only what pread fills is ever read
   std::uint64_t windowOffset = 0;
   std::size_t windowLength = 0;
 };

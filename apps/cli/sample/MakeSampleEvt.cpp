@@ -28,14 +28,22 @@ void PadTo(Bytes& out, std::size_t multiple)
         out.push_back(0);
 }
 
-// A processor error report of the error service: a frame of registers.
+// A correctable processor error of the error service (category 2): the 184-byte frame with its flags
+// (memory address space, processor memory, physical address valid), the physical address, the two
+// error words and the system type.
 Bytes ErrorServiceFrame()
 {
-    Bytes frame;
-    Put(frame, 0x00000098, 4);  // frame size
-    Put(frame, 0x00000002, 4);  // machine-check code
-    for (unsigned long long reg = 0; reg < 18; ++reg)
-        Put(frame, 0xFFFFFC0000000000ull | (reg << 12), 8);
+    Bytes frame(184, 0);
+    auto at = [&frame](std::size_t offset, unsigned long long value, int width) {
+        for (int i = 0; i < width; ++i)
+            frame[offset + i] = static_cast<BYTE>(value >> (8 * i));
+    };
+    at(0, 1 | 4ull << 8 | 1 << 3, 8);  // flags
+    at(8, 0x000000001F2E3C40ull, 8);   // physical address
+    at(16, 0x0000000000000081ull, 8);
+    at(24, 0x0000000000000004ull, 8);
+    const std::string systemType = "Vexa";
+    std::copy(systemType.begin(), systemType.end(), frame.begin() + 88);
     return frame;
 }
 
@@ -150,6 +158,7 @@ int main(int argc, char** argv)
     add(Event(++number, "EventLog", 6005, EVENTLOG_INFORMATION_TYPE));
 
     evtfixture::RecordSpec errorService = Event(++number, "ErrorSvc", 4, EVENTLOG_ERROR_TYPE);
+    errorService.category = 2;
     errorService.strings = {"A correctable processor error was logged."};
     errorService.data = ErrorServiceFrame();
     add(errorService);

@@ -1,5 +1,8 @@
 #include "port/afx/Time.h"
 
+#include <cstdlib>
+#include <mutex>
+#include <optional>
 #include <string>
 
 namespace {
@@ -60,9 +63,29 @@ CTime::CTime(int year, int month, int day, int hour, int minute, int second, int
 
 CTime CTime::GetCurrentTime() { return CTime(::time(nullptr)); }
 
+namespace {
+
+// localtime_r need not read TZ again by itself, and tzset with TZ unset stats the zone file on every
+// call (the cost of a translation's every time field): the zone is read again only when TZ changed.
+void RefreshTimeZone() {
+  static std::mutex guard;
+  static bool known = false;
+  static std::optional<std::string> lastZone;
+  const char* zone = std::getenv("TZ");
+  std::optional<std::string> current;
+  if (zone != nullptr) current = zone;
+  std::lock_guard<std::mutex> hold(guard);
+  if (known && current == lastZone) return;
+  tzset();
+  lastZone = std::move(current);
+  known = true;
+}
+
+}  // namespace
+
 struct tm* CTime::GetLocalTm(struct tm* out) const {
   if (out == nullptr) return nullptr;
-  tzset();  // localtime_r need not read TZ again by itself
+  RefreshTimeZone();
   return localtime_r(&time, out);
 }
 

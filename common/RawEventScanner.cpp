@@ -3,12 +3,12 @@
 #include "port/eventlog/EvtLayout.h"
 #include "port/win32/EventLogRecord.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -108,9 +108,8 @@ void CRawEventScanner::BuildIndex()
         const BYTE* data = window.get();
         std::size_t at = static_cast<std::size_t>(pos - base);
         for (;;) {
-            const void* hit = at + sizeof(Signature) <= got
-                                  ? memmem(data + at, got - at, Signature, sizeof(Signature))
-                                  : nullptr;
+            const void* hit =
+                at + sizeof(Signature) <= got ? memmem(data + at, got - at, Signature, sizeof(Signature)) : nullptr;
             if (!hit) {
                 // The end of the file, or a read that failed before it, ends the index.
                 if (base + got >= m_fileSize || got < windowSize)

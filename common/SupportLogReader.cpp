@@ -5,14 +5,14 @@
 #include "port/eventlog/EvtLayout.h"
 #include "port/win32/EventLogRecord.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -103,8 +103,8 @@ bool TimeFromItem(Span value, DWORD& seconds)
         if (value.data[i] < '0' || value.data[i] > '9')
             return false;
     const BYTE* d = value.data;
-    seconds = LocalSeconds(Digits(d, 4), Digits(d + 4, 2), Digits(d + 6, 2), Digits(d + 8, 2), Digits(d + 10, 2),
-                           Digits(d + 12, 2));
+    seconds = LocalSeconds(
+        Digits(d, 4), Digits(d + 4, 2), Digits(d + 6, 2), Digits(d + 8, 2), Digits(d + 10, 2), Digits(d + 12, 2));
     return true;
 }
 
@@ -144,8 +144,12 @@ bool ControllerEventHeader(DataField* body, const RecordView& view, EventHeaderV
         return false;
     out.eventId = type;
     out.recordNumber = sequence;
-    out.timeGenerated = LocalSeconds(static_cast<int>(year) + 1900, static_cast<int>(month), static_cast<int>(date),
-                                     static_cast<int>(hours), static_cast<int>(minutes), static_cast<int>(seconds));
+    out.timeGenerated = LocalSeconds(static_cast<int>(year) + 1900,
+                                     static_cast<int>(month),
+                                     static_cast<int>(date),
+                                     static_cast<int>(hours),
+                                     static_cast<int>(minutes),
+                                     static_cast<int>(seconds));
     return true;
 }
 

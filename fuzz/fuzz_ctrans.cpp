@@ -13,57 +13,68 @@
 
 namespace {
 
-void TouchText(const CString& text) { fuzzcheck::Touch(static_cast<LPCTSTR>(text), text.GetLength()); }
+void TouchText(const CString& text)
+{
+    fuzzcheck::Touch(static_cast<LPCTSTR>(text), text.GetLength());
+}
 
-void TouchFields(const CEvtInfo& info) {
-  POSITION position = nullptr;
-  CField* field = nullptr;
-  CString text;
-  CString label;
-  CField::OUTFORMAT format = CField::TEXT;
-  for (info.GetFirstFieldPosition(position); info.GetField(field, position);) {
-    field->GetTrans(text, format, label);
-    TouchText(text);
-    TouchText(label);
-    TouchText(field->GetName());
-  }
-  for (info.GetFirstAnalysisFieldPosition(position); info.GetAnalysisField(field, position);) {
-    TouchText(field->GetStringValue());
-    TouchText(field->GetName());
-  }
-  CString key;
-  for (info.GetFirstKeyPosition(position); info.GetKey(key, position);) TouchText(key);
+void TouchFields(const CEvtInfo& info)
+{
+    POSITION position = nullptr;
+    CField* field = nullptr;
+    CString text;
+    CString label;
+    CField::OUTFORMAT format = CField::TEXT;
+    for (info.GetFirstFieldPosition(position); info.GetField(field, position);) {
+        field->GetTrans(text, format, label);
+        TouchText(text);
+        TouchText(label);
+        TouchText(field->GetName());
+    }
+    for (info.GetFirstAnalysisFieldPosition(position); info.GetAnalysisField(field, position);) {
+        TouchText(field->GetStringValue());
+        TouchText(field->GetName());
+    }
+    CString key;
+    for (info.GetFirstKeyPosition(position); info.GetKey(key, position);)
+        TouchText(key);
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzroot::SetUp();
-  // The rule libraries of this build, from the translation library's own directory.
-  unsetenv("SORVIK_RULES_DIR");
-  unsetenv("SORVIK_RULES");
-  CTrans::GetTranslatorMap();
-  return 0;
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzzroot::SetUp();
+    // The rule libraries of this build, from the translation library's own directory.
+    unsetenv("SORVIK_RULES_DIR");
+    unsetenv("SORVIK_RULES");
+    CTrans::GetTranslatorMap();
+    return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size > 0xFFFFFFFF) return 0;
-  std::unique_ptr<BYTE[]> buffer(new BYTE[size != 0 ? size : 1]);
-  if (size != 0) std::memcpy(buffer.get(), data, size);
-  CEvtStruct event(reinterpret_cast<const EVENTLOGRECORD*>(buffer.get()), static_cast<DWORD>(size));
-  buffer.reset();
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size > 0xFFFFFFFF)
+        return 0;
+    std::unique_ptr<BYTE[]> buffer(new BYTE[size != 0 ? size : 1]);
+    if (size != 0)
+        std::memcpy(buffer.get(), data, size);
+    CEvtStruct event(reinterpret_cast<const EVENTLOGRECORD*>(buffer.get()), static_cast<DWORD>(size));
+    buffer.reset();
 
-  TouchText(event.GetSourceName());
-  TouchText(event.GetComputerNameA());
-  TouchText(event.GetUserString());
-  fuzzcheck::Touch(event.GetTranslation(), std::strlen(event.GetTranslation()));
-  FUZZ_REQUIRE(event.GetEventLength() <= size);
-  if (event.GetEvent() != nullptr) fuzzcheck::Touch(event.GetEvent(), event.GetEventLength());
-  if (event.GetData() != nullptr) fuzzcheck::Touch(event.GetData(), event.GetDataLength());
+    TouchText(event.GetSourceName());
+    TouchText(event.GetComputerNameA());
+    TouchText(event.GetUserString());
+    fuzzcheck::Touch(event.GetTranslation(), std::strlen(event.GetTranslation()));
+    FUZZ_REQUIRE(event.GetEventLength() <= size);
+    if (event.GetEvent() != nullptr)
+        fuzzcheck::Touch(event.GetEvent(), event.GetEventLength());
+    if (event.GetData() != nullptr)
+        fuzzcheck::Touch(event.GetData(), event.GetDataLength());
 
-  CEvtInfo info;
-  CTrans translator;
-  translator.Translate(&event, info, "");
-  TouchFields(info);
-  return 0;
+    CEvtInfo info;
+    CTrans translator;
+    translator.Translate(&event, info, "");
+    TouchFields(info);
+    return 0;
 }

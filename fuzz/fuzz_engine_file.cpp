@@ -9,19 +9,22 @@
 #include <cstdio>
 #include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static InputFile file;
-  file.Hold(data, size);
-  std::FILE* stream = std::fopen(file.Path(), "rb");
-  if (stream == nullptr) std::abort();
-  engine::ReadEngineFile(
-      stream, [](engine::ReadFault) {},
-      [](std::string_view text) {
-        fuzzcheck::Touch(text.data(), text.size());
-        FUZZ_REQUIRE(text.data()[text.size()] == '\0');
-        // A record refused by its reader does not stop the read.
-        return engine::IsPlainInstanceText(text);
-      });
-  std::fclose(stream);
-  return 0;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static InputFile file;
+    file.Hold(data, size);
+    std::FILE* stream = std::fopen(file.Path(), "rb");
+    if (stream == nullptr)
+        std::abort();
+    engine::ReadEngineFile(
+        stream,
+        [](engine::ReadFault) {},
+        [](std::string_view text) {
+            fuzzcheck::Touch(text.data(), text.size());
+            FUZZ_REQUIRE(text.data()[text.size()] == '\0');
+            // A record refused by its reader does not stop the read.
+            return engine::IsPlainInstanceText(text);
+        });
+    std::fclose(stream);
+    return 0;
 }

@@ -12,35 +12,43 @@
 
 namespace {
 
-void TouchLines(Xlate* lines) {
-  for (const Xlate* line = lines; line != nullptr; line = line->next) {
-    if (line->name != nullptr) fuzzcheck::Touch(line->name, std::strlen(line->name));
-    for (INT i = 0; i < line->valueCount; ++i)
-      if (line->values[i] != nullptr) fuzzcheck::Touch(line->values[i], std::strlen(line->values[i]));
-    for (INT i = 0; i < line->bitTextCount; ++i)
-      if (line->bitTexts[i] != nullptr) fuzzcheck::Touch(line->bitTexts[i], std::strlen(line->bitTexts[i]));
-  }
-  BitBucket(lines);
+void TouchLines(Xlate* lines)
+{
+    for (const Xlate* line = lines; line != nullptr; line = line->next) {
+        if (line->name != nullptr)
+            fuzzcheck::Touch(line->name, std::strlen(line->name));
+        for (INT i = 0; i < line->valueCount; ++i)
+            if (line->values[i] != nullptr)
+                fuzzcheck::Touch(line->values[i], std::strlen(line->values[i]));
+        for (INT i = 0; i < line->bitTextCount; ++i)
+            if (line->bitTexts[i] != nullptr)
+                fuzzcheck::Touch(line->bitTexts[i], std::strlen(line->bitTexts[i]));
+    }
+    BitBucket(lines);
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzroot::SetUp();
-  return 0;
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzzroot::SetUp();
+    return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size > 0xFFFFFFFF) return 0;
-  const auto length = static_cast<DWORD>(size);
-  std::unique_ptr<BYTE[]> buffer(new BYTE[size != 0 ? size : 1]);
-  if (size != 0) std::memcpy(buffer.get(), data, size);
-  {
-    MAP_Data map(buffer.get(), length);
-    TouchLines(map.Translate(nullptr));
-    TouchLines(map.BuildAnalysisTags());
-    TouchLines(map.TranslateBitToHex(nullptr));
-  }
-  FUZZ_REQUIRE(size == 0 || std::memcmp(buffer.get(), data, size) == 0);
-  return 0;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size > 0xFFFFFFFF)
+        return 0;
+    const auto length = static_cast<DWORD>(size);
+    std::unique_ptr<BYTE[]> buffer(new BYTE[size != 0 ? size : 1]);
+    if (size != 0)
+        std::memcpy(buffer.get(), data, size);
+    {
+        MAP_Data map(buffer.get(), length);
+        TouchLines(map.Translate(nullptr));
+        TouchLines(map.BuildAnalysisTags());
+        TouchLines(map.TranslateBitToHex(nullptr));
+    }
+    FUZZ_REQUIRE(size == 0 || std::memcmp(buffer.get(), data, size) == 0);
+    return 0;
 }

@@ -18,66 +18,77 @@
 
 namespace {
 
-const std::vector<evtfixture::Bytes>& Records() {
-  static const std::vector<evtfixture::Bytes> records = [] {
-    evtfixture::RecordSpec blueprint;
-    blueprint.number = 7;
-    blueprint.timeGenerated = 931079490;
-    blueprint.source = "Disk";
-    blueprint.strings = {"0"};
-    std::vector<evtfixture::Bytes> made = {evtfixture::BuildRecord(blueprint)};
-    blueprint.utf16 = false;
-    blueprint.source = "ErrorSvc";
-    made.push_back(evtfixture::BuildRecord(blueprint));
-    return made;
-  }();
-  return records;
+const std::vector<evtfixture::Bytes>& Records()
+{
+    static const std::vector<evtfixture::Bytes> records = [] {
+        evtfixture::RecordSpec blueprint;
+        blueprint.number = 7;
+        blueprint.timeGenerated = 931079490;
+        blueprint.source = "Disk";
+        blueprint.strings = {"0"};
+        std::vector<evtfixture::Bytes> made = {evtfixture::BuildRecord(blueprint)};
+        blueprint.utf16 = false;
+        blueprint.source = "ErrorSvc";
+        made.push_back(evtfixture::BuildRecord(blueprint));
+        return made;
+    }();
+    return records;
 }
 
-bool NamesAFile(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (!marlet::IsSwitch(argv[i])) continue;
-    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(argv[i][1])));
-    if (letter == 'f' || letter == 'b') return true;
-  }
-  return false;
+bool NamesAFile(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (!marlet::IsSwitch(argv[i]))
+            continue;
+        const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(argv[i][1])));
+        if (letter == 'f' || letter == 'b')
+            return true;
+    }
+    return false;
 }
 
-void Parse(int argc, char** argv) {
-  if (NamesAFile(argc, argv)) return;
-  marlet::CmdLine command(argc, argv);
-  int files = 0;
-  for (const char* file = command.FirstFileArgument(); file != nullptr; file = command.NextFileArgument()) {
-    fuzzcheck::Touch(file, std::strlen(file));
-    FUZZ_REQUIRE(++files < argc);
-  }
-  for (const auto& record : Records())
-    for (DWORD entry : {DWORD{0}, DWORD{7}, DWORD{0xFFFFFFFF}}) command.MatchesCriteria(record.data(), entry);
+void Parse(int argc, char** argv)
+{
+    if (NamesAFile(argc, argv))
+        return;
+    marlet::CmdLine command(argc, argv);
+    int files = 0;
+    for (const char* file = command.FirstFileArgument(); file != nullptr; file = command.NextFileArgument()) {
+        fuzzcheck::Touch(file, std::strlen(file));
+        FUZZ_REQUIRE(++files < argc);
+    }
+    for (const auto& record : Records())
+        for (DWORD entry : {DWORD{0}, DWORD{7}, DWORD{0xFFFFFFFF}})
+            command.MatchesCriteria(record.data(), entry);
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  marlet::OpenResultsFile("/dev/null");
-  return 0;
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    marlet::OpenResultsFile("/dev/null");
+    return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string input(reinterpret_cast<const char*>(data), size);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string input(reinterpret_cast<const char*>(data), size);
 
-  std::vector<std::string> words = {"Marlet"};
-  for (std::size_t at = 0; at <= input.size();) {
-    const std::size_t end = std::min(input.find('\0', at), input.size());
-    words.push_back(input.substr(at, end - at));
-    at = end + 1;
-  }
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  Parse(static_cast<int>(argv.size()), argv.data());
+    std::vector<std::string> words = {"Marlet"};
+    for (std::size_t at = 0; at <= input.size();) {
+        const std::size_t end = std::min(input.find('\0', at), input.size());
+        words.push_back(input.substr(at, end - at));
+        at = end + 1;
+    }
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    Parse(static_cast<int>(argv.size()), argv.data());
 
-  marlet::CommandWords line;
-  if (line.Split(input)) Parse(line.Count(), line.Vector());
+    marlet::CommandWords line;
+    if (line.Split(input))
+        Parse(line.Count(), line.Vector());
 
-  marlet::ParseTime(input.c_str());
-  return 0;
+    marlet::ParseTime(input.c_str());
+    return 0;
 }

@@ -11,24 +11,28 @@
 #include <span>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  constexpr std::size_t tail = 6;
-  if (size < tail) return 0;
-  const std::span<const BYTE> image(data, size - tail);
-  const BYTE* ids = data + image.size();
-  const DWORD messageId = DWORD{ids[0]} | DWORD{ids[1]} << 8 | DWORD{ids[2]} << 16 | DWORD{ids[3]} << 24;
-  const DWORD languageId = DWORD{ids[4]} | DWORD{ids[5]} << 8;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    constexpr std::size_t tail = 6;
+    if (size < tail)
+        return 0;
+    const std::span<const BYTE> image(data, size - tail);
+    const BYTE* ids = data + image.size();
+    const DWORD messageId = DWORD{ids[0]} | DWORD{ids[1]} << 8 | DWORD{ids[2]} << 16 | DWORD{ids[3]} << 24;
+    const DWORD languageId = DWORD{ids[4]} | DWORD{ids[5]} << 8;
 
-  HasImageSignature(image);
-  static const std::array<DWORD_PTR, 4> values = {reinterpret_cast<DWORD_PTR>("first"),
-                                                  reinterpret_cast<DWORD_PTR>("second"),
-                                                  reinterpret_cast<DWORD_PTR>("third"), 0};
-  for (const DWORD language : {languageId, DWORD{0}}) {
-    std::string text;
-    if (FindImageMessage(image, messageId, language, text) != ERROR_SUCCESS) continue;
-    std::string out;
-    FormatMessageText(text, {values.data(), 0, true}, false, 0x10000, out);
-    fuzzcheck::Touch(out.data(), out.size());
-  }
-  return 0;
+    HasImageSignature(image);
+    static const std::array<DWORD_PTR, 4> values = {reinterpret_cast<DWORD_PTR>("first"),
+                                                    reinterpret_cast<DWORD_PTR>("second"),
+                                                    reinterpret_cast<DWORD_PTR>("third"),
+                                                    0};
+    for (const DWORD language : {languageId, DWORD{0}}) {
+        std::string text;
+        if (FindImageMessage(image, messageId, language, text) != ERROR_SUCCESS)
+            continue;
+        std::string out;
+        FormatMessageText(text, {values.data(), 0, true}, false, 0x10000, out);
+        fuzzcheck::Touch(out.data(), out.size());
+    }
+    return 0;
 }

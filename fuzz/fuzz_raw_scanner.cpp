@@ -10,27 +10,29 @@
 
 namespace {
 
-void Walk(const char* path, bool newestFirst) {
-  CRawEventScanner scanner(path, newestFirst);
-  const int count = scanner.Index();
-  FUZZ_REQUIRE(count >= 0 && static_cast<std::size_t>(count) == scanner.Entries().size());
-  int handedOut = 0;
-  for (std::unique_ptr<BYTE[]> record = scanner.GetFirst(); record != nullptr; record = scanner.GetNext()) {
-    DWORD length = 0;
-    std::memcpy(&length, record.get(), sizeof length);
-    FUZZ_REQUIRE(IsWholeRawRecord(record.get(), length));
-    fuzzcheck::Touch(record.get(), length);
-    FUZZ_REQUIRE(++handedOut <= count);
-  }
-  FUZZ_REQUIRE(handedOut == count);
-  scanner.Close();
+void Walk(const char* path, bool newestFirst)
+{
+    CRawEventScanner scanner(path, newestFirst);
+    const int count = scanner.Index();
+    FUZZ_REQUIRE(count >= 0 && static_cast<std::size_t>(count) == scanner.Entries().size());
+    int handedOut = 0;
+    for (std::unique_ptr<BYTE[]> record = scanner.GetFirst(); record != nullptr; record = scanner.GetNext()) {
+        DWORD length = 0;
+        std::memcpy(&length, record.get(), sizeof length);
+        FUZZ_REQUIRE(IsWholeRawRecord(record.get(), length));
+        fuzzcheck::Touch(record.get(), length);
+        FUZZ_REQUIRE(++handedOut <= count);
+    }
+    FUZZ_REQUIRE(handedOut == count);
+    scanner.Close();
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static InputFile file;
-  file.Hold(data, size);
-  Walk(file.Path(), size != 0 && (data[size - 1] & 1) != 0);
-  return 0;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static InputFile file;
+    file.Hold(data, size);
+    Walk(file.Path(), size != 0 && (data[size - 1] & 1) != 0);
+    return 0;
 }

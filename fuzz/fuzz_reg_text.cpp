@@ -5,14 +5,15 @@
 
 #include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  constexpr std::string_view root = "HKEY_LOCAL_MACHINE";
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const auto hive = ParseRegText(text, root);
-  FUZZ_REQUIRE(hive != nullptr);
-  const std::string written = FormatRegText(*hive, root);
-  const auto reread = ParseRegText(written, root);
-  FUZZ_REQUIRE(reread != nullptr);
-  FUZZ_REQUIRE(FormatRegText(*reread, root) == written);
-  return 0;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    constexpr std::string_view root = "HKEY_LOCAL_MACHINE";
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto hive = ParseRegText(text, root);
+    FUZZ_REQUIRE(hive != nullptr);
+    const std::string written = FormatRegText(*hive, root);
+    const auto reread = ParseRegText(written, root);
+    FUZZ_REQUIRE(reread != nullptr);
+    FUZZ_REQUIRE(FormatRegText(*reread, root) == written);
+    return 0;
 }

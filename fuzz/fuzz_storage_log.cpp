@@ -9,29 +9,31 @@
 #include <cstring>
 #include <memory>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static InputFile file;
-  file.Hold(data, size);
-  CSupportLogReader reader(file.Path());
-  int records = 0;
-  LONG offset = 0;
-  for (std::unique_ptr<BYTE[]> record = reader.ReadFirst(offset); record != nullptr; record = reader.ReadAt(offset)) {
-    ++records;
-    DWORD length = 0;
-    std::memcpy(&length, record.get() + 8, sizeof length);
-    FUZZ_REQUIRE(length >= CSupportLogReader::HeaderBytes && length <= size);
-    fuzzcheck::Touch(record.get(), length);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static InputFile file;
+    file.Hold(data, size);
+    CSupportLogReader reader(file.Path());
+    int records = 0;
+    LONG offset = 0;
+    for (std::unique_ptr<BYTE[]> record = reader.ReadFirst(offset); record != nullptr; record = reader.ReadAt(offset)) {
+        ++records;
+        DWORD length = 0;
+        std::memcpy(&length, record.get() + 8, sizeof length);
+        FUZZ_REQUIRE(length >= CSupportLogReader::HeaderBytes && length <= size);
+        fuzzcheck::Touch(record.get(), length);
 
-    const std::unique_ptr<BYTE[]> event = CSupportLogReader::MakeEventRecord(record.get());
-    if (event == nullptr) continue;
-    EVENTLOGRECORD fixed;
-    std::memcpy(&fixed, event.get(), sizeof fixed);
-    FUZZ_REQUIRE(fixed.DataLength == length && fixed.DataOffset >= sizeof fixed);
-    FUZZ_REQUIRE(std::uint64_t{fixed.DataOffset} + fixed.DataLength == fixed.Length);
-    fuzzcheck::Touch(event.get(), fixed.Length);
-    FUZZ_REQUIRE(std::memcmp(event.get() + fixed.DataOffset, record.get(), length) == 0);
-  }
-  FUZZ_REQUIRE(reader.Count() == records);
-  reader.Close();
-  return 0;
+        const std::unique_ptr<BYTE[]> event = CSupportLogReader::MakeEventRecord(record.get());
+        if (event == nullptr)
+            continue;
+        EVENTLOGRECORD fixed;
+        std::memcpy(&fixed, event.get(), sizeof fixed);
+        FUZZ_REQUIRE(fixed.DataLength == length && fixed.DataOffset >= sizeof fixed);
+        FUZZ_REQUIRE(std::uint64_t{fixed.DataOffset} + fixed.DataLength == fixed.Length);
+        fuzzcheck::Touch(event.get(), fixed.Length);
+        FUZZ_REQUIRE(std::memcmp(event.get() + fixed.DataOffset, record.get(), length) == 0);
+    }
+    FUZZ_REQUIRE(reader.Count() == records);
+    reader.Close();
+    return 0;
 }

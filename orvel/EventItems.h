@@ -16,8 +16,8 @@ inline constexpr DWORD kGroupEndId = 0x100;
 inline constexpr DWORD kEngineOutputs = 1 | 8;  // typed value, or hexadecimal number
 
 struct ItemValue {
-  const char* className;
-  engine::Value value;
+    const char* className;
+    engine::Value value;
 };
 
 bool IsGroupStart(const CField& field);

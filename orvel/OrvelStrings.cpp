@@ -13,7 +13,8 @@ ModuleStringTable g_strings(kStrings);
 
 }  // namespace
 
-int OrvelMessageBox(UINT id, UINT type) {
-  ResourceModuleScope scope(g_strings.Handle());
-  return AfxMessageBox(id, type);
+int OrvelMessageBox(UINT id, UINT type)
+{
+    ResourceModuleScope scope(g_strings.Handle());
+    return AfxMessageBox(id, type);
 }

@@ -7,19 +7,19 @@
 #include "port/win32/WinTypes.h"
 
 class CRefCountedObject : public CObject {
- public:
-  CRefCountedObject() = default;
-  ~CRefCountedObject() override;
-  CRefCountedObject(const CRefCountedObject&) = delete;
-  CRefCountedObject& operator=(const CRefCountedObject&) = delete;
+public:
+    CRefCountedObject() = default;
+    ~CRefCountedObject() override;
+    CRefCountedObject(const CRefCountedObject&) = delete;
+    CRefCountedObject& operator=(const CRefCountedObject&) = delete;
 
-  LONG AddRef();
-  LONG RemoveRef();
-  LONG operator++(int) { return AddRef(); }
-  LONG operator--(int) { return RemoveRef(); }
-  LONG GetRefCnt();
+    LONG AddRef();
+    LONG RemoveRef();
+    LONG operator++(int) { return AddRef(); }
+    LONG operator--(int) { return RemoveRef(); }
+    LONG GetRefCnt();
 
- private:
-  LONG m_refCount = 0;
-  CCriticalSection m_refLock;
+private:
+    LONG m_refCount = 0;
+    CCriticalSection m_refLock;
 };

@@ -3,9 +3,9 @@
 #pragma once
 
 struct svp {
-  const char* name;
-  const char* value;
-  svp* next;
+    const char* name;
+    const char* value;
+    svp* next;
 };
 
 using CommunicateCallback = void (*)(const char* className, const svp* const list, void* user);

@@ -82,55 +82,64 @@ const PEL_CHUNK_TYPE kChunkTypes[] = {
 
 }  // namespace
 
-PelElementKind PelKindOf(int type) {
-  switch (type) {
+PelElementKind PelKindOf(int type)
+{
+    switch (type) {
     case PEL_FT_BYTES:
     case PEL_FT_OPAQUE:
     case PEL_FT_RESERVED:
-      return PelElementKind::Raw;
+        return PelElementKind::Raw;
     case PEL_FT_STRING:
-      return PelElementKind::Strings;
+        return PelElementKind::Strings;
     case PEL_FT_SUBCHUNKS:
-      return PelElementKind::SubChunks;
+        return PelElementKind::SubChunks;
     default:
-      return PelElementKind::Integers;
-  }
+        return PelElementKind::Integers;
+    }
 }
 
-const PEL_CHUNK_TYPE* PelFindChunkType(const char* tag) {
-  const PEL_CHUNK_TYPE* row = kChunkTypes;
-  for (; row->id != PEL_ID_UNKNOWN; ++row) {
-    if (std::memcmp(row->tag, tag, PEL_TAG_LENGTH) == 0) break;
-  }
-  return row;
+const PEL_CHUNK_TYPE* PelFindChunkType(const char* tag)
+{
+    const PEL_CHUNK_TYPE* row = kChunkTypes;
+    for (; row->id != PEL_ID_UNKNOWN; ++row) {
+        if (std::memcmp(row->tag, tag, PEL_TAG_LENGTH) == 0)
+            break;
+    }
+    return row;
 }
 
-const PEL_CHUNK_TYPE* PelFindChunkTypeById(int id) {
-  for (const PEL_CHUNK_TYPE* row = kChunkTypes; row->id != PEL_ID_UNKNOWN; ++row) {
-    if (row->id == id) return row;
-  }
-  return nullptr;
+const PEL_CHUNK_TYPE* PelFindChunkTypeById(int id)
+{
+    for (const PEL_CHUNK_TYPE* row = kChunkTypes; row->id != PEL_ID_UNKNOWN; ++row) {
+        if (row->id == id)
+            return row;
+    }
+    return nullptr;
 }
 
-int PelRawChunkIdFor(int osKind) {
-  switch (osKind) {
+int PelRawChunkIdFor(int osKind)
+{
+    switch (osKind) {
     case PEL_OS_UNIX:
-      return PEL_ID_RAW_UNIX;
+        return PEL_ID_RAW_UNIX;
     case PEL_OS_NRV:
-      return PEL_ID_RAW_NRV;
+        return PEL_ID_RAW_NRV;
     default:
-      return PEL_ID_RAW_NT;
-  }
+        return PEL_ID_RAW_NT;
+    }
 }
 
-const PEL_FIELD_DESC* PelFieldsOf(const PEL_CHUNK_TYPE* type) {
-  return (type && type->id < PEL_ID_UNKNOWN) ? type->fields : nullptr;
+const PEL_FIELD_DESC* PelFieldsOf(const PEL_CHUNK_TYPE* type)
+{
+    return (type && type->id < PEL_ID_UNKNOWN) ? type->fields : nullptr;
 }
 
-int PelCountWords(const PEL_FIELD_DESC* fields) {
-  int words = 0;
-  for (const PEL_FIELD_DESC* field = fields; field && field->type != PEL_FT_END; ++field) {
-    if (field->countFrom != 0) ++words;
-  }
-  return words;
+int PelCountWords(const PEL_FIELD_DESC* fields)
+{
+    int words = 0;
+    for (const PEL_FIELD_DESC* field = fields; field && field->type != PEL_FT_END; ++field) {
+        if (field->countFrom != 0)
+            ++words;
+    }
+    return words;
 }

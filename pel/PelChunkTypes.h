@@ -49,24 +49,24 @@ constexpr int PEL_MAX_ELEMENTS = 32;
 constexpr DWORD PEL_SCRATCH_SIZE = 2048;
 
 struct PEL_ENUM_NAME {
-  DWORD value;
-  const char* name;  // null ends the table
+    DWORD value;
+    const char* name;  // null ends the table
 };
 
 struct PEL_FIELD_DESC {
-  const char* name;
-  int type;
-  int size;
-  const PEL_ENUM_NAME* enumNames;
-  int alignment;   // 0 none
-  int countFrom;   // 0 none, else minus the distance back to the element that gives the count
-  int offsetFrom;  // 0 none, else minus the distance back to the element that gives the offset
+    const char* name;
+    int type;
+    int size;
+    const PEL_ENUM_NAME* enumNames;
+    int alignment;   // 0 none
+    int countFrom;   // 0 none, else minus the distance back to the element that gives the count
+    int offsetFrom;  // 0 none, else minus the distance back to the element that gives the offset
 };
 
 struct PEL_CHUNK_TYPE {
-  char tag[PEL_TAG_LENGTH + 1];
-  int id;
-  const PEL_FIELD_DESC* fields;  // null for an unstructured chunk
+    char tag[PEL_TAG_LENGTH + 1];
+    int id;
+    const PEL_FIELD_DESC* fields;  // null for an unstructured chunk
 };
 
 enum class PelElementKind { Raw, Strings, Integers, SubChunks };

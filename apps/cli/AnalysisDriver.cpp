@@ -40,8 +40,8 @@ std::string Lf(const char* text)
 }
 
 // The logical names the console router takes.
-constexpr const char* RouterNames[] = {"stdout", "wclips",   "wdialog", "wdisplay", "werror",
-                                       "wwarning", "wtrace", "wagenda", "stdin"};
+constexpr const char* RouterNames[] = {
+    "stdout", "wclips", "wdialog", "wdisplay", "werror", "wwarning", "wtrace", "wagenda", "stdin"};
 
 int RouterQuery(void*, const char* logicalName)
 {
@@ -86,8 +86,7 @@ CTrans& AnalysisDriver::Translator()
 DWORD AnalysisDriver::ReadWatchFlags(const char* valueName)
 {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Orsival\\Sorvik NT\\Analysis", 0, KEY_READ, &key) !=
-        ERROR_SUCCESS)
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Orsival\\Sorvik NT\\Analysis", 0, KEY_READ, &key) != ERROR_SUCCESS)
         return 0;
     DWORD flags = 0;
     DWORD size = sizeof(flags);

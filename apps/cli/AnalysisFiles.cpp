@@ -2,13 +2,13 @@
 
 #include "apps/cli/ResultsStream.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 namespace marlet {
 
@@ -42,8 +42,7 @@ bool MakeDirectory(const std::string& path)
 bool IsPrivateDirectory(const std::string& path)
 {
     struct stat st {};
-    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
-           (st.st_mode & 077) == 0;
+    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
 }
 
 }  // namespace
@@ -74,8 +73,7 @@ std::string WorkingDirectory()
     const std::string marlet = sorvik + "/marlet";
     if (!MakeDirectory(sorvik) || !MakeDirectory(marlet) || !IsPrivateDirectory(sorvik) ||
         !IsPrivateDirectory(marlet)) {
-        Err("the analysis working directory %s is not a directory of this user's own (mode 0700)\n",
-            marlet.c_str());
+        Err("the analysis working directory %s is not a directory of this user's own (mode 0700)\n", marlet.c_str());
         return {};
     }
     return marlet;

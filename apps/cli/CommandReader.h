@@ -23,8 +23,8 @@ private:
 };
 
 enum class ReadResult {
-    Line,   // a line was read into the words (maybe none of them)
-    End,    // end of input, or a batch stream that can no longer be read
+    Line,  // a line was read into the words (maybe none of them)
+    End,   // end of input, or a batch stream that can no longer be read
 };
 
 // Reads one line: from the prompt, or in batch mode the next line with text from the batch stream.

@@ -68,8 +68,11 @@ bool PrintHexDump(BYTE* buffer, DWORD length)
 
 void DumpEvent(BYTE* record)
 {
-    Out("\n\nEvent:%u\t EventId:%u\tNode:%s\tSource:%s\n\n", RecordNumber(record), RecordEventId(record),
-        ComputerNameText(record).c_str(), SourceNameText(record).c_str());
+    Out("\n\nEvent:%u\t EventId:%u\tNode:%s\tSource:%s\n\n",
+        RecordNumber(record),
+        RecordEventId(record),
+        ComputerNameText(record).c_str(),
+        SourceNameText(record).c_str());
     const DataSpan data = RecordData(record);
     if (data.outside)
         Err("Event %u: its data lie outside the record\n", RecordNumber(record));

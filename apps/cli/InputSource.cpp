@@ -5,8 +5,8 @@
 #include "port/win32/LastError.h"
 #include "port/win32/WinError.h"
 
-#include <cstring>
 #include <strings.h>
+#include <cstring>
 
 namespace marlet {
 
@@ -147,8 +147,7 @@ InputSource::InputSource(const char* name, bool reverse)
             m_kind = EventLog;
             return;
         }
-        m_openNote = Describe(live ? "the live log cannot be opened" : "not readable as a backup log",
-                              GetLastError());
+        m_openNote = Describe(live ? "the live log cannot be opened" : "not readable as a backup log", GetLastError());
         if (!live)
             m_openNote += "; read as a storage-console log or scanned for records";
         m_log.reset();

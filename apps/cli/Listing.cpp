@@ -28,8 +28,15 @@ std::string TimeText(const BYTE* record)
     if (!localtime_r(&when, &local))
         return "(time unknown)";
     char text[40];
-    std::snprintf(text, sizeof(text), "%02d-%s-%04d %02d:%02d:%02d", local.tm_mday, MonthAbbreviation(local.tm_mon),
-                  local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+    std::snprintf(text,
+                  sizeof(text),
+                  "%02d-%s-%04d %02d:%02d:%02d",
+                  local.tm_mday,
+                  MonthAbbreviation(local.tm_mon),
+                  local.tm_year + 1900,
+                  local.tm_hour,
+                  local.tm_min,
+                  local.tm_sec);
     return text;
 }
 
@@ -49,8 +56,15 @@ const char* TypeText(const BYTE* record)
 
 void PrintListingHeader()
 {
-    Out("%6s %6s %-32s %-12s %7s  %-20s %5s %-5s", "ENTRY", "RECORD", "SOURCE", "COMPUTER", "BYTES", "EVENT TIME",
-        "ID", "TYPE");
+    Out("%6s %6s %-32s %-12s %7s  %-20s %5s %-5s",
+        "ENTRY",
+        "RECORD",
+        "SOURCE",
+        "COMPUTER",
+        "BYTES",
+        "EVENT TIME",
+        "ID",
+        "TYPE");
     EndLine();
     Out("%s", std::string(101, '-').c_str());
     EndLine();
@@ -58,17 +72,29 @@ void PrintListingHeader()
 
 void PrintListingLine(const BYTE* record, DWORD entry)
 {
-    Out("%6u %6u %-32s %-12s %7u  %-20s %5u %-5s", entry, RecordNumber(record),
-        FitName(SourceNameText(record), 32).c_str(), FitName(ComputerNameText(record), 12).c_str(),
-        RecordLength(record), TimeText(record).c_str(), RecordEventId(record) & 0xFFFF, TypeText(record));
+    Out("%6u %6u %-32s %-12s %7u  %-20s %5u %-5s",
+        entry,
+        RecordNumber(record),
+        FitName(SourceNameText(record), 32).c_str(),
+        FitName(ComputerNameText(record), 12).c_str(),
+        RecordLength(record),
+        TimeText(record).c_str(),
+        RecordEventId(record) & 0xFFFF,
+        TypeText(record));
     EndLine();
 }
 
 void PrintCommaLine(const BYTE* record, DWORD entry)
 {
-    Out("%u, %u, %s, %s, %u, %s, %u, %s", entry, RecordNumber(record), SourceNameText(record).c_str(),
-        ComputerNameText(record).c_str(), RecordLength(record), TimeText(record).c_str(),
-        RecordEventId(record) & 0xFFFF, TypeText(record));
+    Out("%u, %u, %s, %s, %u, %s, %u, %s",
+        entry,
+        RecordNumber(record),
+        SourceNameText(record).c_str(),
+        ComputerNameText(record).c_str(),
+        RecordLength(record),
+        TimeText(record).c_str(),
+        RecordEventId(record) & 0xFFFF,
+        TypeText(record));
     EndLine();
 }
 

@@ -78,19 +78,22 @@ void ProcessSource(const char* name, CmdLine& command, AnalysisDriver& driver)
     if (command.Has(swList)) {
         PrintBox("*  Event Listing  *");
         PrintListingHeader();
-        ForEachMatching(source, command, total, reverse, [](BYTE* record, DWORD entry) { PrintListingLine(record, entry); });
+        ForEachMatching(
+            source, command, total, reverse, [](BYTE* record, DWORD entry) { PrintListingLine(record, entry); });
         EndLine();
     }
     if (command.Has(swComma)) {
         PrintBox("*  Event Listing  *");
         PrintListingHeader();
-        ForEachMatching(source, command, total, reverse, [](BYTE* record, DWORD entry) { PrintCommaLine(record, entry); });
+        ForEachMatching(
+            source, command, total, reverse, [](BYTE* record, DWORD entry) { PrintCommaLine(record, entry); });
         EndLine();
     }
     if (command.Has(swTranslate)) {
         PrintBox("*   Translation   *");
-        ForEachMatching(source, command, total, reverse,
-                        [&driver](BYTE* record, DWORD entry) { driver.TranslateAndPrint(record, entry); });
+        ForEachMatching(source, command, total, reverse, [&driver](BYTE* record, DWORD entry) {
+            driver.TranslateAndPrint(record, entry);
+        });
         EndLine();
     }
     if (command.Has(swDump)) {
@@ -102,7 +105,8 @@ void ProcessSource(const char* name, CmdLine& command, AnalysisDriver& driver)
         PrintBox("*     Analysis    *");
         // With /t the translation section has added the events already.
         if (!command.Has(swTranslate))
-            ForEachMatching(source, command, total, reverse, [&driver](BYTE* record, DWORD) { driver.AddForAnalysis(record); });
+            ForEachMatching(
+                source, command, total, reverse, [&driver](BYTE* record, DWORD) { driver.AddForAnalysis(record); });
         driver.Analyse();
         EndLine();
     }

@@ -1,9 +1,9 @@
 #include "apps/cli/ResultsStream.h"
 
-#include <cerrno>
-#include <cstdarg>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdarg>
 
 #include <vector>
 

@@ -2,17 +2,16 @@
 
 #include "apps/cli/ResultsStream.h"
 
+#include <strings.h>
 #include <cctype>
 #include <cstdio>
 #include <ctime>
-#include <strings.h>
 
 namespace marlet {
 
 namespace {
 
-constexpr const char* Months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr const char* Months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr int MonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr long long Day = 86400;
 
@@ -121,8 +120,15 @@ void NowText(char* out, std::size_t size)
     std::time_t seconds = 0;
     if (!LocalNow(now, seconds))
         return LocalTimeError(out, size, seconds);
-    std::snprintf(out, size, "%02d-%s-%04d,%02d:%02d:%02d", now.tm_mday, Months[now.tm_mon], now.tm_year + 1900,
-                  now.tm_hour, now.tm_min, now.tm_sec);
+    std::snprintf(out,
+                  size,
+                  "%02d-%s-%04d,%02d:%02d:%02d",
+                  now.tm_mday,
+                  Months[now.tm_mon],
+                  now.tm_year + 1900,
+                  now.tm_hour,
+                  now.tm_min,
+                  now.tm_sec);
 }
 
 DWORD ParseTime(const char* text)

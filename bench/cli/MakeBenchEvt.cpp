@@ -15,8 +15,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const unsigned long count = std::strtoul(argv[1], nullptr, 10);
-    static const char* const sources[] = {"Service Control Manager", "EventLog", "Disk", "ErrorSvc", "qzhService",
-                                          "Application Popup", "Tcpip"};
+    static const char* const sources[] = {
+        "Service Control Manager", "EventLog", "Disk", "ErrorSvc", "qzhService", "Application Popup", "Tcpip"};
     static const WORD types[] = {EVENTLOG_INFORMATION_TYPE, EVENTLOG_WARNING_TYPE, EVENTLOG_ERROR_TYPE};
     std::vector<evtfixture::Bytes> records;
     records.reserve(count);

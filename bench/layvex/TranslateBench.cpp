@@ -34,8 +34,8 @@ protected:
         ok &= AddField(8, "Mode", DataFieldType::uint, 1, nullptr);
         ok &= AddField(9, "Pair", DataFieldType::uint, 1, nullptr);
         ok &= AddField(10, "Last", DataFieldType::uint, 1, nullptr);
-        const DecodeType types[] = {dtDefault, dtHex, dtHex, dtBinary, dtDefault, dtDefault, dtDefault,
-                                    dtChars, dtDefault, dtHex};
+        const DecodeType types[] = {
+            dtDefault, dtHex, dtHex, dtBinary, dtDefault, dtDefault, dtDefault, dtChars, dtDefault, dtHex};
         for (WORD id = 1; id <= 10; ++id) {
             xlat(id, types[id - 1], nullptr, nullptr);
             atag(id, dtDefault, nullptr, "TAG");
@@ -68,8 +68,8 @@ std::vector<BYTE> TreeRecord()
 {
     std::vector<BYTE> record;
     for (int i = 0; i < CHILDREN; ++i) {
-        const BYTE section[CHILD_BYTES] = {1, 2, 0, 3, 0, 0, 0, 0x2D, 1, 2, 3, 4, 5, 6, 7, 8,
-                                           0xDE, 0xAD, 'o', 'k', 0, 'M', 9, 10};
+        const BYTE section[CHILD_BYTES] = {1, 2, 0, 3, 0,    0,    0,   0x2D, 1, 2,   3, 4,
+                                           5, 6, 7, 8, 0xDE, 0xAD, 'o', 'k',  0, 'M', 9, 10};
         record.insert(record.end(), section, section + CHILD_BYTES);
     }
     return record;

@@ -27,318 +27,361 @@ using evtfixture::Bytes;
 
 fs::path outDir;
 
-void Put(const std::string& target, const std::string& name, const Bytes& bytes) {
-  const fs::path dir = outDir / target;
-  fs::create_directories(dir);
-  std::ofstream out(dir / name, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) {
-    std::cerr << "fuzz-seeds: cannot write " << (dir / name) << '\n';
-    std::exit(1);
-  }
+void Put(const std::string& target, const std::string& name, const Bytes& bytes)
+{
+    const fs::path dir = outDir / target;
+    fs::create_directories(dir);
+    std::ofstream out(dir / name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        std::cerr << "fuzz-seeds: cannot write " << (dir / name) << '\n';
+        std::exit(1);
+    }
 }
 
-void Put(const std::string& target, const std::string& name, const std::string& text) {
-  Put(target, name, Bytes(text.begin(), text.end()));
+void Put(const std::string& target, const std::string& name, const std::string& text)
+{
+    Put(target, name, Bytes(text.begin(), text.end()));
 }
 
-Bytes Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+Bytes Slurp(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // Records of every shape a log holds: strings only, a SID and data, nothing but the names, an audit record.
-std::vector<evtfixture::RecordSpec> RecordKinds(bool utf16) {
-  std::vector<evtfixture::RecordSpec> kinds(4);
-  for (auto& blueprint : kinds) blueprint.utf16 = utf16;
-  kinds[0].number = 1;
-  kinds[0].eventId = 0x40000001;
-  kinds[0].strings = {"first", "second"};
-  kinds[1].number = 2;
-  kinds[1].type = EVENTLOG_ERROR_TYPE;
-  kinds[1].eventId = 0xC0000005;
-  kinds[1].sid = evtfixture::MakeSid(5, {21, 1000});
-  kinds[1].strings = {"disk"};
-  kinds[1].data = {0xDE, 0xAD, 0xBE, 0xEF, 0x01};
-  kinds[2].number = 3;
-  kinds[2].type = EVENTLOG_WARNING_TYPE;
-  kinds[3].number = 4;
-  kinds[3].type = EVENTLOG_AUDIT_FAILURE;
-  kinds[3].category = 7;
-  kinds[3].source = "Security";
-  kinds[3].data = {0x00, 0x01, 0x02, 0x03};
-  return kinds;
+std::vector<evtfixture::RecordSpec> RecordKinds(bool utf16)
+{
+    std::vector<evtfixture::RecordSpec> kinds(4);
+    for (auto& blueprint : kinds)
+        blueprint.utf16 = utf16;
+    kinds[0].number = 1;
+    kinds[0].eventId = 0x40000001;
+    kinds[0].strings = {"first", "second"};
+    kinds[1].number = 2;
+    kinds[1].type = EVENTLOG_ERROR_TYPE;
+    kinds[1].eventId = 0xC0000005;
+    kinds[1].sid = evtfixture::MakeSid(5, {21, 1000});
+    kinds[1].strings = {"disk"};
+    kinds[1].data = {0xDE, 0xAD, 0xBE, 0xEF, 0x01};
+    kinds[2].number = 3;
+    kinds[2].type = EVENTLOG_WARNING_TYPE;
+    kinds[3].number = 4;
+    kinds[3].type = EVENTLOG_AUDIT_FAILURE;
+    kinds[3].category = 7;
+    kinds[3].source = "Security";
+    kinds[3].data = {0x00, 0x01, 0x02, 0x03};
+    return kinds;
 }
 
-std::vector<Bytes> Records(bool utf16) {
-  std::vector<Bytes> records;
-  for (const auto& blueprint : RecordKinds(utf16)) records.push_back(evtfixture::BuildRecord(blueprint));
-  return records;
+std::vector<Bytes> Records(bool utf16)
+{
+    std::vector<Bytes> records;
+    for (const auto& blueprint : RecordKinds(utf16))
+        records.push_back(evtfixture::BuildRecord(blueprint));
+    return records;
 }
 
-void EvtSeeds() {
-  const std::string t = "fuzz_evt_file";
-  const auto records = Records(true);
-  Put(t, "empty.evt", evtfixture::BuildLog({}));
-  Put(t, "records.evt", evtfixture::BuildLog(records));
-  Put(t, "dirty.evt", evtfixture::BuildLog(records, {.dirty = true}));
-  Put(t, "cut-short.evt", evtfixture::BuildLog(records, {.withEof = false}));
-  Put(t, "trailing-space.evt", evtfixture::BuildLog({records[0]}, {.trailingSpace = 64}));
-  Put(t, "wrapped.evt", evtfixture::BuildWrappedLog(records, {.fileSize = 0x200, .startOffset = 0x100}));
+void EvtSeeds()
+{
+    const std::string t = "fuzz_evt_file";
+    const auto records = Records(true);
+    Put(t, "empty.evt", evtfixture::BuildLog({}));
+    Put(t, "records.evt", evtfixture::BuildLog(records));
+    Put(t, "dirty.evt", evtfixture::BuildLog(records, {.dirty = true}));
+    Put(t, "cut-short.evt", evtfixture::BuildLog(records, {.withEof = false}));
+    Put(t, "trailing-space.evt", evtfixture::BuildLog({records[0]}, {.trailingSpace = 64}));
+    Put(t, "wrapped.evt", evtfixture::BuildWrappedLog(records, {.fileSize = 0x200, .startOffset = 0x100}));
 }
 
-void RegSeeds() {
-  const std::string t = "fuzz_reg_text";
-  RegKeyNode root;
-  bool created = false;
-  RegKeyNode& software = root.AddSubkey("SOFTWARE", created);
-  RegKeyNode& key = software.AddSubkey("Orsival", created).AddSubkey("Sorvik NT", created);
-  auto value = [](std::string name, DWORD type, std::string data) {
-    return RegValue{std::move(name), type, std::vector<BYTE>(data.begin(), data.end())};
-  };
-  key.SetValue(value("", REG_SZ, std::string("default\0", 8)));
-  key.SetValue(value("Text", REG_SZ, std::string("a \"quoted\" \\ text\0", 19)));
-  key.SetValue(value("Path", REG_EXPAND_SZ, std::string("%ROOT%\\bin\0", 11)));
-  key.SetValue(value("Count", REG_DWORD, std::string("\x01\x02\x00\x00", 4)));
-  key.SetValue(value("Blob", REG_BINARY, std::string("\x00\xff\x10", 3)));
-  key.SetValue(value("List", REG_MULTI_SZ, std::string("a\0b\0\0", 5)));
-  key.SetValue(value("Nothing", REG_NONE, ""));
-  key.AddSubkey("Analysis", created).SetValue(value("WatchFlags", REG_DWORD, std::string("\x03\x00\x00\x00", 4)));
-  Put(t, "hive.reg", FormatRegText(root, "HKEY_LOCAL_MACHINE"));
-  Put(t, "regedit.reg",
-      "REGEDIT4\r\n\r\n"
-      "[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Services\\EventLog\\System\\Disk]\r\n"
-      "\"EventMessageFile\"=\"%SystemRoot%\\\\System32\\\\IoLogMsg.dll\"\r\n"
-      "\"TypesSupported\"=dword:00000007\r\n"
-      "\"Long\"=hex:01,02,\\\r\n"
-      "  03,04\r\n"
-      "\"Gone\"=-\r\n"
-      "[-HKEY_LOCAL_MACHINE\\Removed]\r\n"
-      "; a comment\r\n");
+void RegSeeds()
+{
+    const std::string t = "fuzz_reg_text";
+    RegKeyNode root;
+    bool created = false;
+    RegKeyNode& software = root.AddSubkey("SOFTWARE", created);
+    RegKeyNode& key = software.AddSubkey("Orsival", created).AddSubkey("Sorvik NT", created);
+    auto value = [](std::string name, DWORD type, std::string data) {
+        return RegValue{std::move(name), type, std::vector<BYTE>(data.begin(), data.end())};
+    };
+    key.SetValue(value("", REG_SZ, std::string("default\0", 8)));
+    key.SetValue(value("Text", REG_SZ, std::string("a \"quoted\" \\ text\0", 19)));
+    key.SetValue(value("Path", REG_EXPAND_SZ, std::string("%ROOT%\\bin\0", 11)));
+    key.SetValue(value("Count", REG_DWORD, std::string("\x01\x02\x00\x00", 4)));
+    key.SetValue(value("Blob", REG_BINARY, std::string("\x00\xff\x10", 3)));
+    key.SetValue(value("List", REG_MULTI_SZ, std::string("a\0b\0\0", 5)));
+    key.SetValue(value("Nothing", REG_NONE, ""));
+    key.AddSubkey("Analysis", created).SetValue(value("WatchFlags", REG_DWORD, std::string("\x03\x00\x00\x00", 4)));
+    Put(t, "hive.reg", FormatRegText(root, "HKEY_LOCAL_MACHINE"));
+    Put(t,
+        "regedit.reg",
+        "REGEDIT4\r\n\r\n"
+        "[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Services\\EventLog\\System\\Disk]\r\n"
+        "\"EventMessageFile\"=\"%SystemRoot%\\\\System32\\\\IoLogMsg.dll\"\r\n"
+        "\"TypesSupported\"=dword:00000007\r\n"
+        "\"Long\"=hex:01,02,\\\r\n"
+        "  03,04\r\n"
+        "\"Gone\"=-\r\n"
+        "[-HKEY_LOCAL_MACHINE\\Removed]\r\n"
+        "; a comment\r\n");
 }
 
-void MessageSeeds() {
-  const std::string t = "fuzz_pe_message_table";
-  auto withIds = [](Bytes image, DWORD id, WORD language) {
-    for (int i = 0; i < 4; ++i) image.push_back(static_cast<BYTE>(id >> (8 * i)));
-    image.push_back(static_cast<BYTE>(language));
-    image.push_back(static_cast<BYTE>(language >> 8));
-    return image;
-  };
-  const std::vector<TestMessage> messages = {
-      {0x40000001, "The %1 driver found %2!d! errors.%n", false},
-      {0x40000002, "Unicode text %1", true},
-      {0xC0000010, "Device %1 failed.%0", false},
-  };
-  Put(t, "ansi.bin", withIds(MessageModuleImage::Build(messages), 0x40000001, 0x0409));
-  Put(t, "unicode.bin", withIds(MessageModuleImage::Build(messages), 0x40000002, 0));
-  Put(t, "to-the-end.bin",
-      withIds(MessageModuleImage::Build(messages, {.language = 0x0407, .lastRunsToTheEnd = true}), 0xC0000010, 0x0407));
+void MessageSeeds()
+{
+    const std::string t = "fuzz_pe_message_table";
+    auto withIds = [](Bytes image, DWORD id, WORD language) {
+        for (int i = 0; i < 4; ++i)
+            image.push_back(static_cast<BYTE>(id >> (8 * i)));
+        image.push_back(static_cast<BYTE>(language));
+        image.push_back(static_cast<BYTE>(language >> 8));
+        return image;
+    };
+    const std::vector<TestMessage> messages = {
+        {0x40000001, "The %1 driver found %2!d! errors.%n", false},
+        {0x40000002, "Unicode text %1", true},
+        {0xC0000010, "Device %1 failed.%0", false},
+    };
+    Put(t, "ansi.bin", withIds(MessageModuleImage::Build(messages), 0x40000001, 0x0409));
+    Put(t, "unicode.bin", withIds(MessageModuleImage::Build(messages), 0x40000002, 0));
+    Put(t,
+        "to-the-end.bin",
+        withIds(
+            MessageModuleImage::Build(messages, {.language = 0x0407, .lastRunsToTheEnd = true}), 0xC0000010, 0x0407));
 
-  const std::string f = "fuzz_message_format";
-  auto pattern = [](BYTE options, std::string text) {
-    Bytes bytes{options};
-    bytes.insert(bytes.end(), text.begin(), text.end());
-    return bytes;
-  };
-  Put(f, "inserts.txt", pattern(0x01, "The %1 device on %2 reported %3.%n"));
-  Put(f, "printf.txt", pattern(0x01, "%1!s! %2!-10s! %3!5.2s! %1!c! %2!08X! %3!I64u! %4!lld! %1!hd! %2!#o! %5!i!"));
-  Put(f, "escapes.txt", pattern(0x08, "a%tb%rc%bd%.%!%% %%12 %99 %0 not shown"));
-  Put(f, "ignored.txt", pattern(0x10, "%1 stays %2!d! as written%n"));
-  Put(f, "limit.txt", pattern(0x21, "%4%4%4"));
+    const std::string f = "fuzz_message_format";
+    auto pattern = [](BYTE options, std::string text) {
+        Bytes bytes{options};
+        bytes.insert(bytes.end(), text.begin(), text.end());
+        return bytes;
+    };
+    Put(f, "inserts.txt", pattern(0x01, "The %1 device on %2 reported %3.%n"));
+    Put(f, "printf.txt", pattern(0x01, "%1!s! %2!-10s! %3!5.2s! %1!c! %2!08X! %3!I64u! %4!lld! %1!hd! %2!#o! %5!i!"));
+    Put(f, "escapes.txt", pattern(0x08, "a%tb%rc%bd%.%!%% %%12 %99 %0 not shown"));
+    Put(f, "ignored.txt", pattern(0x10, "%1 stays %2!d! as written%n"));
+    Put(f, "limit.txt", pattern(0x21, "%4%4%4"));
 }
 
-void PelSeeds() {
-  const std::string t = "fuzz_pel";
-  const fs::path scratch = outDir / ".pel-scratch";
-  auto write = [&](DWORD flags, const std::vector<const char*>& descriptions) {
-    CPEL pel(flags);
-    auto records = Records(false);
-    for (std::size_t i = 0; i < records.size(); ++i)
-      pel.AddEvent(reinterpret_cast<EVENTLOGRECORD*>(records[i].data()), static_cast<int>(records[i].size()),
-                   i < descriptions.size() ? descriptions[i] : nullptr);
-    if (pel.Write(scratch.c_str()) != PEL_OK) {
-      std::cerr << "fuzz-seeds: cannot write a portable event log\n";
-      std::exit(1);
+void PelSeeds()
+{
+    const std::string t = "fuzz_pel";
+    const fs::path scratch = outDir / ".pel-scratch";
+    auto write = [&](DWORD flags, const std::vector<const char*>& descriptions) {
+        CPEL pel(flags);
+        auto records = Records(false);
+        for (std::size_t i = 0; i < records.size(); ++i)
+            pel.AddEvent(reinterpret_cast<EVENTLOGRECORD*>(records[i].data()),
+                         static_cast<int>(records[i].size()),
+                         i < descriptions.size() ? descriptions[i] : nullptr);
+        if (pel.Write(scratch.c_str()) != PEL_OK) {
+            std::cerr << "fuzz-seeds: cannot write a portable event log\n";
+            std::exit(1);
+        }
+        Bytes bytes = Slurp(scratch);
+        fs::remove(scratch);
+        return bytes;
+    };
+    Put(t, "structured.pel", write(0, {"The first event.", nullptr, "A warning."}));
+    Put(t, "raw.pel", write(PEL_RAW_MODE, {"Raw with a description."}));
+    // A no-operation chunk and one of a type the reader keeps without a layout.
+    Bytes extra = write(0, {});
+    for (const char* tag : {"NOP CHNK", "QKSB    "}) {
+        extra.insert(extra.end(), tag, tag + PEL_TAG_LENGTH);
+        for (BYTE b : {0, 0, 0, 4, 1, 2, 3, 4})
+            extra.push_back(b);
     }
-    Bytes bytes = Slurp(scratch);
-    fs::remove(scratch);
-    return bytes;
-  };
-  Put(t, "structured.pel", write(0, {"The first event.", nullptr, "A warning."}));
-  Put(t, "raw.pel", write(PEL_RAW_MODE, {"Raw with a description."}));
-  // A no-operation chunk and one of a type the reader keeps without a layout.
-  Bytes extra = write(0, {});
-  for (const char* tag : {"NOP CHNK", "QKSB    "}) {
-    extra.insert(extra.end(), tag, tag + PEL_TAG_LENGTH);
-    for (BYTE b : {0, 0, 0, 4, 1, 2, 3, 4}) extra.push_back(b);
-  }
-  Put(t, "other-chunks.pel", extra);
+    Put(t, "other-chunks.pel", extra);
 }
 
-void EngineSeeds() {
-  const std::string t = "fuzz_engine_file";
-  const fs::path scratch = outDir / ".engine-scratch";
-  auto write = [&](const std::string& name, const std::vector<std::string>& texts) {
-    std::FILE* file = std::fopen(scratch.c_str(), "w+b");
-    engine::EngineFileWriter writer(file, name, 1);
-    bool ok = file != nullptr && writer.Begin();
-    for (const auto& text : texts) ok = ok && writer.Add(text);
-    ok = ok && writer.Finish();
-    if (file != nullptr) std::fclose(file);
-    if (!ok) {
-      std::cerr << "fuzz-seeds: cannot write an engine file\n";
-      std::exit(1);
-    }
-    Bytes bytes = Slurp(scratch);
-    fs::remove(scratch);
-    return bytes;
-  };
-  Put(t, "classes.cls", write("OrvelClassFile", {"(defclass clsENT (is-a USER) (slot Key))"}));
-  Put(t, "rules.krs", write("qzt_test", {"(defrule r1 (object (is-a clsENT)) => (printout t \"hit\" crlf))",
-                                        "(deffacts f1 (seen 0))"}));
-  Put(t, "state.ins", write(engine::kStateFileName, {"([ev1] of clsENT (Key \"a b\") (Count 3) (Next [ev2]))",
-                                                     "([ev2] of clsENT)"}));
-  Put(t, "empty-state.ins", write(engine::kStateFileName, {}));
+void EngineSeeds()
+{
+    const std::string t = "fuzz_engine_file";
+    const fs::path scratch = outDir / ".engine-scratch";
+    auto write = [&](const std::string& name, const std::vector<std::string>& texts) {
+        std::FILE* file = std::fopen(scratch.c_str(), "w+b");
+        engine::EngineFileWriter writer(file, name, 1);
+        bool ok = file != nullptr && writer.Begin();
+        for (const auto& text : texts)
+            ok = ok && writer.Add(text);
+        ok = ok && writer.Finish();
+        if (file != nullptr)
+            std::fclose(file);
+        if (!ok) {
+            std::cerr << "fuzz-seeds: cannot write an engine file\n";
+            std::exit(1);
+        }
+        Bytes bytes = Slurp(scratch);
+        fs::remove(scratch);
+        return bytes;
+    };
+    Put(t, "classes.cls", write("OrvelClassFile", {"(defclass clsENT (is-a USER) (slot Key))"}));
+    Put(t,
+        "rules.krs",
+        write("qzt_test",
+              {"(defrule r1 (object (is-a clsENT)) => (printout t \"hit\" crlf))", "(deffacts f1 (seen 0))"}));
+    Put(t,
+        "state.ins",
+        write(engine::kStateFileName, {"([ev1] of clsENT (Key \"a b\") (Count 3) (Next [ev2]))", "([ev2] of clsENT)"}));
+    Put(t, "empty-state.ins", write(engine::kStateFileName, {}));
 }
 
 // The records of the sample log, one of each kind the system decodes, as stored (UTF-16 names) and in the
 // 8-bit form that the programs hand around.
-std::vector<Bytes> SampleRecords(bool narrow) {
-  const std::string path = std::string(SORVIK_SOURCE_DIR) + "/samples/sorvik-sample.evt";
-  HANDLE log = OpenBackupEventLogA(nullptr, path.c_str());
-  if (log == nullptr) {
-    std::cerr << "fuzz-seeds: cannot read " << path << '\n';
-    std::exit(1);
-  }
-  std::vector<Bytes> records;
-  Bytes buffer(0x10000);
-  DWORD bytesRead = 0;
-  DWORD needed = 0;
-  const DWORD flags = EVENTLOG_SEQUENTIAL_READ | EVENTLOG_FORWARDS_READ;
-  while (narrow ? ReadEventLogA(log, flags, 0, buffer.data(), static_cast<DWORD>(buffer.size()), &bytesRead, &needed)
-                : ReadEventLogW(log, flags, 0, buffer.data(), static_cast<DWORD>(buffer.size()), &bytesRead, &needed)) {
-    for (DWORD at = 0; at < bytesRead;) {
-      const DWORD length = evtfixture::RecordLength(buffer.data() + at);
-      records.emplace_back(buffer.begin() + at, buffer.begin() + at + length);
-      at += length;
+std::vector<Bytes> SampleRecords(bool narrow)
+{
+    const std::string path = std::string(SORVIK_SOURCE_DIR) + "/samples/sorvik-sample.evt";
+    HANDLE log = OpenBackupEventLogA(nullptr, path.c_str());
+    if (log == nullptr) {
+        std::cerr << "fuzz-seeds: cannot read " << path << '\n';
+        std::exit(1);
     }
-  }
-  CloseEventLog(log);
-  return records;
+    std::vector<Bytes> records;
+    Bytes buffer(0x10000);
+    DWORD bytesRead = 0;
+    DWORD needed = 0;
+    const DWORD flags = EVENTLOG_SEQUENTIAL_READ | EVENTLOG_FORWARDS_READ;
+    while (narrow
+               ? ReadEventLogA(log, flags, 0, buffer.data(), static_cast<DWORD>(buffer.size()), &bytesRead, &needed)
+               : ReadEventLogW(log, flags, 0, buffer.data(), static_cast<DWORD>(buffer.size()), &bytesRead, &needed)) {
+        for (DWORD at = 0; at < bytesRead;) {
+            const DWORD length = evtfixture::RecordLength(buffer.data() + at);
+            records.emplace_back(buffer.begin() + at, buffer.begin() + at + length);
+            at += length;
+        }
+    }
+    CloseEventLog(log);
+    return records;
 }
 
 // Storage-console records: an array controller event with its time, source and computer items, a record
 // of another class with a text item only, and a bare header.
-std::vector<Bytes> StorageRecords() {
-  storagefixture::StorageSpec controller;
-  controller.sequence = 17;
-  controller.items = {storagefixture::TimeItem("19990704091500"), storagefixture::TextItem(7, "VSTC Array 1"),
-                      storagefixture::TextItem(9, "SERVER1")};
-  controller.body = storagefixture::ControllerBody(9, 17, 7, 4, 99, 9, 15, 0, Bytes{0x01, 0x00, 0x3C, 0x00});
-  storagefixture::StorageSpec other;
-  other.major = 2;
-  other.minor = 3;
-  other.items = {storagefixture::TextItem(7, "VSTC Switch")};
-  other.body = Bytes(8, 0x5A);
-  const Bytes bare = {0xFD, 0xFF, 0xFF, 0xFF, 12, 0, 0, 0, 12, 0, 0, 0};
-  return {storagefixture::BuildStorageRecord(controller), storagefixture::BuildStorageRecord(other), bare};
+std::vector<Bytes> StorageRecords()
+{
+    storagefixture::StorageSpec controller;
+    controller.sequence = 17;
+    controller.items = {storagefixture::TimeItem("19990704091500"),
+                        storagefixture::TextItem(7, "VSTC Array 1"),
+                        storagefixture::TextItem(9, "SERVER1")};
+    controller.body = storagefixture::ControllerBody(9, 17, 7, 4, 99, 9, 15, 0, Bytes{0x01, 0x00, 0x3C, 0x00});
+    storagefixture::StorageSpec other;
+    other.major = 2;
+    other.minor = 3;
+    other.items = {storagefixture::TextItem(7, "VSTC Switch")};
+    other.body = Bytes(8, 0x5A);
+    const Bytes bare = {0xFD, 0xFF, 0xFF, 0xFF, 12, 0, 0, 0, 12, 0, 0, 0};
+    return {storagefixture::BuildStorageRecord(controller), storagefixture::BuildStorageRecord(other), bare};
 }
 
-Bytes StorageEventRecord(const Bytes& storage) {
-  const auto made = CSupportLogReader::MakeEventRecord(storage.data());
-  const DWORD length = evtfixture::RecordLength(made.get());
-  return Bytes(made.get(), made.get() + length);
+Bytes StorageEventRecord(const Bytes& storage)
+{
+    const auto made = CSupportLogReader::MakeEventRecord(storage.data());
+    const DWORD length = evtfixture::RecordLength(made.get());
+    return Bytes(made.get(), made.get() + length);
 }
 
-void MapSeeds() {
-  const std::string t = "fuzz_map_data";
-  int n = 0;
-  auto put = [&](const std::string& kind, const Bytes& bytes) { Put(t, std::to_string(++n) + "-" + kind, bytes); };
-  for (const Bytes& record : SampleRecords(false)) put("sample-stored", record);
-  for (const Bytes& record : SampleRecords(true)) put("sample", record);
-  put("disk", Record(DiskEvent(), false));
-  put("disk-stored", Record(DiskEvent(), true));
-  CommonHeaderSpec common;
-  common.items = {{0x0120, "SRV01"}, {0x0040, "19980709160000"}};
-  put("common-header", CommonHeader(common));
-  put("extended-header", ExtendedHeader({}));
-  put("nrv-header", NrvHeader({}));
-  put("unix-header", UnixHeader({}));
-  for (const Bytes& storage : StorageRecords()) {
-    put("storage-console", storage);
-    put("storage-event", StorageEventRecord(storage));
-  }
+void MapSeeds()
+{
+    const std::string t = "fuzz_map_data";
+    int n = 0;
+    auto put = [&](const std::string& kind, const Bytes& bytes) {
+        Put(t, std::to_string(++n) + "-" + kind, bytes);
+    };
+    for (const Bytes& record : SampleRecords(false))
+        put("sample-stored", record);
+    for (const Bytes& record : SampleRecords(true))
+        put("sample", record);
+    put("disk", Record(DiskEvent(), false));
+    put("disk-stored", Record(DiskEvent(), true));
+    CommonHeaderSpec common;
+    common.items = {{0x0120, "SRV01"}, {0x0040, "19980709160000"}};
+    put("common-header", CommonHeader(common));
+    put("extended-header", ExtendedHeader({}));
+    put("nrv-header", NrvHeader({}));
+    put("unix-header", UnixHeader({}));
+    for (const Bytes& storage : StorageRecords()) {
+        put("storage-console", storage);
+        put("storage-event", StorageEventRecord(storage));
+    }
 }
 
-void TransSeeds() {
-  const std::string t = "fuzz_ctrans";
-  int n = 0;
-  auto put = [&](const std::string& kind, const Bytes& bytes) { Put(t, std::to_string(++n) + "-" + kind, bytes); };
-  for (const Bytes& record : SampleRecords(true)) put("sample", record);
-  put("disk", Record(DiskEvent(), false));
-  for (const Bytes& storage : StorageRecords()) put("storage-event", StorageEventRecord(storage));
+void TransSeeds()
+{
+    const std::string t = "fuzz_ctrans";
+    int n = 0;
+    auto put = [&](const std::string& kind, const Bytes& bytes) {
+        Put(t, std::to_string(++n) + "-" + kind, bytes);
+    };
+    for (const Bytes& record : SampleRecords(true))
+        put("sample", record);
+    put("disk", Record(DiskEvent(), false));
+    for (const Bytes& storage : StorageRecords())
+        put("storage-event", StorageEventRecord(storage));
 }
 
-void RawSeeds() {
-  const std::string t = "fuzz_raw_scanner";
-  Bytes file = {'j', 'u', 'n', 'k', 0xFD, 0xFF};
-  for (const Bytes& record : Records(true)) {
-    file.insert(file.end(), record.begin(), record.end());
-    file.insert(file.end(), {0x4C, 0x66, 0x4C, 0x65, 0, 0, 0});  // a signature that starts no record
-  }
-  Put(t, "records-among-junk.bin", file);
-  Put(t, "log.evt", evtfixture::BuildLog(Records(true)));
-  Put(t, "wrapped.evt", evtfixture::BuildWrappedLog(Records(true), {.fileSize = 0x200, .startOffset = 0x100}));
+void RawSeeds()
+{
+    const std::string t = "fuzz_raw_scanner";
+    Bytes file = {'j', 'u', 'n', 'k', 0xFD, 0xFF};
+    for (const Bytes& record : Records(true)) {
+        file.insert(file.end(), record.begin(), record.end());
+        file.insert(file.end(), {0x4C, 0x66, 0x4C, 0x65, 0, 0, 0});  // a signature that starts no record
+    }
+    Put(t, "records-among-junk.bin", file);
+    Put(t, "log.evt", evtfixture::BuildLog(Records(true)));
+    Put(t, "wrapped.evt", evtfixture::BuildWrappedLog(Records(true), {.fileSize = 0x200, .startOffset = 0x100}));
 }
 
-void StorageLogSeeds() {
-  const std::string t = "fuzz_storage_log";
-  Bytes log;
-  for (const Bytes& record : StorageRecords()) {
-    Put(t, "record-" + std::to_string(log.size()) + ".log", record);
-    log.insert(log.end(), record.begin(), record.end());
-  }
-  Put(t, "records.log", log);
+void StorageLogSeeds()
+{
+    const std::string t = "fuzz_storage_log";
+    Bytes log;
+    for (const Bytes& record : StorageRecords()) {
+        Put(t, "record-" + std::to_string(log.size()) + ".log", record);
+        log.insert(log.end(), record.begin(), record.end());
+    }
+    Put(t, "records.log", log);
 }
 
 // Command lines with every switch and value form, as prompt lines (blanks) and as arguments (NULs).
-void MarletSeeds() {
-  const std::string t = "fuzz_marlet_args";
-  const std::vector<std::string> lines = {
-      "/t /r=1-5,9,12- APPLOG",
-      "/l /s=04-Jul-1999,09:11:30 /e=today SYSLOG backup.evt",
-      "/a /p=Disk,ErrorSvc /o = ZvrErSvc /c /x SECLOG",
-      "-d -i -k -m /s yesterday /e now raw.bin console.log",
-      "/h",
-      "31-Dec-2038,23:59:59",
-  };
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    Put(t, "line-" + std::to_string(i), lines[i]);
-    std::string arguments = lines[i];
-    for (char& c : arguments)
-      if (c == ' ') c = '\0';
-    Put(t, "arguments-" + std::to_string(i), arguments);
-  }
+void MarletSeeds()
+{
+    const std::string t = "fuzz_marlet_args";
+    const std::vector<std::string> lines = {
+        "/t /r=1-5,9,12- APPLOG",
+        "/l /s=04-Jul-1999,09:11:30 /e=today SYSLOG backup.evt",
+        "/a /p=Disk,ErrorSvc /o = ZvrErSvc /c /x SECLOG",
+        "-d -i -k -m /s yesterday /e now raw.bin console.log",
+        "/h",
+        "31-Dec-2038,23:59:59",
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Put(t, "line-" + std::to_string(i), lines[i]);
+        std::string arguments = lines[i];
+        for (char& c : arguments)
+            if (c == ' ')
+                c = '\0';
+        Put(t, "arguments-" + std::to_string(i), arguments);
+    }
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: fuzz-seeds DIR\n";
-    return 2;
-  }
-  outDir = argv[1];
-  EvtSeeds();
-  RegSeeds();
-  MessageSeeds();
-  PelSeeds();
-  EngineSeeds();
-  MapSeeds();
-  TransSeeds();
-  RawSeeds();
-  StorageLogSeeds();
-  MarletSeeds();
-  return 0;
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: fuzz-seeds DIR\n";
+        return 2;
+    }
+    outDir = argv[1];
+    EvtSeeds();
+    RegSeeds();
+    MessageSeeds();
+    PelSeeds();
+    EngineSeeds();
+    MapSeeds();
+    TransSeeds();
+    RawSeeds();
+    StorageLogSeeds();
+    MarletSeeds();
+    return 0;
 }

@@ -13,36 +13,46 @@
 namespace fuzzcheck {
 
 // The end of count NUL-terminated strings from start, all before limit; false when one runs over.
-inline bool SkipStrings(const BYTE* record, DWORD limit, DWORD start, DWORD count, DWORD& end) {
-  DWORD at = start;
-  for (DWORD i = 0; i < count; ++i) {
-    if (at >= limit) return false;
-    const void* nul = std::memchr(record + at, 0, limit - at);
-    if (nul == nullptr) return false;
-    at = static_cast<DWORD>(static_cast<const BYTE*>(nul) - record) + 1;
-  }
-  end = at;
-  return true;
+inline bool SkipStrings(const BYTE* record, DWORD limit, DWORD start, DWORD count, DWORD& end)
+{
+    DWORD at = start;
+    for (DWORD i = 0; i < count; ++i) {
+        if (at >= limit)
+            return false;
+        const void* nul = std::memchr(record + at, 0, limit - at);
+        if (nul == nullptr)
+            return false;
+        at = static_cast<DWORD>(static_cast<const BYTE*>(nul) - record) + 1;
+    }
+    end = at;
+    return true;
 }
 
-inline bool Inside(DWORD offset, DWORD length, DWORD limit) { return std::uint64_t{offset} + length <= limit; }
+inline bool Inside(DWORD offset, DWORD length, DWORD limit)
+{
+    return std::uint64_t{offset} + length <= limit;
+}
 
 // One 8-bit record of exactly length bytes.
-inline void RequireWholeRecord(const BYTE* record, DWORD length) {
-  FUZZ_REQUIRE(length >= sizeof(EVENTLOGRECORD) + sizeof(DWORD));
-  Touch(record, length);
-  EVENTLOGRECORD fixed;
-  std::memcpy(&fixed, record, sizeof fixed);
-  DWORD trailer = 0;
-  std::memcpy(&trailer, record + length - sizeof trailer, sizeof trailer);
-  FUZZ_REQUIRE(fixed.Length == length && trailer == length);
-  const DWORD limit = length - sizeof trailer;
-  DWORD end = 0;
-  FUZZ_REQUIRE(SkipStrings(record, limit, sizeof(EVENTLOGRECORD), 2, end));
-  if (fixed.NumStrings != 0) FUZZ_REQUIRE(fixed.StringOffset <= limit &&
-                                     SkipStrings(record, limit, fixed.StringOffset, fixed.NumStrings, end));
-  if (fixed.UserSidLength != 0) FUZZ_REQUIRE(Inside(fixed.UserSidOffset, fixed.UserSidLength, limit));
-  if (fixed.DataLength != 0) FUZZ_REQUIRE(Inside(fixed.DataOffset, fixed.DataLength, limit));
+inline void RequireWholeRecord(const BYTE* record, DWORD length)
+{
+    FUZZ_REQUIRE(length >= sizeof(EVENTLOGRECORD) + sizeof(DWORD));
+    Touch(record, length);
+    EVENTLOGRECORD fixed;
+    std::memcpy(&fixed, record, sizeof fixed);
+    DWORD trailer = 0;
+    std::memcpy(&trailer, record + length - sizeof trailer, sizeof trailer);
+    FUZZ_REQUIRE(fixed.Length == length && trailer == length);
+    const DWORD limit = length - sizeof trailer;
+    DWORD end = 0;
+    FUZZ_REQUIRE(SkipStrings(record, limit, sizeof(EVENTLOGRECORD), 2, end));
+    if (fixed.NumStrings != 0)
+        FUZZ_REQUIRE(fixed.StringOffset <= limit &&
+                     SkipStrings(record, limit, fixed.StringOffset, fixed.NumStrings, end));
+    if (fixed.UserSidLength != 0)
+        FUZZ_REQUIRE(Inside(fixed.UserSidOffset, fixed.UserSidLength, limit));
+    if (fixed.DataLength != 0)
+        FUZZ_REQUIRE(Inside(fixed.DataOffset, fixed.DataLength, limit));
 }
 
 }  // namespace fuzzcheck

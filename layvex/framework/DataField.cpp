@@ -187,7 +187,8 @@ BYTE* DataField::operator[](INT i)
 
 bool DataField::DefineBitField(WORD id, const char* name, DWORD width, DWORD position)
 {
-    DataField* bit = new (std::nothrow) DataField(id, name, DataFieldType::bit, this, width, static_cast<WORD>(position));
+    DataField* bit =
+        new (std::nothrow) DataField(id, name, DataFieldType::bit, this, width, static_cast<WORD>(position));
     if (!bit)
         return false;
     if (!m_pBitFields) {

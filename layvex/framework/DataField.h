@@ -9,20 +9,20 @@ class DataList;
 class Layvex;
 
 // Field flags.
-constexpr DWORD DF_VALID = 0x0001;          // laid out and ending inside its map's buffer
-constexpr DWORD DF_DATA_SET = 0x0002;       // value pointer set by SetFieldData; the layout keeps it
-constexpr DWORD DF_TIME = 0x0004;           // the value is a time
-constexpr DWORD DF_ALIGN = 0x0008;          // pseudo field "  * align *"
-constexpr DWORD DF_PAD = 0x0010;            // pseudo field "  * pad *"
-constexpr DWORD DF_UNRECOGNIZED = 0x0020;   // pseudo field "  * unrecognized *"
-constexpr DWORD DF_MAP_SIZE = 0x0040;       // holds the size of its map without map-typed fields
-constexpr DWORD DF_GLOBAL_SIZE = 0x0080;    // holds the whole size of its map
-constexpr DWORD DF_OWNS_DATA = 0x0100;      // the field owns its value storage
+constexpr DWORD DF_VALID = 0x0001;         // laid out and ending inside its map's buffer
+constexpr DWORD DF_DATA_SET = 0x0002;      // value pointer set by SetFieldData; the layout keeps it
+constexpr DWORD DF_TIME = 0x0004;          // the value is a time
+constexpr DWORD DF_ALIGN = 0x0008;         // pseudo field "  * align *"
+constexpr DWORD DF_PAD = 0x0010;           // pseudo field "  * pad *"
+constexpr DWORD DF_UNRECOGNIZED = 0x0020;  // pseudo field "  * unrecognized *"
+constexpr DWORD DF_MAP_SIZE = 0x0040;      // holds the size of its map without map-typed fields
+constexpr DWORD DF_GLOBAL_SIZE = 0x0080;   // holds the whole size of its map
+constexpr DWORD DF_OWNS_DATA = 0x0100;     // the field owns its value storage
 constexpr DWORD DF_OFFSET_CTRL = 0x0200;
 constexpr DWORD DF_SIZE_CTRL = 0x0400;
 constexpr DWORD DF_ELEMENT_CTRL = 0x0800;
-constexpr DWORD DF_TEMPLATE = 0x1000;       // created while its map was in build mode
-constexpr DWORD DF_HOOK_ASKED = 0x2000;     // the integer hook has supplied this field's value
+constexpr DWORD DF_TEMPLATE = 0x1000;    // created while its map was in build mode
+constexpr DWORD DF_HOOK_ASKED = 0x2000;  // the integer hook has supplied this field's value
 constexpr DWORD DF_PSEUDO = DF_ALIGN | DF_PAD | DF_UNRECOGNIZED;
 
 // Ids and names of the pseudo fields the layout inserts for uncovered bytes.
@@ -33,9 +33,9 @@ constexpr bool IsPseudoFieldId(WORD id)
 {
     return id >= ALIGN_FIELD_ID && id <= UNRECOGNIZED_FIELD_ID;
 }
-extern const char* const ALIGN_FIELD_NAME;          // "  * align *"
-extern const char* const PAD_FIELD_NAME;            // "  * pad *"
-extern const char* const UNRECOGNIZED_FIELD_NAME;   // "  * unrecognized *"
+extern const char* const ALIGN_FIELD_NAME;         // "  * align *"
+extern const char* const PAD_FIELD_NAME;           // "  * pad *"
+extern const char* const UNRECOGNIZED_FIELD_NAME;  // "  * unrecognized *"
 
 // The process-wide hook that supplies template integers while a map builds from templates.
 using GetIntCallBack = ULONGLONG (*)(DataField* field);

@@ -1,7 +1,7 @@
 #include "layvex/framework/DataList.h"
 
-#include <new>
 #include <strings.h>
+#include <new>
 
 #include "layvex/framework/DataField.h"
 

@@ -16,13 +16,13 @@
 #include "port/win32/WinTypes.h"
 
 // Map flags.
-constexpr DWORD LVX_BUILT = 1;                 // BuildLayvex completed
-constexpr DWORD LVX_NO_HDR_XLAT = 2;           // no map header line in translations
-constexpr DWORD LVX_NO_LAST_MARK = 4;          // the last line of the map is not marked
-constexpr DWORD LVX_BUILD_MODE = 8;            // fields are templates with storage of their own
-constexpr DWORD LVX_DEFINING = 16;             // inside DefineFields
-constexpr DWORD LVX_FIX_SIZE_ON_DELETE = 32;   // destroying the map shrinks its parent
-constexpr DWORD LVX_OWNS_BUFFER = 64;          // the map frees its buffer on destruction
+constexpr DWORD LVX_BUILT = 1;                // BuildLayvex completed
+constexpr DWORD LVX_NO_HDR_XLAT = 2;          // no map header line in translations
+constexpr DWORD LVX_NO_LAST_MARK = 4;         // the last line of the map is not marked
+constexpr DWORD LVX_BUILD_MODE = 8;           // fields are templates with storage of their own
+constexpr DWORD LVX_DEFINING = 16;            // inside DefineFields
+constexpr DWORD LVX_FIX_SIZE_ON_DELETE = 32;  // destroying the map shrinks its parent
+constexpr DWORD LVX_OWNS_BUFFER = 64;         // the map frees its buffer on destruction
 
 struct XlateList;
 
@@ -30,7 +30,7 @@ class Layvex {
 public:
     // How a registered field's value is rendered into its line.
     enum DecodeType : INT {
-        dtDefault = 0,   // decimal integers, hexadecimal bytes
+        dtDefault = 0,  // decimal integers, hexadecimal bytes
         dtHex = 1,
         dtBinary = 2,
         dtChars = 3,     // the bytes as characters
@@ -142,8 +142,8 @@ public:
 
 protected:
     virtual bool DefineFields() = 0;
-    virtual void Protect(WORD id1, WORD id2 = 0, WORD id3 = 0, WORD id4 = 0, WORD id5 = 0, WORD id6 = 0,
-                         WORD id7 = 0, WORD id8 = 0);
+    virtual void Protect(
+        WORD id1, WORD id2 = 0, WORD id3 = 0, WORD id4 = 0, WORD id5 = 0, WORD id6 = 0, WORD id7 = 0, WORD id8 = 0);
 
     virtual bool PreSizeChg(DataField* field, LONGLONG delta);
     virtual bool PostSizeChg(DataField* field, LONGLONG delta);
@@ -179,7 +179,12 @@ private:
     bool GiveStorage(DataField* field, DWORD size);
     ULONGLONG SizeBefore(const DataList* node);
     LONGLONG OffsetOf(const BYTE* p) const;
-    bool Register(XlateList*& list, XlateList*& tail, WORD id, DecodeType type, XlateCallback callback, const char* label,
+    bool Register(XlateList*& list,
+                  XlateList*& tail,
+                  WORD id,
+                  DecodeType type,
+                  XlateCallback callback,
+                  const char* label,
                   const char* value);
     Xlate* TranslateOne(XlateMode mode, XlateList* node, DataField* field, const char* name);
     bool CopyTo(BYTE* buffer, DWORD length, DWORD& used);

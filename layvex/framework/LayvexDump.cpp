@@ -66,8 +66,11 @@ public:
 
     void Map(Layvex& map)
     {
-        const std::string summary = Printf("%s (%u:%u:%u | %s", map.GetName() ? map.GetName() : "",
-                                           map.GetMapLevelSize(), map.GetComputedSize(), map.GetMapSize(),
+        const std::string summary = Printf("%s (%u:%u:%u | %s",
+                                           map.GetName() ? map.GetName() : "",
+                                           map.GetMapLevelSize(),
+                                           map.GetComputedSize(),
+                                           map.GetMapSize(),
                                            map.IsValid() ? "Valid)" : "INVALID)");
         const std::string border = "+" + std::string(summary.size() + 2, '-') + "+";
         Piece(m_indent + border);
@@ -81,7 +84,9 @@ public:
             DataField* field = node->field;
             if (field->GetType() == DataFieldType::map && field->GetMap()) {
                 Layvex* child = field->GetMap();
-                Piece(Printf("%s%s  %s", m_indent.c_str(), field->GetName() ? field->GetName() : "",
+                Piece(Printf("%s%s  %s",
+                             m_indent.c_str(),
+                             field->GetName() ? field->GetName() : "",
                              Address(child->GetData()).c_str()));
                 Map(*child);
                 continue;

@@ -384,9 +384,9 @@ bool Layvex::ComputeFields()
         if (field->IsValid())
             continue;
         LayOutField(field, m_pData, node->prev ? node->prev->field : nullptr);
-        const bool beyond = !(field->m_dwFlags & (DF_TEMPLATE | DF_OWNS_DATA)) &&
-                            OffsetOf(field->m_pValue) + static_cast<LONGLONG>(field->GetSize()) >
-                                static_cast<LONGLONG>(m_dwLength);
+        const bool beyond =
+            !(field->m_dwFlags & (DF_TEMPLATE | DF_OWNS_DATA)) &&
+            OffsetOf(field->m_pValue) + static_cast<LONGLONG>(field->GetSize()) > static_cast<LONGLONG>(m_dwLength);
         if (beyond)
             field->m_dwFlags &= ~DF_VALID;
         if (!field->IsValid()) {
@@ -437,14 +437,18 @@ bool BuildLayvex(Layvex* map)
 
     const DWORD computed = map->GetComputedSize();
     if (map->m_dwAbsSize && map->m_pTail && computed < map->m_dwAbsSize)
-        map->SpecialField(map->m_pData, map->m_pTail->field, PAD_FIELD_NAME, 1, map->m_dwAbsSize - computed,
-                          PAD_FIELD_ID);
+        map->SpecialField(
+            map->m_pData, map->m_pTail->field, PAD_FIELD_NAME, 1, map->m_dwAbsSize - computed, PAD_FIELD_ID);
     else if (computed > map->m_dwAbsSize)
         map->m_dwAbsSize = computed;
 
     const DWORD laidOut = map->GetComputedSize();
     if (!map->m_pParent && map->m_pTail && laidOut < map->m_dwLength)
-        map->SpecialField(map->m_pData, map->m_pTail->field, UNRECOGNIZED_FIELD_NAME, 1, map->m_dwLength - laidOut,
+        map->SpecialField(map->m_pData,
+                          map->m_pTail->field,
+                          UNRECOGNIZED_FIELD_NAME,
+                          1,
+                          map->m_dwLength - laidOut,
                           UNRECOGNIZED_FIELD_ID);
 
     map->m_dwFlags |= LVX_BUILT;
@@ -490,8 +494,8 @@ bool BuildChildMap(Layvex* map)
         const ULONGLONG wanted = field->m_pSizeCtrl->GetStoredInt();
         const DWORD size = map->GetSize();
         if (wanted > size)
-            map->SpecialField(map->m_pData, map->m_pTail->field, PAD_FIELD_NAME, 1, ClampToDword(wanted - size),
-                              PAD_FIELD_ID);
+            map->SpecialField(
+                map->m_pData, map->m_pTail->field, PAD_FIELD_NAME, 1, ClampToDword(wanted - size), PAD_FIELD_ID);
     }
 
     Layvex::SizeChanging(field);

@@ -99,8 +99,14 @@ std::string BitTable(DataField* field)
         if (width == 1)
             std::snprintf(line, sizeof line, "\r\n                %03u      %03u  %08x  %s", low, width, value, name);
         else
-            std::snprintf(line, sizeof line, "\r\n                %03u-%03u  %03u  %08x  %s", low, low + width - 1, width,
-                          value, name);
+            std::snprintf(line,
+                          sizeof line,
+                          "\r\n                %03u-%03u  %03u  %08x  %s",
+                          low,
+                          low + width - 1,
+                          width,
+                          value,
+                          name);
         table += line;
     }
     return any ? table + "\r\n" : std::string();
@@ -108,8 +114,13 @@ std::string BitTable(DataField* field)
 
 }  // namespace
 
-bool Layvex::Register(XlateList*& list, XlateList*& tail, WORD id, DecodeType type, XlateCallback callback,
-                      const char* label, const char* value)
+bool Layvex::Register(XlateList*& list,
+                      XlateList*& tail,
+                      WORD id,
+                      DecodeType type,
+                      XlateCallback callback,
+                      const char* label,
+                      const char* value)
 {
     XlateList* node = new (std::nothrow) XlateList;
     if (!node)

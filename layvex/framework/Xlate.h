@@ -14,8 +14,8 @@ class DataField;
 constexpr DWORD XLATE_OWNS_NAME = 1;
 constexpr DWORD XLATE_OWNS_VALUES = 2;
 constexpr DWORD XLATE_OWNS_BIT_TEXTS = 4;
-constexpr DWORD XLATE_MAP_HEADER = 8;   // the line carries a map's display name
-constexpr DWORD XLATE_LAST_OF_MAP = 16; // the last line of a map
+constexpr DWORD XLATE_MAP_HEADER = 8;    // the line carries a map's display name
+constexpr DWORD XLATE_LAST_OF_MAP = 16;  // the last line of a map
 
 struct Xlate {
     Xlate() = default;

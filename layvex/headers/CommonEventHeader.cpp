@@ -65,31 +65,32 @@ MAP_NTCEH::MAP_NTCEH(DataField* parentField, Layvex* parent) : Layvex(MAP_ID_NTC
 
 bool MAP_NTCEH::DefineFields()
 {
-    bool ok = AddHeaderFields(*this, {
-                                         {1, "Event Leader", uint, 4},
-                                         {2, "Header Length", uint, 4},
-                                         {3, "Event Length", uint, 4},
-                                         {4, "Major Header Rev.", uint, 2},
-                                         {5, "Minor Header Rev.", uint, 2},
-                                         {6, "Operating System Type", uint, 2},
-                                         {7, "Hardware Architecture", uint, 2},
-                                         {8, "Vendor ID", uint, 4},
-                                         {9, "Hardware System Type", uint, 8},
-                                         {10, "Logging CPU", uint, 4},
-                                         {11, "Number of CPU's in Active Set", uint, 4},
-                                         {12, "Major Class", uint, 2},
-                                         {13, "Minor Class", uint, 2},
-                                         {14, "DSR Message Number", uint, 4},
-                                         {15, "Device", uint, 2},
-                                         {16, "N/A to NT", bytes, 10},
-                                         {17, "Chip Type", uint, 4},
-                                         {18, "Device ID 0", uint, 4},
-                                         {19, "Device ID 1", uint, 4},
-                                         {20, "Device ID 2", uint, 4},
-                                         {21, "Unique ID", uint, 4},
-                                         {22, "Reserved", bytes, 40},
-                                         {23, "Number of TLV's", uint, 4},
-                                     });
+    bool ok = AddHeaderFields(*this,
+                              {
+                                  {1, "Event Leader", uint, 4},
+                                  {2, "Header Length", uint, 4},
+                                  {3, "Event Length", uint, 4},
+                                  {4, "Major Header Rev.", uint, 2},
+                                  {5, "Minor Header Rev.", uint, 2},
+                                  {6, "Operating System Type", uint, 2},
+                                  {7, "Hardware Architecture", uint, 2},
+                                  {8, "Vendor ID", uint, 4},
+                                  {9, "Hardware System Type", uint, 8},
+                                  {10, "Logging CPU", uint, 4},
+                                  {11, "Number of CPU's in Active Set", uint, 4},
+                                  {12, "Major Class", uint, 2},
+                                  {13, "Minor Class", uint, 2},
+                                  {14, "DSR Message Number", uint, 4},
+                                  {15, "Device", uint, 2},
+                                  {16, "N/A to NT", bytes, 10},
+                                  {17, "Chip Type", uint, 4},
+                                  {18, "Device ID 0", uint, 4},
+                                  {19, "Device ID 1", uint, 4},
+                                  {20, "Device ID 2", uint, 4},
+                                  {21, "Unique ID", uint, 4},
+                                  {22, "Reserved", bytes, 40},
+                                  {23, "Number of TLV's", uint, 4},
+                              });
     if (DataField* eventLength = GetField(3))
         GlobalSizeField(eventLength);
     else

@@ -73,7 +73,12 @@ std::vector<DWORD_PTR> ArgumentsOf(const std::vector<std::string>& strings)
 
 DWORD Format(DWORD source, HMODULE module, DWORD messageId, std::vector<DWORD_PTR>& arguments, char* buffer)
 {
-    return FormatMessageA(source | FORMAT_MESSAGE_ARGUMENT_ARRAY, module, messageId, 0, buffer, MESSAGE_BUFFER,
+    return FormatMessageA(source | FORMAT_MESSAGE_ARGUMENT_ARRAY,
+                          module,
+                          messageId,
+                          0,
+                          buffer,
+                          MESSAGE_BUFFER,
                           reinterpret_cast<va_list*>(arguments.data()));
 }
 

@@ -25,17 +25,18 @@ MAP_CUDHdr::MAP_CUDHdr(DataField* parentField, Layvex* parent) : Layvex(MAP_ID_C
 
 bool MAP_CUDHdr::DefineFields()
 {
-    const bool ok = AddHeaderFields(*this, {
-                                               {1, "Active CPU's", uint, 4},
-                                               {2, "Hardware Revision", uint, 4},
-                                               {3, "System Serial Number", bytes, 10},
-                                               {4, "reserved", bytes, 6},
-                                               {5, "Module Serial Number", bytes, 10},
-                                               {6, "Module Type", uint, 2},
-                                               {7, "reserved", bytes, 4},
-                                               {8, "Disable Resources", uint, 4},
-                                               {9, "System Revision", uint, 4},
-                                           });
+    const bool ok = AddHeaderFields(*this,
+                                    {
+                                        {1, "Active CPU's", uint, 4},
+                                        {2, "Hardware Revision", uint, 4},
+                                        {3, "System Serial Number", bytes, 10},
+                                        {4, "reserved", bytes, 6},
+                                        {5, "Module Serial Number", bytes, 10},
+                                        {6, "Module Type", uint, 2},
+                                        {7, "reserved", bytes, 4},
+                                        {8, "Disable Resources", uint, 4},
+                                        {9, "System Revision", uint, 4},
+                                    });
     XlateHex(*this, {1, 2, 3, 4, 5, 6, 7, 8, 9});
     return ok;
 }
@@ -45,8 +46,7 @@ MAP_PackedTLV::MAP_PackedTLV(BYTE* data, DWORD length) : Layvex(MAP_ID_PACKED_TL
     BuildLayvex(this);
 }
 
-MAP_PackedTLV::MAP_PackedTLV(DataField* parentField, Layvex* parent)
-    : Layvex(MAP_ID_PACKED_TLV, parentField, parent)
+MAP_PackedTLV::MAP_PackedTLV(DataField* parentField, Layvex* parent) : Layvex(MAP_ID_PACKED_TLV, parentField, parent)
 {
     BuildChildMap(this);
 }

@@ -26,21 +26,22 @@ MAP_NRVHdr::MAP_NRVHdr(DataField* parentField, Layvex* parent) : Layvex(MAP_ID_N
 
 bool MAP_NRVHdr::DefineFields()
 {
-    bool ok = AddHeaderFields(*this, {
-                                         {1, "System ID", uint, 4},
-                                         {2, "Header Revision", uint, 2},
-                                         {5, "System Type", uint, 1},
-                                         {3, "CPU Revision", uint, 1},
-                                         {4, "Reserved", uint, 2},
-                                         {6, "CPU ID", uint, 4},
-                                         {7, "Device Class", uint, 1},
-                                         {8, "Device Type", uint, 1},
-                                         {9, "SCS Node Name Length", uint, 1},
-                                         {10, "SCS Node Name", bytes, 15},
-                                         {11, "Flags", uint, 2},
-                                         {12, "OS ID", uint, 1},
-                                         {ID_HEADER_SIZE, "Header Size", uint, 1},
-                                     });
+    bool ok = AddHeaderFields(*this,
+                              {
+                                  {1, "System ID", uint, 4},
+                                  {2, "Header Revision", uint, 2},
+                                  {5, "System Type", uint, 1},
+                                  {3, "CPU Revision", uint, 1},
+                                  {4, "Reserved", uint, 2},
+                                  {6, "CPU ID", uint, 4},
+                                  {7, "Device Class", uint, 1},
+                                  {8, "Device Type", uint, 1},
+                                  {9, "SCS Node Name Length", uint, 1},
+                                  {10, "SCS Node Name", bytes, 15},
+                                  {11, "Flags", uint, 2},
+                                  {12, "OS ID", uint, 1},
+                                  {ID_HEADER_SIZE, "Header Size", uint, 1},
+                              });
     XlateHex(*this, {1, 2, 5, 3, 7, 8, 9, 10, 11, 12, 13});
     DWORD headerSize = 0;
     if (DataField* size = GetField(ID_HEADER_SIZE)) {
@@ -57,14 +58,15 @@ bool MAP_NRVHdr::DefineFields()
     else
         ok = false;
 
-    ok &= AddHeaderFields(*this, {
-                                     {16, "Error Sequence", uint, 2},
-                                     {17, "Software Version", uint, 8},
-                                     {18, "Error Mask", uint, 4},
-                                     {19, "Absolute Time", uint, 4},
-                                     {20, "Length of Machine Name", uint, 1},
-                                     {21, "Machine Name", bytes, 31},
-                                 });
+    ok &= AddHeaderFields(*this,
+                          {
+                              {16, "Error Sequence", uint, 2},
+                              {17, "Software Version", uint, 8},
+                              {18, "Error Mask", uint, 4},
+                              {19, "Absolute Time", uint, 4},
+                              {20, "Length of Machine Name", uint, 1},
+                              {21, "Machine Name", bytes, 31},
+                          });
     DataField* data = nullptr;
     ok &= AddField(ID_EVENT_DATA, "Event Data", DataFieldType::map, &data);
     XlateHex(*this, {16, 17, 18, 19, 20, 21});

@@ -1,8 +1,8 @@
 #include "layvex/headers/NTEventData.h"
 
+#include <strings.h>
 #include <cstdint>
 #include <cstring>
-#include <strings.h>
 
 #include "layvex/headers/NTFieldText.h"
 #include "layvex/ioerror/IOErrorlogMap.h"

@@ -6,9 +6,9 @@
 #include "port/win32/WinTypes.h"
 
 struct EventDataChoice {
-    WORD mapId = 0;     // the class to build over "Event Data", 0 = none
-    WORD renameId = 0;  // the map-id row whose id and name the built map takes, 0 = its own
-    bool result = true; // what the record map's event-data step reports
+    WORD mapId = 0;      // the class to build over "Event Data", 0 = none
+    WORD renameId = 0;   // the map-id row whose id and name the built map takes, 0 = its own
+    bool result = true;  // what the record map's event-data step reports
 };
 
 // Reads fields 6, 14, 16 and 20 of an NT record map (after its names were narrowed).

@@ -69,8 +69,15 @@ void DecodeEventTime(Xlate* line, DataField* field)
     if (!localtime_r(&seconds, &local))
         return;
     char text[64];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d %02d/%02d/%d", local.tm_hour, local.tm_min, local.tm_sec,
-                  local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+    std::snprintf(text,
+                  sizeof text,
+                  "%02d:%02d:%02d %02d/%02d/%d",
+                  local.tm_hour,
+                  local.tm_min,
+                  local.tm_sec,
+                  local.tm_mon + 1,
+                  local.tm_mday,
+                  local.tm_year + 1900);
     SetOwnedValue(line, text);
 }
 

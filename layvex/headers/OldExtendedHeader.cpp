@@ -40,24 +40,25 @@ bool MAP_NTXHdr::DefineFields()
         GlobalSizeField(field);
     else
         ok = false;
-    ok &= AddHeaderFields(*this, {
-                                     {3, "Header Revision", uint, 4},
-                                     {4, "Operating System Type", uint, 4},
-                                     {5, "Hardware System Type", uint, 4},
-                                     {6, "Number of Strings", uint, 4},
-                                     {7, "Hardware Type", uint, 4},
-                                     {8, "Logging CPU", uint, 4},
-                                     {9, "Operating System Build", uint, 4},
-                                     {10, "Minor Class", uint, 2},
-                                     {11, "Major Class", uint, 2},
-                                     {12, "Number of CPU's", uint, 4},
-                                     {13, "DSR Number", uint, 4},
-                                     {14, "reserved", bytes, 40},
-                                     {ID_TLV, "TLV", map, 0},
-                                     {ID_TLV, "TLV", map, 0},
-                                     {16, "reserved", bytes, 40},
-                                     {ID_TLV, "TLV", map, 0},
-                                 });
+    ok &= AddHeaderFields(*this,
+                          {
+                              {3, "Header Revision", uint, 4},
+                              {4, "Operating System Type", uint, 4},
+                              {5, "Hardware System Type", uint, 4},
+                              {6, "Number of Strings", uint, 4},
+                              {7, "Hardware Type", uint, 4},
+                              {8, "Logging CPU", uint, 4},
+                              {9, "Operating System Build", uint, 4},
+                              {10, "Minor Class", uint, 2},
+                              {11, "Major Class", uint, 2},
+                              {12, "Number of CPU's", uint, 4},
+                              {13, "DSR Number", uint, 4},
+                              {14, "reserved", bytes, 40},
+                              {ID_TLV, "TLV", map, 0},
+                              {ID_TLV, "TLV", map, 0},
+                              {16, "reserved", bytes, 40},
+                              {ID_TLV, "TLV", map, 0},
+                          });
     XlateHex(*this, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
     xlat(ID_TLV, dtDefault, nullptr, nullptr);
 

@@ -10,7 +10,7 @@ struct _PlatInfo {
     DWORD cpuType = 0;    // processor code; 8 and 11 are the sixth generation on Kestral systems
     WORD majorClass = 0;  // event class in the common numbering
     WORD minorClass = 0;
-    WORD osKind = 0;      // 1 UNIX, 2 NRV, 3 old extended header, else the common header's OS type
+    WORD osKind = 0;         // 1 UNIX, 2 NRV, 3 old extended header, else the common header's OS type
     WORD rawMajorClass = 0;  // the header's own classes before translation
     WORD rawMinorClass = 0;
 };

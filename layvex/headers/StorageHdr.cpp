@@ -153,8 +153,15 @@ bool MAP_StorageHdr::DefineFields()
     ok &= AddField(idTlvCount, "Number of TLV's", DataFieldType::uint, 4, &tlvCount);
 
     xlat(idEventLeader, dtHex, nullptr, nullptr);
-    for (WORD id : {idHeaderLength, idEventLength, idMajorRevision, idMinorRevision, idOsType, idMajorClass,
-                    idMinorClass, idSequenceNumber, idTlvCount})
+    for (WORD id : {idHeaderLength,
+                    idEventLength,
+                    idMajorRevision,
+                    idMinorRevision,
+                    idOsType,
+                    idMajorClass,
+                    idMinorClass,
+                    idSequenceNumber,
+                    idTlvCount})
         xlat(id, dtDefault, nullptr, nullptr);
 
     if (tlvCount) {
@@ -189,8 +196,14 @@ bool MAP_StorageHdr::DefineFields()
         ok = false;
     }
 
-    for (WORD id : {idHeaderLength, idEventLength, idMajorRevision, idMinorRevision, idOsType, idMajorClass,
-                    idMinorClass, idSequenceNumber})
+    for (WORD id : {idHeaderLength,
+                    idEventLength,
+                    idMajorRevision,
+                    idMinorRevision,
+                    idOsType,
+                    idMajorClass,
+                    idMinorClass,
+                    idSequenceNumber})
         atag(id, dtDefault, nullptr, nullptr);
 
     const WORD major = ClassValue(idMajorClass);

@@ -36,33 +36,35 @@ bool MAP_UNIXHdr::DefineFields()
         ok = false;
     }
 
-    ok &= AddHeaderFields(*this, {
-                                     {2, "Sequence Number", uint, 2},
-                                     {3, "System ID", uint, 4},
-                                     {4, "Validity Check", uint, 1},
-                                     {5, "Priority", uint, 1},
-                                     {6, "Error Log Version", uint, 2},
-                                     {7, "Time of Event", uint, 4},
-                                 });
+    ok &= AddHeaderFields(*this,
+                          {
+                              {2, "Sequence Number", uint, 2},
+                              {3, "System ID", uint, 4},
+                              {4, "Validity Check", uint, 1},
+                              {5, "Priority", uint, 1},
+                              {6, "Error Log Version", uint, 2},
+                              {7, "Time of Event", uint, 4},
+                          });
     XlateHex(*this, {2, 3, 4, 5, 6, 7});
     if (DataField* time = GetField(7))
         TimeField(time);
     else
         ok = false;
 
-    ok &= AddHeaderFields(*this, {
-                                     {8, "Host Name", bytes, 12},
-                                     {9, "System Type", uint, 4},
-                                     {10, "Number of CPUs", uint, 4},
-                                     {11, "Logging CPU", uint, 4},
-                                     {12, "SubID - Class", uint, 2},
-                                     {13, "SubID - Type", uint, 1},
-                                     {14, "SubID - Ctrl/Dev Type", uint, 1},
-                                     {15, "SubID - Number", uint, 2},
-                                     {16, "SubID - Unit Number", uint, 2},
-                                     {17, "SubID - Error Code", uint, 4},
-                                     {18, "SubID - Reserved", uint, 4},
-                                 });
+    ok &= AddHeaderFields(*this,
+                          {
+                              {8, "Host Name", bytes, 12},
+                              {9, "System Type", uint, 4},
+                              {10, "Number of CPUs", uint, 4},
+                              {11, "Logging CPU", uint, 4},
+                              {12, "SubID - Class", uint, 2},
+                              {13, "SubID - Type", uint, 1},
+                              {14, "SubID - Ctrl/Dev Type", uint, 1},
+                              {15, "SubID - Number", uint, 2},
+                              {16, "SubID - Unit Number", uint, 2},
+                              {17, "SubID - Error Code", uint, 4},
+                              {18, "SubID - Reserved", uint, 4},
+                          });
     DataField* data = nullptr;
     ok &= AddField(ID_EVENT_DATA, "Event Data", DataFieldType::map, &data);
     XlateHex(*this, {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19});

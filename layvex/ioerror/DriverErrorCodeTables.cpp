@@ -120,11 +120,14 @@ StaticCodeTable<DWORD>& ScsiPortErrorTextsStore()
 }
 
 constexpr CodeRow<DWORD> PortTimeoutTextsRows[] = {
-    {0x00000100, "An I/O request timed out. The miniport driver did not respond to the port driver within sixty seconds. Assume the HBA is hung."},
+    {0x00000100,
+     "An I/O request timed out. The miniport driver did not respond to the port driver within sixty seconds. Assume "
+     "the HBA is hung."},
     {0x00000101, "Abort Command timed out - assume HBA is hung and attempt to reset the bus and adapter."},
     {0x00000102, "An I/O request timed out. An Abort command is being issued to clear the request from the HBA"},
     {0x00000104, "Device timed out after busy count expired"},
-    {0x00000111, "A pending I/O request timed out because system resources (memory?) could not be allocated. Issue a bus reset"},
+    {0x00000111,
+     "A pending I/O request timed out because system resources (memory?) could not be allocated. Issue a bus reset"},
     {0x50000101, "An I/O request to a logical unit timed out. "},
     {0x50000103, "A Bus Reset was asserted after processing the error: 00000101. "},
     {0x50000104, "A Bus Reset was asserted after processing the error: 00000111. "},
@@ -159,8 +162,13 @@ StaticCodeTable<WORD>& PortDriverErrorTextsStore()
 
 constexpr CodeRow<WORD> ClassDriverErrorTextsRows[] = {
     {0x0101, "Indicates the sense code Hardware Error was returned. "},
-    {0x0102, "Indicates the sense code Recovered Error was returned and the last I/O request was successful. Note, if the number of Retries \r\n(refer to byte offset 1 in the error log packet) is greater then four, then you should reboot your system to get the device out of a degraded operating mode. "},
-    {0x0103, "Indicates the sense code was not valid. This is a catch-all error condition. Refer to the dump data for additional information."},
+    {0x0102,
+     "Indicates the sense code Recovered Error was returned and the last I/O request was successful. Note, if the "
+     "number of Retries \r\n(refer to byte offset 1 in the error log packet) is greater then four, then you should "
+     "reboot your system to get the device out of a degraded operating mode. "},
+    {0x0103,
+     "Indicates the sense code was not valid. This is a catch-all error condition. Refer to the dump data for "
+     "additional information."},
 };
 
 StaticCodeTable<WORD>& ClassDriverErrorTextsStore()
@@ -179,7 +187,9 @@ constexpr CodeRow<WORD> Ql10wntTransportTextsRows[] = {
     {0x0006, "Timeout\tThe transport was unsucessful due to a timeout"},
     {0x0007, "Data Overrun\tThe target sent more data then expected; overun data was discarded "},
     {0x0008, "Data Overrun\tThe target sent more data then expected; overun data was discarded "},
-    {0x0009, "Status Overrun\tThe target returned multiple status bytes; all status bytes sent after the first byte were discarded. "},
+    {0x0009,
+     "Status Overrun\tThe target returned multiple status bytes; all status bytes sent after the first byte were "
+     "discarded. "},
     {0x000A, "Bad Message\tThe message following the status phase was not a command complete message. "},
     {0x000B, "No message Out\tThe target did not enter the message out phase after the slection phase. "},
     {0x000C, "Extended ID failed.\tThe target rejected the Extended ID message "},
@@ -193,9 +203,15 @@ constexpr CodeRow<WORD> Ql10wntTransportTextsRows[] = {
     {0x0014, "Unexpected bus free\tBus free condition was encountered during command transport "},
     {0x0015, "Data Underrun\tThe target sent less data than expected "},
     {0x001B, "Invalid entry type\tThe entry type field of the IOCB is not a valid type "},
-    {0x001C, "Device Queue Full\tThe device queue for the target LUN is full. The number of commands for this device is equal to the current maximum queue depth. "},
-    {0x001D, "SCSI Phase skipped\tThe target skipped a SCSI phase. For example, the target send a command complete message without status. "},
-    {0x001F, "Wide Data Transfer requested failed\t The ISP1xxx failed to negtiate a wdie data transfer request during the message phase. "},
+    {0x001C,
+     "Device Queue Full\tThe device queue for the target LUN is full. The number of commands for this device is equal "
+     "to the current maximum queue depth. "},
+    {0x001D,
+     "SCSI Phase skipped\tThe target skipped a SCSI phase. For example, the target send a command complete message "
+     "without status. "},
+    {0x001F,
+     "Wide Data Transfer requested failed\t The ISP1xxx failed to negtiate a wdie data transfer request during the "
+     "message phase. "},
 };
 
 StaticCodeTable<WORD>& Ql10wntTransportTextsStore()
@@ -209,13 +225,18 @@ constexpr CodeRow<DWORD> Aic78xxErrorTextsRows[] = {
     {0x00020013, "Unexpected bus free was encountered. "},
     {0x00020014, "Illegal target bus phase sequence error was encounter "},
     {0x00020017, "Indicates the target is busy. Returned whenever a "},
-    {0x00020020, "This status condition is returned for every successfully completed command in a series of linked commands. "},
+    {0x00020020,
+     "This status condition is returned for every successfully completed command in a series of linked commands. "},
     {0x00070000, "Uncached memory allocate failed "},
-    {0x000B00FF, "Host Initialization Failed - The init process of the SCSI adapter failed. Check the health of the adapter. "},
-    {0x000D00FF, "Tag Rejected by target A SCSI target (XX) returned the queue full message in response to a tag command. The SCSI specific data in the queue tag."},
+    {0x000B00FF,
+     "Host Initialization Failed - The init process of the SCSI adapter failed. Check the health of the adapter. "},
+    {0x000D00FF,
+     "Tag Rejected by target A SCSI target (XX) returned the queue full message in response to a tag command. The SCSI "
+     "specific data in the queue tag."},
     {0x000F0000, "Less then two terminators observed on the SCSI bus"},
     {0x000F0003, "More then two terminators observed on the SCSI bus"},
-    {0x00110000, "Scatter gather element limited exceeded. This usually indicated a corrupt SRB was issued to the miniport."},
+    {0x00110000,
+     "Scatter gather element limited exceeded. This usually indicated a corrupt SRB was issued to the miniport."},
 };
 
 StaticCodeTable<DWORD>& Aic78xxErrorTextsStore()
@@ -239,8 +260,11 @@ constexpr CodeRow<DWORD> PtlfcalmErrorTextsRows[] = {
     {0x00000609, "A Laser Fault, loss of Synchronization, loss of Signal or an Elastic Store Error occurred"},
     {0x00000709, "The Tachyon is in an Offline state"},
     {0x00004000, "The Link went down during the transmission of a Frame"},
-    {0xCCCC0002, "Driver failed to obtain Arbitrated Loop Physical Address [AL-PA] for Controller, \r\nThis is indicative of a Fibre Channel Loop problem! [HBA set OFFLINE]"},
-    {0xCCCC0003, "Driver failed to Initialize the Controller due to a Hardware or Configuration Error,\r\n [HBA set OFFLINE]"},
+    {0xCCCC0002,
+     "Driver failed to obtain Arbitrated Loop Physical Address [AL-PA] for Controller, \r\nThis is indicative of a "
+     "Fibre Channel Loop problem! [HBA set OFFLINE]"},
+    {0xCCCC0003,
+     "Driver failed to Initialize the Controller due to a Hardware or Configuration Error,\r\n [HBA set OFFLINE]"},
 };
 
 StaticCodeTable<DWORD>& PtlfcalmErrorTextsStore()
@@ -284,68 +308,134 @@ StaticCodeTable<DWORD>& Ptl32fs2ErrorTextsStore()
 
 }  // namespace
 
-IrpMajorFunctionNames::IrpMajorFunctionNames() { IrpMajorFunctionNamesStore().FillOnce(IrpMajorFunctionNamesRows); }
+IrpMajorFunctionNames::IrpMajorFunctionNames()
+{
+    IrpMajorFunctionNamesStore().FillOnce(IrpMajorFunctionNamesRows);
+}
 
 IrpMajorFunctionNames::~IrpMajorFunctionNames() = default;
 
-const CodeTable<BYTE>& IrpMajorFunctionNames::Table() { return IrpMajorFunctionNamesStore().Table(); }
+const CodeTable<BYTE>& IrpMajorFunctionNames::Table()
+{
+    return IrpMajorFunctionNamesStore().Table();
+}
 
-IoErrorCodeNames::IoErrorCodeNames() { IoErrorCodeNamesStore().FillOnce(IoErrorCodeNamesRows); }
+IoErrorCodeNames::IoErrorCodeNames()
+{
+    IoErrorCodeNamesStore().FillOnce(IoErrorCodeNamesRows);
+}
 
 IoErrorCodeNames::~IoErrorCodeNames() = default;
 
-const CodeTable<DWORD>& IoErrorCodeNames::Table() { return IoErrorCodeNamesStore().Table(); }
+const CodeTable<DWORD>& IoErrorCodeNames::Table()
+{
+    return IoErrorCodeNamesStore().Table();
+}
 
-ScsiPortErrorNames::ScsiPortErrorNames() { ScsiPortErrorNamesStore().FillOnce(ScsiPortErrorNamesRows); }
+ScsiPortErrorNames::ScsiPortErrorNames()
+{
+    ScsiPortErrorNamesStore().FillOnce(ScsiPortErrorNamesRows);
+}
 
 ScsiPortErrorNames::~ScsiPortErrorNames() = default;
 
-const CodeTable<DWORD>& ScsiPortErrorNames::Table() { return ScsiPortErrorNamesStore().Table(); }
+const CodeTable<DWORD>& ScsiPortErrorNames::Table()
+{
+    return ScsiPortErrorNamesStore().Table();
+}
 
-ScsiPortErrorTexts::ScsiPortErrorTexts() { ScsiPortErrorTextsStore().FillOnce(ScsiPortErrorTextsRows); }
+ScsiPortErrorTexts::ScsiPortErrorTexts()
+{
+    ScsiPortErrorTextsStore().FillOnce(ScsiPortErrorTextsRows);
+}
 
 ScsiPortErrorTexts::~ScsiPortErrorTexts() = default;
 
-const CodeTable<DWORD>& ScsiPortErrorTexts::Table() { return ScsiPortErrorTextsStore().Table(); }
+const CodeTable<DWORD>& ScsiPortErrorTexts::Table()
+{
+    return ScsiPortErrorTextsStore().Table();
+}
 
-PortTimeoutTexts::PortTimeoutTexts() { PortTimeoutTextsStore().FillOnce(PortTimeoutTextsRows); }
+PortTimeoutTexts::PortTimeoutTexts()
+{
+    PortTimeoutTextsStore().FillOnce(PortTimeoutTextsRows);
+}
 
 PortTimeoutTexts::~PortTimeoutTexts() = default;
 
-const CodeTable<DWORD>& PortTimeoutTexts::Table() { return PortTimeoutTextsStore().Table(); }
+const CodeTable<DWORD>& PortTimeoutTexts::Table()
+{
+    return PortTimeoutTextsStore().Table();
+}
 
-PortDriverErrorTexts::PortDriverErrorTexts() { PortDriverErrorTextsStore().FillOnce(PortDriverErrorTextsRows); }
+PortDriverErrorTexts::PortDriverErrorTexts()
+{
+    PortDriverErrorTextsStore().FillOnce(PortDriverErrorTextsRows);
+}
 
 PortDriverErrorTexts::~PortDriverErrorTexts() = default;
 
-const CodeTable<WORD>& PortDriverErrorTexts::Table() { return PortDriverErrorTextsStore().Table(); }
+const CodeTable<WORD>& PortDriverErrorTexts::Table()
+{
+    return PortDriverErrorTextsStore().Table();
+}
 
-ClassDriverErrorTexts::ClassDriverErrorTexts() { ClassDriverErrorTextsStore().FillOnce(ClassDriverErrorTextsRows); }
+ClassDriverErrorTexts::ClassDriverErrorTexts()
+{
+    ClassDriverErrorTextsStore().FillOnce(ClassDriverErrorTextsRows);
+}
 
 ClassDriverErrorTexts::~ClassDriverErrorTexts() = default;
 
-const CodeTable<WORD>& ClassDriverErrorTexts::Table() { return ClassDriverErrorTextsStore().Table(); }
+const CodeTable<WORD>& ClassDriverErrorTexts::Table()
+{
+    return ClassDriverErrorTextsStore().Table();
+}
 
-Ql10wntTransportTexts::Ql10wntTransportTexts() { Ql10wntTransportTextsStore().FillOnce(Ql10wntTransportTextsRows); }
+Ql10wntTransportTexts::Ql10wntTransportTexts()
+{
+    Ql10wntTransportTextsStore().FillOnce(Ql10wntTransportTextsRows);
+}
 
 Ql10wntTransportTexts::~Ql10wntTransportTexts() = default;
 
-const CodeTable<WORD>& Ql10wntTransportTexts::Table() { return Ql10wntTransportTextsStore().Table(); }
+const CodeTable<WORD>& Ql10wntTransportTexts::Table()
+{
+    return Ql10wntTransportTextsStore().Table();
+}
 
-Aic78xxErrorTexts::Aic78xxErrorTexts() { Aic78xxErrorTextsStore().FillOnce(Aic78xxErrorTextsRows); }
+Aic78xxErrorTexts::Aic78xxErrorTexts()
+{
+    Aic78xxErrorTextsStore().FillOnce(Aic78xxErrorTextsRows);
+}
 
 Aic78xxErrorTexts::~Aic78xxErrorTexts() = default;
 
-const CodeTable<DWORD>& Aic78xxErrorTexts::Table() { return Aic78xxErrorTextsStore().Table(); }
+const CodeTable<DWORD>& Aic78xxErrorTexts::Table()
+{
+    return Aic78xxErrorTextsStore().Table();
+}
 
-PtlfcalmErrorTexts::PtlfcalmErrorTexts() { PtlfcalmErrorTextsStore().FillOnce(PtlfcalmErrorTextsRows); }
+PtlfcalmErrorTexts::PtlfcalmErrorTexts()
+{
+    PtlfcalmErrorTextsStore().FillOnce(PtlfcalmErrorTextsRows);
+}
 
 PtlfcalmErrorTexts::~PtlfcalmErrorTexts() = default;
 
-const CodeTable<DWORD>& PtlfcalmErrorTexts::Table() { return PtlfcalmErrorTextsStore().Table(); }
+const CodeTable<DWORD>& PtlfcalmErrorTexts::Table()
+{
+    return PtlfcalmErrorTextsStore().Table();
+}
 
-Ptl32fs2ErrorTexts::Ptl32fs2ErrorTexts() { Ptl32fs2ErrorTextsStore().FillOnce(Ptl32fs2ErrorTextsRows); }
+Ptl32fs2ErrorTexts::Ptl32fs2ErrorTexts()
+{
+    Ptl32fs2ErrorTextsStore().FillOnce(Ptl32fs2ErrorTextsRows);
+}
 
 Ptl32fs2ErrorTexts::~Ptl32fs2ErrorTexts() = default;
 
-const CodeTable<DWORD>& Ptl32fs2ErrorTexts::Table() { return Ptl32fs2ErrorTextsStore().Table(); }
+const CodeTable<DWORD>& Ptl32fs2ErrorTexts::Table()
+{
+    return Ptl32fs2ErrorTextsStore().Table();
+}

@@ -44,8 +44,8 @@ void DecodeSeekError(Xlate* line, DataField* field)
     DWORD value = 0;
     if (!FieldValue32(field, value))
         return;
-    ShowCopies(line, (value & 0xFFFF) == 0x0102 ? std::string("Recovered Error occurred. See ASC/ASCQ")
-                                                : UnknownError(value));
+    ShowCopies(
+        line, (value & 0xFFFF) == 0x0102 ? std::string("Recovered Error occurred. See ASC/ASCQ") : UnknownError(value));
 }
 
 void DecodeBadBlock(Xlate* line, DataField* field)
@@ -53,9 +53,9 @@ void DecodeBadBlock(Xlate* line, DataField* field)
     DWORD value = 0;
     if (!FieldValue32(field, value))
         return;
-    ShowCopies(line, (value & 0xFFFF) == 0x0100
-                         ? std::string("Medium Error (unreadable block of data). See ASC/ASCQ")
-                         : UnknownError(value));
+    ShowCopies(line,
+               (value & 0xFFFF) == 0x0100 ? std::string("Medium Error (unreadable block of data). See ASC/ASCQ")
+                                          : UnknownError(value));
 }
 
 void DecodeTimeout(Xlate* line, DataField* field)
@@ -78,7 +78,10 @@ void DecodeUniqueValueHalves(Xlate* line, DataField* field)
     if (!FieldValue32(field, value))
         return;
     char text[sizeof "Byte0-1:ffff Byte2-3:ffff"];
-    std::snprintf(text, sizeof text, "Byte0-1:%04x Byte2-3:%04x", static_cast<unsigned>(value & 0xFFFF),
+    std::snprintf(text,
+                  sizeof text,
+                  "Byte0-1:%04x Byte2-3:%04x",
+                  static_cast<unsigned>(value & 0xFFFF),
                   static_cast<unsigned>(value >> 16));
     ShowCopies(line, text);
 }

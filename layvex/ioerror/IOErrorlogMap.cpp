@@ -171,8 +171,8 @@ bool CIOErrorlogMap::isScsiIOError(const void* data, DWORD length)
     if (!data)
         return false;
     // The map only reads the data; it never writes into a packet it lies over.
-    std::unique_ptr<CIOErrorlogMap> packet(
-        new (std::nothrow) CIOErrorlogMap(static_cast<BYTE*>(const_cast<void*>(data)), length));
+    std::unique_ptr<CIOErrorlogMap> packet(new (std::nothrow)
+                                               CIOErrorlogMap(static_cast<BYTE*>(const_cast<void*>(data)), length));
     if (!packet)
         return false;
     LONG code = 0;

@@ -69,8 +69,7 @@ CSCSIPortDrvEvt15Map::CSCSIPortDrvEvt15Map(BYTE* data, DWORD length) : Layvex(Ma
     BuildLayvex(this);
 }
 
-CSCSIPortDrvEvt15Map::CSCSIPortDrvEvt15Map(DataField* parentField, Layvex* parent)
-    : Layvex(MapId, parentField, parent)
+CSCSIPortDrvEvt15Map::CSCSIPortDrvEvt15Map(DataField* parentField, Layvex* parent) : Layvex(MapId, parentField, parent)
 {
     BuildChildMap(this);
 }

@@ -21,7 +21,9 @@ constexpr CodeRow<BYTE> SrbStatusTextsRows[] = {
     {0x0D, "Message Rejected\tIndicates the target rejected a message. "},
     {0x0E, "Bus Reset\tA bus reset occurred while the request was being executed. "},
     {0x0F, "Parity Error\tIndicates a parity error occurred on the SCSI bus and a retry failed. "},
-    {0x10, "Request Sense Failed\tRequest sense command failed. This is returned only if the controller performs auto request sense. "},
+    {0x10,
+     "Request Sense Failed\tRequest sense command failed. This is returned only if the controller performs auto "
+     "request sense. "},
     {0x11, "No HBA\tIndicates the HBA did not respond. "},
     {0x12, "Data Overrun\tA data over-run or under-run error occurred. "},
     {0x13, "Unexpected Bus Free\tIndicates the target disconnected unexpectedly. "},
@@ -31,7 +33,9 @@ constexpr CodeRow<BYTE> SrbStatusTextsRows[] = {
     {0x20, "Invalid LUN\tIndicates the LIN in the SRB is invalid. "},
     {0x21, "Invalid Target ID\tIndicates the TargetID in the SRB is invalid."},
     {0x22, "Bad Function\tIndicates the SRB function code is not supported. "},
-    {0x23, "Error Recovery\tThe request was completed with an error in the SCSI bus status and that the INIT RECOVERY msg was received. Values below are masked "},
+    {0x23,
+     "Error Recovery\tThe request was completed with an error in the SCSI bus status and that the INIT RECOVERY msg "
+     "was received. Values below are masked "},
     {0x40, "Queue Frozen "},
     {0x80, "Autosense valid\tIndicates information returned in the SenseInfoBuffer is valid "},
 };
@@ -46,8 +50,12 @@ constexpr CodeRow<BYTE> ScsiStatusTextsRows[] = {
     {0x00, "Good\tTarget has successfully completed the command. "},
     {0x02, "Check Condition\tIndicates a contingent allegiance condition has occurred. "},
     {0x04, "Condition Met\tRequested operation is satisfied. "},
-    {0x08, "Busy\tIndicates the target is busy. Returned whenever a target is unable to accept a command from an otherwise acceptable initiator. "},
-    {0x10, "Intermediate \tThis status condition is returned for every successfully completed command in a series of linked commands. "},
+    {0x08,
+     "Busy\tIndicates the target is busy. Returned whenever a target is unable to accept a command from an otherwise "
+     "acceptable initiator. "},
+    {0x10,
+     "Intermediate \tThis status condition is returned for every successfully completed command in a series of linked "
+     "commands. "},
     {0x14, "Intermediate Met\tCombination of CONDITION MET and INTERMEDIATE statuses. "},
     {0x18, "Reservation conflict\tAnother device or initiator reserved the Logical unit. "},
     {0x22, "Command Terminated\tThe target terminated the current I/O process. "},
@@ -62,20 +70,41 @@ StaticCodeTable<BYTE>& ScsiStatusTextsStore()
 }
 
 constexpr CodeRow<BYTE> SenseKeyTextsRows[] = {
-    {0x00, "No Sense\tIndicates that there is no specific sense key information to be reported for the designated logical unit. This would be the case for a successful command. "},
-    {0x01, "Recovered Error\tIndicates that the last command completed successfully with some recovery action performed by the target. Details may be determinable by examining the additional sense bytes and the information field "},
-    {0x02, "Not Ready\tIndicates that the logical unit addressed cannot be accessed. Operator intervention may be required to correct this condition. "},
-    {0x03, "Medium Error\tIndicates that the command terminated with a non-recovered error condition that was probably caused by a flaw in the medium or an error in the recorded data "},
-    {0x04, "Hardware Error\tIndicates that the target detected a non-recoverable hardware failure (for example, controller failure, device failure, parity error, etc.) while performing the command or during a self-test. "},
-    {0x05, "Illegal Request\tIndicates that there was an illegal parameter in the command descriptor block or in the additional parameters supplied as data for some commands. "},
+    {0x00,
+     "No Sense\tIndicates that there is no specific sense key information to be reported for the designated logical "
+     "unit. This would be the case for a successful command. "},
+    {0x01,
+     "Recovered Error\tIndicates that the last command completed successfully with some recovery action performed by "
+     "the target. Details may be determinable by examining the additional sense bytes and the information field "},
+    {0x02,
+     "Not Ready\tIndicates that the logical unit addressed cannot be accessed. Operator intervention may be required "
+     "to correct this condition. "},
+    {0x03,
+     "Medium Error\tIndicates that the command terminated with a non-recovered error condition that was probably "
+     "caused by a flaw in the medium or an error in the recorded data "},
+    {0x04,
+     "Hardware Error\tIndicates that the target detected a non-recoverable hardware failure (for example, controller "
+     "failure, device failure, parity error, etc.) while performing the command or during a self-test. "},
+    {0x05,
+     "Illegal Request\tIndicates that there was an illegal parameter in the command descriptor block or in the "
+     "additional parameters supplied as data for some commands. "},
     {0x06, "Unit Attention\tIndicates that the target has been reset or the removable medium may have changed. "},
-    {0x07, "Data Protect\tIndicates that a command that reads or writes the medium was attempted on a block that is protected from this operation. The read or write operation is not performed. "},
-    {0x08, "Blank Check\tIndicates that a write-once device or a sequential-access device encountered blank medium or format-defined end-of-data indication while reading or a write-once device encountered a non-blank medium while writing "},
+    {0x07,
+     "Data Protect\tIndicates that a command that reads or writes the medium was attempted on a block that is "
+     "protected from this operation. The read or write operation is not performed. "},
+    {0x08,
+     "Blank Check\tIndicates that a write-once device or a sequential-access device encountered blank medium or "
+     "format-defined end-of-data indication while reading or a write-once device encountered a non-blank medium while "
+     "writing "},
     {0x09, "Unique\tVendor Specific. "},
-    {0x0A, "Copy Aborted\tIndicates that a COPY, COMPARE or COPY AND VERIFY command was aborted due to an error condition on the source device, destination device or both "},
+    {0x0A,
+     "Copy Aborted\tIndicates that a COPY, COMPARE or COPY AND VERIFY command was aborted due to an error condition on "
+     "the source device, destination device or both "},
     {0x0B, "Aborted Cmd\tIndicates the target aborted the command. "},
     {0x0C, "Equal\tA SEARCH DATA command has satisfied an equal comparison. "},
-    {0x0D, "Volume Overflow\tIndicates that a buffered peripheral device has reached the end-of-partition and data may remain in the buffer that has not been written to the medium "},
+    {0x0D,
+     "Volume Overflow\tIndicates that a buffered peripheral device has reached the end-of-partition and data may "
+     "remain in the buffer that has not been written to the medium "},
     {0x0E, "Miscompare\tIndicates that the source data did not match the read from the medium. "},
     {0x0F, "Reserved "},
 };
@@ -342,32 +371,62 @@ StaticCodeTable<WORD>& ControllerSenseTextsStore()
 
 }  // namespace
 
-SrbStatusTexts::SrbStatusTexts() { SrbStatusTextsStore().FillOnce(SrbStatusTextsRows); }
+SrbStatusTexts::SrbStatusTexts()
+{
+    SrbStatusTextsStore().FillOnce(SrbStatusTextsRows);
+}
 
 SrbStatusTexts::~SrbStatusTexts() = default;
 
-const CodeTable<BYTE>& SrbStatusTexts::Table() { return SrbStatusTextsStore().Table(); }
+const CodeTable<BYTE>& SrbStatusTexts::Table()
+{
+    return SrbStatusTextsStore().Table();
+}
 
-ScsiStatusTexts::ScsiStatusTexts() { ScsiStatusTextsStore().FillOnce(ScsiStatusTextsRows); }
+ScsiStatusTexts::ScsiStatusTexts()
+{
+    ScsiStatusTextsStore().FillOnce(ScsiStatusTextsRows);
+}
 
 ScsiStatusTexts::~ScsiStatusTexts() = default;
 
-const CodeTable<BYTE>& ScsiStatusTexts::Table() { return ScsiStatusTextsStore().Table(); }
+const CodeTable<BYTE>& ScsiStatusTexts::Table()
+{
+    return ScsiStatusTextsStore().Table();
+}
 
-SenseKeyTexts::SenseKeyTexts() { SenseKeyTextsStore().FillOnce(SenseKeyTextsRows); }
+SenseKeyTexts::SenseKeyTexts()
+{
+    SenseKeyTextsStore().FillOnce(SenseKeyTextsRows);
+}
 
 SenseKeyTexts::~SenseKeyTexts() = default;
 
-const CodeTable<BYTE>& SenseKeyTexts::Table() { return SenseKeyTextsStore().Table(); }
+const CodeTable<BYTE>& SenseKeyTexts::Table()
+{
+    return SenseKeyTextsStore().Table();
+}
 
-AscAscqTexts::AscAscqTexts() { AscAscqTextsStore().FillOnce(AscAscqTextsRows); }
+AscAscqTexts::AscAscqTexts()
+{
+    AscAscqTextsStore().FillOnce(AscAscqTextsRows);
+}
 
 AscAscqTexts::~AscAscqTexts() = default;
 
-const CodeTable<WORD>& AscAscqTexts::Table() { return AscAscqTextsStore().Table(); }
+const CodeTable<WORD>& AscAscqTexts::Table()
+{
+    return AscAscqTextsStore().Table();
+}
 
-ControllerSenseTexts::ControllerSenseTexts() { ControllerSenseTextsStore().FillOnce(ControllerSenseTextsRows); }
+ControllerSenseTexts::ControllerSenseTexts()
+{
+    ControllerSenseTextsStore().FillOnce(ControllerSenseTextsRows);
+}
 
 ControllerSenseTexts::~ControllerSenseTexts() = default;
 
-const CodeTable<WORD>& ControllerSenseTexts::Table() { return ControllerSenseTextsStore().Table(); }
+const CodeTable<WORD>& ControllerSenseTexts::Table()
+{
+    return ControllerSenseTextsStore().Table();
+}

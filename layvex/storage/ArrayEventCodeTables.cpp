@@ -318,86 +318,170 @@ StaticCodeTable<BYTE>& DriveDropReasonNamesStore()
 
 }  // namespace
 
-CVarrowEventTypeNames::CVarrowEventTypeNames() { VarrowEventTypeNamesStore().FillOnce(VarrowEventTypeNamesRows); }
+CVarrowEventTypeNames::CVarrowEventTypeNames()
+{
+    VarrowEventTypeNamesStore().FillOnce(VarrowEventTypeNamesRows);
+}
 
 CVarrowEventTypeNames::~CVarrowEventTypeNames() = default;
 
-const CodeTable<BYTE>& CVarrowEventTypeNames::Table() { return VarrowEventTypeNamesStore().Table(); }
+const CodeTable<BYTE>& CVarrowEventTypeNames::Table()
+{
+    return VarrowEventTypeNamesStore().Table();
+}
 
-CScsiPhaseNames::CScsiPhaseNames() { ScsiPhaseNamesStore().FillOnce(ScsiPhaseNamesRows); }
+CScsiPhaseNames::CScsiPhaseNames()
+{
+    ScsiPhaseNamesStore().FillOnce(ScsiPhaseNamesRows);
+}
 
 CScsiPhaseNames::~CScsiPhaseNames() = default;
 
-const CodeTable<BYTE>& CScsiPhaseNames::Table() { return ScsiPhaseNamesStore().Table(); }
+const CodeTable<BYTE>& CScsiPhaseNames::Table()
+{
+    return ScsiPhaseNamesStore().Table();
+}
 
-CScsiEventStatusNames::CScsiEventStatusNames() { ScsiEventStatusNamesStore().FillOnce(ScsiEventStatusNamesRows); }
+CScsiEventStatusNames::CScsiEventStatusNames()
+{
+    ScsiEventStatusNamesStore().FillOnce(ScsiEventStatusNamesRows);
+}
 
 CScsiEventStatusNames::~CScsiEventStatusNames() = default;
 
-const CodeTable<BYTE>& CScsiEventStatusNames::Table() { return ScsiEventStatusNamesStore().Table(); }
+const CodeTable<BYTE>& CScsiEventStatusNames::Table()
+{
+    return ScsiEventStatusNamesStore().Table();
+}
 
-CScsiCommandNames::CScsiCommandNames() { ScsiCommandNamesStore().FillOnce(ScsiCommandNamesRows); }
+CScsiCommandNames::CScsiCommandNames()
+{
+    ScsiCommandNamesStore().FillOnce(ScsiCommandNamesRows);
+}
 
 CScsiCommandNames::~CScsiCommandNames() = default;
 
-const CodeTable<BYTE>& CScsiCommandNames::Table() { return ScsiCommandNamesStore().Table(); }
+const CodeTable<BYTE>& CScsiCommandNames::Table()
+{
+    return ScsiCommandNamesStore().Table();
+}
 
-CScsiStatusNames::CScsiStatusNames() { ScsiStatusNamesStore().FillOnce(ScsiStatusNamesRows); }
+CScsiStatusNames::CScsiStatusNames()
+{
+    ScsiStatusNamesStore().FillOnce(ScsiStatusNamesRows);
+}
 
 CScsiStatusNames::~CScsiStatusNames() = default;
 
-const CodeTable<BYTE>& CScsiStatusNames::Table() { return ScsiStatusNamesStore().Table(); }
+const CodeTable<BYTE>& CScsiStatusNames::Table()
+{
+    return ScsiStatusNamesStore().Table();
+}
 
-CScsiMessageNames::CScsiMessageNames() { ScsiMessageNamesStore().FillOnce(ScsiMessageNamesRows); }
+CScsiMessageNames::CScsiMessageNames()
+{
+    ScsiMessageNamesStore().FillOnce(ScsiMessageNamesRows);
+}
 
 CScsiMessageNames::~CScsiMessageNames() = default;
 
-const CodeTable<BYTE>& CScsiMessageNames::Table() { return ScsiMessageNamesStore().Table(); }
+const CodeTable<BYTE>& CScsiMessageNames::Table()
+{
+    return ScsiMessageNamesStore().Table();
+}
 
-CScsiTagNames::CScsiTagNames() { ScsiTagNamesStore().FillOnce(ScsiTagNamesRows); }
+CScsiTagNames::CScsiTagNames()
+{
+    ScsiTagNamesStore().FillOnce(ScsiTagNamesRows);
+}
 
 CScsiTagNames::~CScsiTagNames() = default;
 
-const CodeTable<BYTE>& CScsiTagNames::Table() { return ScsiTagNamesStore().Table(); }
+const CodeTable<BYTE>& CScsiTagNames::Table()
+{
+    return ScsiTagNamesStore().Table();
+}
 
-CSuccessFailureNames::CSuccessFailureNames() { SuccessFailureNamesStore().FillOnce(SuccessFailureNamesRows); }
+CSuccessFailureNames::CSuccessFailureNames()
+{
+    SuccessFailureNamesStore().FillOnce(SuccessFailureNamesRows);
+}
 
 CSuccessFailureNames::~CSuccessFailureNames() = default;
 
-const CodeTable<BYTE>& CSuccessFailureNames::Table() { return SuccessFailureNamesStore().Table(); }
+const CodeTable<BYTE>& CSuccessFailureNames::Table()
+{
+    return SuccessFailureNamesStore().Table();
+}
 
-CSensorKindNames::CSensorKindNames() { SensorKindNamesStore().FillOnce(SensorKindNamesRows); }
+CSensorKindNames::CSensorKindNames()
+{
+    SensorKindNamesStore().FillOnce(SensorKindNamesRows);
+}
 
 CSensorKindNames::~CSensorKindNames() = default;
 
-const CodeTable<BYTE>& CSensorKindNames::Table() { return SensorKindNamesStore().Table(); }
+const CodeTable<BYTE>& CSensorKindNames::Table()
+{
+    return SensorKindNamesStore().Table();
+}
 
-CSensorNames::CSensorNames() { SensorNamesStore().FillOnce(SensorNamesRows); }
+CSensorNames::CSensorNames()
+{
+    SensorNamesStore().FillOnce(SensorNamesRows);
+}
 
 CSensorNames::~CSensorNames() = default;
 
-const CodeTable<BYTE>& CSensorNames::Table() { return SensorNamesStore().Table(); }
+const CodeTable<BYTE>& CSensorNames::Table()
+{
+    return SensorNamesStore().Table();
+}
 
-CSensorStateNames::CSensorStateNames() { SensorStateNamesStore().FillOnce(SensorStateNamesRows); }
+CSensorStateNames::CSensorStateNames()
+{
+    SensorStateNamesStore().FillOnce(SensorStateNamesRows);
+}
 
 CSensorStateNames::~CSensorStateNames() = default;
 
-const CodeTable<BYTE>& CSensorStateNames::Table() { return SensorStateNamesStore().Table(); }
+const CodeTable<BYTE>& CSensorStateNames::Table()
+{
+    return SensorStateNamesStore().Table();
+}
 
-CSpareKindNames::CSpareKindNames() { SpareKindNamesStore().FillOnce(SpareKindNamesRows); }
+CSpareKindNames::CSpareKindNames()
+{
+    SpareKindNamesStore().FillOnce(SpareKindNamesRows);
+}
 
 CSpareKindNames::~CSpareKindNames() = default;
 
-const CodeTable<BYTE>& CSpareKindNames::Table() { return SpareKindNamesStore().Table(); }
+const CodeTable<BYTE>& CSpareKindNames::Table()
+{
+    return SpareKindNamesStore().Table();
+}
 
-CShutdownReasonNames::CShutdownReasonNames() { ShutdownReasonNamesStore().FillOnce(ShutdownReasonNamesRows); }
+CShutdownReasonNames::CShutdownReasonNames()
+{
+    ShutdownReasonNamesStore().FillOnce(ShutdownReasonNamesRows);
+}
 
 CShutdownReasonNames::~CShutdownReasonNames() = default;
 
-const CodeTable<BYTE>& CShutdownReasonNames::Table() { return ShutdownReasonNamesStore().Table(); }
+const CodeTable<BYTE>& CShutdownReasonNames::Table()
+{
+    return ShutdownReasonNamesStore().Table();
+}
 
-CDriveDropReasonNames::CDriveDropReasonNames() { DriveDropReasonNamesStore().FillOnce(DriveDropReasonNamesRows); }
+CDriveDropReasonNames::CDriveDropReasonNames()
+{
+    DriveDropReasonNamesStore().FillOnce(DriveDropReasonNamesRows);
+}
 
 CDriveDropReasonNames::~CDriveDropReasonNames() = default;
 
-const CodeTable<BYTE>& CDriveDropReasonNames::Table() { return DriveDropReasonNamesStore().Table(); }
+const CodeTable<BYTE>& CDriveDropReasonNames::Table()
+{
+    return DriveDropReasonNamesStore().Table();
+}

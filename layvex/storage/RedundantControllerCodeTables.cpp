@@ -357,134 +357,266 @@ StaticCodeTable<BYTE>& DriveValidationNamesStore()
 
 }  // namespace
 
-CVarrowRaidLevelNames::CVarrowRaidLevelNames() { VarrowRaidLevelNamesStore().FillOnce(VarrowRaidLevelNamesRows); }
+CVarrowRaidLevelNames::CVarrowRaidLevelNames()
+{
+    VarrowRaidLevelNamesStore().FillOnce(VarrowRaidLevelNamesRows);
+}
 
 CVarrowRaidLevelNames::~CVarrowRaidLevelNames() = default;
 
-const CodeTable<BYTE>& CVarrowRaidLevelNames::Table() { return VarrowRaidLevelNamesStore().Table(); }
+const CodeTable<BYTE>& CVarrowRaidLevelNames::Table()
+{
+    return VarrowRaidLevelNamesStore().Table();
+}
 
-CVarrowRaidStateNames::CVarrowRaidStateNames() { VarrowRaidStateNamesStore().FillOnce(VarrowRaidStateNamesRows); }
+CVarrowRaidStateNames::CVarrowRaidStateNames()
+{
+    VarrowRaidStateNamesStore().FillOnce(VarrowRaidStateNamesRows);
+}
 
 CVarrowRaidStateNames::~CVarrowRaidStateNames() = default;
 
-const CodeTable<BYTE>& CVarrowRaidStateNames::Table() { return VarrowRaidStateNamesStore().Table(); }
+const CodeTable<BYTE>& CVarrowRaidStateNames::Table()
+{
+    return VarrowRaidStateNamesStore().Table();
+}
 
-CRctrOpcodeNames::CRctrOpcodeNames() { RctrOpcodeNamesStore().FillOnce(RctrOpcodeNamesRows); }
+CRctrOpcodeNames::CRctrOpcodeNames()
+{
+    RctrOpcodeNamesStore().FillOnce(RctrOpcodeNamesRows);
+}
 
 CRctrOpcodeNames::~CRctrOpcodeNames() = default;
 
-const CodeTable<BYTE>& CRctrOpcodeNames::Table() { return RctrOpcodeNamesStore().Table(); }
+const CodeTable<BYTE>& CRctrOpcodeNames::Table()
+{
+    return RctrOpcodeNamesStore().Table();
+}
 
-CBindFailReasonNames::CBindFailReasonNames() { BindFailReasonNamesStore().FillOnce(BindFailReasonNamesRows); }
+CBindFailReasonNames::CBindFailReasonNames()
+{
+    BindFailReasonNamesStore().FillOnce(BindFailReasonNamesRows);
+}
 
 CBindFailReasonNames::~CBindFailReasonNames() = default;
 
-const CodeTable<BYTE>& CBindFailReasonNames::Table() { return BindFailReasonNamesStore().Table(); }
+const CodeTable<BYTE>& CBindFailReasonNames::Table()
+{
+    return BindFailReasonNamesStore().Table();
+}
 
-CSwitchOverReasonNames::CSwitchOverReasonNames() { SwitchOverReasonNamesStore().FillOnce(SwitchOverReasonNamesRows); }
+CSwitchOverReasonNames::CSwitchOverReasonNames()
+{
+    SwitchOverReasonNamesStore().FillOnce(SwitchOverReasonNamesRows);
+}
 
 CSwitchOverReasonNames::~CSwitchOverReasonNames() = default;
 
-const CodeTable<BYTE>& CSwitchOverReasonNames::Table() { return SwitchOverReasonNamesStore().Table(); }
+const CodeTable<BYTE>& CSwitchOverReasonNames::Table()
+{
+    return SwitchOverReasonNamesStore().Table();
+}
 
-CControllerFailureNames::CControllerFailureNames() { ControllerFailureNamesStore().FillOnce(ControllerFailureNamesRows); }
+CControllerFailureNames::CControllerFailureNames()
+{
+    ControllerFailureNamesStore().FillOnce(ControllerFailureNamesRows);
+}
 
 CControllerFailureNames::~CControllerFailureNames() = default;
 
-const CodeTable<BYTE>& CControllerFailureNames::Table() { return ControllerFailureNamesStore().Table(); }
+const CodeTable<BYTE>& CControllerFailureNames::Table()
+{
+    return ControllerFailureNamesStore().Table();
+}
 
-CControllerModeNames::CControllerModeNames() { ControllerModeNamesStore().FillOnce(ControllerModeNamesRows); }
+CControllerModeNames::CControllerModeNames()
+{
+    ControllerModeNamesStore().FillOnce(ControllerModeNamesRows);
+}
 
 CControllerModeNames::~CControllerModeNames() = default;
 
-const CodeTable<BYTE>& CControllerModeNames::Table() { return ControllerModeNamesStore().Table(); }
+const CodeTable<BYTE>& CControllerModeNames::Table()
+{
+    return ControllerModeNamesStore().Table();
+}
 
-CModuleSlotStateNames::CModuleSlotStateNames() { ModuleSlotStateNamesStore().FillOnce(ModuleSlotStateNamesRows); }
+CModuleSlotStateNames::CModuleSlotStateNames()
+{
+    ModuleSlotStateNamesStore().FillOnce(ModuleSlotStateNamesRows);
+}
 
 CModuleSlotStateNames::~CModuleSlotStateNames() = default;
 
-const CodeTable<BYTE>& CModuleSlotStateNames::Table() { return ModuleSlotStateNamesStore().Table(); }
+const CodeTable<BYTE>& CModuleSlotStateNames::Table()
+{
+    return ModuleSlotStateNamesStore().Table();
+}
 
-CHostTransferModeNames::CHostTransferModeNames() { HostTransferModeNamesStore().FillOnce(HostTransferModeNamesRows); }
+CHostTransferModeNames::CHostTransferModeNames()
+{
+    HostTransferModeNamesStore().FillOnce(HostTransferModeNamesRows);
+}
 
 CHostTransferModeNames::~CHostTransferModeNames() = default;
 
-const CodeTable<BYTE>& CHostTransferModeNames::Table() { return HostTransferModeNamesStore().Table(); }
+const CodeTable<BYTE>& CHostTransferModeNames::Table()
+{
+    return HostTransferModeNamesStore().Table();
+}
 
-CBusWidthNames::CBusWidthNames() { BusWidthNamesStore().FillOnce(BusWidthNamesRows); }
+CBusWidthNames::CBusWidthNames()
+{
+    BusWidthNamesStore().FillOnce(BusWidthNamesRows);
+}
 
 CBusWidthNames::~CBusWidthNames() = default;
 
-const CodeTable<BYTE>& CBusWidthNames::Table() { return BusWidthNamesStore().Table(); }
+const CodeTable<BYTE>& CBusWidthNames::Table()
+{
+    return BusWidthNamesStore().Table();
+}
 
-CRaidsetStateNames::CRaidsetStateNames() { RaidsetStateNamesStore().FillOnce(RaidsetStateNamesRows); }
+CRaidsetStateNames::CRaidsetStateNames()
+{
+    RaidsetStateNamesStore().FillOnce(RaidsetStateNamesRows);
+}
 
 CRaidsetStateNames::~CRaidsetStateNames() = default;
 
-const CodeTable<BYTE>& CRaidsetStateNames::Table() { return RaidsetStateNamesStore().Table(); }
+const CodeTable<BYTE>& CRaidsetStateNames::Table()
+{
+    return RaidsetStateNamesStore().Table();
+}
 
-CTimerExpiryNames::CTimerExpiryNames() { TimerExpiryNamesStore().FillOnce(TimerExpiryNamesRows); }
+CTimerExpiryNames::CTimerExpiryNames()
+{
+    TimerExpiryNamesStore().FillOnce(TimerExpiryNamesRows);
+}
 
 CTimerExpiryNames::~CTimerExpiryNames() = default;
 
-const CodeTable<BYTE>& CTimerExpiryNames::Table() { return TimerExpiryNamesStore().Table(); }
+const CodeTable<BYTE>& CTimerExpiryNames::Table()
+{
+    return TimerExpiryNamesStore().Table();
+}
 
-CRaidsetChangeNames::CRaidsetChangeNames() { RaidsetChangeNamesStore().FillOnce(RaidsetChangeNamesRows); }
+CRaidsetChangeNames::CRaidsetChangeNames()
+{
+    RaidsetChangeNamesStore().FillOnce(RaidsetChangeNamesRows);
+}
 
 CRaidsetChangeNames::~CRaidsetChangeNames() = default;
 
-const CodeTable<BYTE>& CRaidsetChangeNames::Table() { return RaidsetChangeNamesStore().Table(); }
+const CodeTable<BYTE>& CRaidsetChangeNames::Table()
+{
+    return RaidsetChangeNamesStore().Table();
+}
 
-CRctrStatusNames::CRctrStatusNames() { RctrStatusNamesStore().FillOnce(RctrStatusNamesRows); }
+CRctrStatusNames::CRctrStatusNames()
+{
+    RctrStatusNamesStore().FillOnce(RctrStatusNamesRows);
+}
 
 CRctrStatusNames::~CRctrStatusNames() = default;
 
-const CodeTable<BYTE>& CRctrStatusNames::Table() { return RctrStatusNamesStore().Table(); }
+const CodeTable<BYTE>& CRctrStatusNames::Table()
+{
+    return RctrStatusNamesStore().Table();
+}
 
-CLockActionNames::CLockActionNames() { LockActionNamesStore().FillOnce(LockActionNamesRows); }
+CLockActionNames::CLockActionNames()
+{
+    LockActionNamesStore().FillOnce(LockActionNamesRows);
+}
 
 CLockActionNames::~CLockActionNames() = default;
 
-const CodeTable<BYTE>& CLockActionNames::Table() { return LockActionNamesStore().Table(); }
+const CodeTable<BYTE>& CLockActionNames::Table()
+{
+    return LockActionNamesStore().Table();
+}
 
-CRctrCommandNames::CRctrCommandNames() { RctrCommandNamesStore().FillOnce(RctrCommandNamesRows); }
+CRctrCommandNames::CRctrCommandNames()
+{
+    RctrCommandNamesStore().FillOnce(RctrCommandNamesRows);
+}
 
 CRctrCommandNames::~CRctrCommandNames() = default;
 
-const CodeTable<BYTE>& CRctrCommandNames::Table() { return RctrCommandNamesStore().Table(); }
+const CodeTable<BYTE>& CRctrCommandNames::Table()
+{
+    return RctrCommandNamesStore().Table();
+}
 
-CControllerStateNames::CControllerStateNames() { ControllerStateNamesStore().FillOnce(ControllerStateNamesRows); }
+CControllerStateNames::CControllerStateNames()
+{
+    ControllerStateNamesStore().FillOnce(ControllerStateNamesRows);
+}
 
 CControllerStateNames::~CControllerStateNames() = default;
 
-const CodeTable<BYTE>& CControllerStateNames::Table() { return ControllerStateNamesStore().Table(); }
+const CodeTable<BYTE>& CControllerStateNames::Table()
+{
+    return ControllerStateNamesStore().Table();
+}
 
-CDriveRequestNames::CDriveRequestNames() { DriveRequestNamesStore().FillOnce(DriveRequestNamesRows); }
+CDriveRequestNames::CDriveRequestNames()
+{
+    DriveRequestNamesStore().FillOnce(DriveRequestNamesRows);
+}
 
 CDriveRequestNames::~CDriveRequestNames() = default;
 
-const CodeTable<BYTE>& CDriveRequestNames::Table() { return DriveRequestNamesStore().Table(); }
+const CodeTable<BYTE>& CDriveRequestNames::Table()
+{
+    return DriveRequestNamesStore().Table();
+}
 
-CBindStateNames::CBindStateNames() { BindStateNamesStore().FillOnce(BindStateNamesRows); }
+CBindStateNames::CBindStateNames()
+{
+    BindStateNamesStore().FillOnce(BindStateNamesRows);
+}
 
 CBindStateNames::~CBindStateNames() = default;
 
-const CodeTable<BYTE>& CBindStateNames::Table() { return BindStateNamesStore().Table(); }
+const CodeTable<BYTE>& CBindStateNames::Table()
+{
+    return BindStateNamesStore().Table();
+}
 
-CPeaErrorNames::CPeaErrorNames() { PeaErrorNamesStore().FillOnce(PeaErrorNamesRows); }
+CPeaErrorNames::CPeaErrorNames()
+{
+    PeaErrorNamesStore().FillOnce(PeaErrorNamesRows);
+}
 
 CPeaErrorNames::~CPeaErrorNames() = default;
 
-const CodeTable<BYTE>& CPeaErrorNames::Table() { return PeaErrorNamesStore().Table(); }
+const CodeTable<BYTE>& CPeaErrorNames::Table()
+{
+    return PeaErrorNamesStore().Table();
+}
 
-CForcedErrorActionNames::CForcedErrorActionNames() { ForcedErrorActionNamesStore().FillOnce(ForcedErrorActionNamesRows); }
+CForcedErrorActionNames::CForcedErrorActionNames()
+{
+    ForcedErrorActionNamesStore().FillOnce(ForcedErrorActionNamesRows);
+}
 
 CForcedErrorActionNames::~CForcedErrorActionNames() = default;
 
-const CodeTable<BYTE>& CForcedErrorActionNames::Table() { return ForcedErrorActionNamesStore().Table(); }
+const CodeTable<BYTE>& CForcedErrorActionNames::Table()
+{
+    return ForcedErrorActionNamesStore().Table();
+}
 
-CDriveValidationNames::CDriveValidationNames() { DriveValidationNamesStore().FillOnce(DriveValidationNamesRows); }
+CDriveValidationNames::CDriveValidationNames()
+{
+    DriveValidationNamesStore().FillOnce(DriveValidationNamesRows);
+}
 
 CDriveValidationNames::~CDriveValidationNames() = default;
 
-const CodeTable<BYTE>& CDriveValidationNames::Table() { return DriveValidationNamesStore().Table(); }
+const CodeTable<BYTE>& CDriveValidationNames::Table()
+{
+    return DriveValidationNamesStore().Table();
+}

@@ -11,6 +11,6 @@ bool DLoadInstances();                  // makes every record of the session's s
 // directory, flushed and synced, renamed over the old one. 1 written, 0 failed (the old
 // file is then untouched).
 int DSaveInstances(const char* path);
-bool CreateQVM(const char* path);       // a new state file with no records
+bool CreateQVM(const char* path);  // a new state file with no records
 
 }  // namespace engine

@@ -17,26 +17,44 @@ enum class ValueKind { Nothing, Symbol, String, Integer, Float, InstanceName, Mu
 
 // A value copied out of the engine at once (engine values die at later calls).
 struct Value {
-  ValueKind kind = ValueKind::Nothing;
-  std::string text;            // symbol, string or instance-name text; printed form of Other
-  std::int64_t integer = 0;
-  double real = 0.0;
-  std::vector<Value> items;    // multifield members
+    ValueKind kind = ValueKind::Nothing;
+    std::string text;  // symbol, string or instance-name text; printed form of Other
+    std::int64_t integer = 0;
+    double real = 0.0;
+    std::vector<Value> items;  // multifield members
 
-  bool IsLexeme() const { return kind == ValueKind::Symbol || kind == ValueKind::String; }
-  static Value Lexeme(ValueKind k, std::string s) { Value x; x.kind = k; x.text = std::move(s); return x; }
-  static Value Symbol(std::string s) { return Lexeme(ValueKind::Symbol, std::move(s)); }
-  static Value String(std::string s) { return Lexeme(ValueKind::String, std::move(s)); }
-  static Value Instance(std::string s) { return Lexeme(ValueKind::InstanceName, std::move(s)); }
-  static Value Integer(std::int64_t v) { Value x; x.kind = ValueKind::Integer; x.integer = v; return x; }
-  static Value List(std::vector<Value> v) { Value x; x.kind = ValueKind::Multifield; x.items = std::move(v); return x; }
+    bool IsLexeme() const { return kind == ValueKind::Symbol || kind == ValueKind::String; }
+    static Value Lexeme(ValueKind k, std::string s)
+    {
+        Value x;
+        x.kind = k;
+        x.text = std::move(s);
+        return x;
+    }
+    static Value Symbol(std::string s) { return Lexeme(ValueKind::Symbol, std::move(s)); }
+    static Value String(std::string s) { return Lexeme(ValueKind::String, std::move(s)); }
+    static Value Instance(std::string s) { return Lexeme(ValueKind::InstanceName, std::move(s)); }
+    static Value Integer(std::int64_t v)
+    {
+        Value x;
+        x.kind = ValueKind::Integer;
+        x.integer = v;
+        return x;
+    }
+    static Value List(std::vector<Value> v)
+    {
+        Value x;
+        x.kind = ValueKind::Multifield;
+        x.items = std::move(v);
+        return x;
+    }
 };
 
 // An instance as the module of its class and its name; found again by that pair.
 struct InstanceRef {
-  std::string module;
-  std::string name;
-  std::string Qualified() const { return module + "::" + name; }
+    std::string module;
+    std::string name;
+    std::string Qualified() const { return module + "::" + name; }
 };
 
 using SlotValues = std::vector<std::pair<std::string, Value>>;
@@ -64,12 +82,12 @@ void SetAfterReset(void (*fn)());     // runs after every reset
 // Commands.
 void ClearFocusStack();
 void Reset();
-bool Clear();                          // false when the engine refused to clear
+bool Clear();  // false when the engine refused to clear
 bool Build(std::string_view construct);
 bool Eval(std::string_view expression, Value* result = nullptr);
-int Load(const char* path);            // 1 loaded, 0 not opened, -1 errors
+int Load(const char* path);  // 1 loaded, 0 not opened, -1 errors
 bool Bload(const char* path);
-void ClearFlags();                     // halt and evaluation-error flags
+void ClearFlags();  // halt and evaluation-error flags
 void SetConserveMemory(bool on);
 bool SetAutoFloatDividend(bool on);
 bool SetDynamicConstraintChecking(bool on);
@@ -79,13 +97,13 @@ void ExitRouter(int code);
 
 // Rules. dRun counts the warnings and errors raised while the rules execute.
 std::int32_t dRun(std::int32_t limit, int* warnings, int* errors);
-std::string WRGetFocus();              // focus module while rules execute, else empty
+std::string WRGetFocus();  // focus module while rules execute, else empty
 
 // Modules.
 bool ModuleExists(const std::string& module);
 bool Focus(const std::string& module);
 bool SetCurrentModule(const std::string& module);
-Value ModuleList();                    // multifield of module names, the engine's order
+Value ModuleList();  // multifield of module names, the engine's order
 
 // Facts.
 bool AssertString(const std::string& fact);
@@ -104,20 +122,21 @@ bool SlotExists(const std::string& cls, const std::string& slot, bool inherited)
 std::vector<std::string> ClassSlots(const std::string& cls, bool inherited);
 bool HasHandler(const std::string& cls, const std::string& handler);  // inherited ones too
 bool HasInstances(const std::string& cls);
-std::vector<InstanceRef> Instances(const std::string& cls);           // direct instances
+std::vector<InstanceRef> Instances(const std::string& cls);  // direct instances
 
 // Instances.
 bool InstanceExists(const InstanceRef& ins);
 bool GetSlot(const InstanceRef& ins, const std::string& slot, Value* value);
-bool Send(const InstanceRef& ins, const std::string& message, const std::vector<Value>& args,
-          Value* result = nullptr);
+bool Send(const InstanceRef& ins, const std::string& message, const std::vector<Value>& args, Value* result = nullptr);
 bool DeleteInstance(const InstanceRef& ins);
 bool DeleteAllInstances();
 // "([name] of cls (slot v…)…)" as saved; the new instance's name goes to *name.
 bool MakeInstanceFromText(const std::string& text, std::string* name = nullptr);
 // Slot values go to the engine as values, never as text to parse, so outside text stays
 // data. An empty name takes the next (gensym*) name.
-bool MakeInstance(const std::string& name, const std::string& cls, const SlotValues& slots,
+bool MakeInstance(const std::string& name,
+                  const std::string& cls,
+                  const SlotValues& slots,
                   std::string* madeName = nullptr);
 std::string PrintInstance(const InstanceRef& ins);  // the saved form, reloadable from any module
 bool InstancesChanged();
@@ -129,15 +148,20 @@ std::string Quoted(std::string_view text);
 std::string ValueText(const Value& v);  // a reloadable literal (multifield: members spaced)
 
 // Routers.
-bool AddRouter(const char* name, int priority, RouterQuery query, RouterPrint print, RouterGetc getc,
-               RouterUngetc ungetc, RouterExit exit);
+bool AddRouter(const char* name,
+               int priority,
+               RouterQuery query,
+               RouterPrint print,
+               RouterGetc getc,
+               RouterUngetc ungetc,
+               RouterExit exit);
 bool DeleteRouter(const char* name);
 void PrintRouter(const char* logicalName, const char* text);
 
 // Watch and dribble.
 bool Watch(const char* item);
 bool Unwatch(const char* item);
-int GetWatchItem(const char* item);    // 1 on, 0 off, -1 unknown
+int GetWatchItem(const char* item);  // 1 on, 0 off, -1 unknown
 bool DribbleOn(const char* path);
 bool DribbleOff();
 bool DribbleActive();

@@ -23,21 +23,21 @@ constexpr std::uint8_t kNameSeed = 0x5D;
 constexpr const char* kStateFileName = "OrvelInstFile";
 
 struct FileHeader {
-  std::uint32_t signature = kFileSignature;
-  std::uint8_t nameSeed = kNameSeed;
-  std::uint8_t version = kFileVersion;
-  std::string name;
-  std::uint32_t timeWritten = 0;
-  std::uint32_t recordCount = 0;
-  std::uint32_t firstRecord = kFileHeaderSize;
-  std::uint32_t longestRecord = 0;
+    std::uint32_t signature = kFileSignature;
+    std::uint8_t nameSeed = kNameSeed;
+    std::uint8_t version = kFileVersion;
+    std::string name;
+    std::uint32_t timeWritten = 0;
+    std::uint32_t recordCount = 0;
+    std::uint32_t firstRecord = kFileHeaderSize;
+    std::uint32_t longestRecord = 0;
 };
 
 struct RecordHeader {
-  std::uint32_t check = 0;
-  std::uint32_t seed = 0;
-  std::uint32_t length = 0;
-  std::uint32_t revision = 0;
+    std::uint32_t check = 0;
+    std::uint32_t seed = 0;
+    std::uint32_t length = 0;
+    std::uint32_t revision = 0;
 };
 
 // Scrambles in place and returns the counter after the last byte (the check value).
@@ -60,29 +60,39 @@ std::uint32_t CurrentFileTime();
 // Writes a whole file: provisional header, records, final header. Every step reports its
 // own failure, so that a caller can name the step that failed.
 class EngineFileWriter {
- public:
-  enum class Fault { None, Header, Record, FinalHeader, Flush };
-  EngineFileWriter(std::FILE* stream, std::string name, std::uint32_t revision);
-  bool Begin();
-  bool Add(std::string_view text);  // seed: the record's ordinal number
-  bool Finish();
-  Fault LastFault() const { return m_fault; }
+public:
+    enum class Fault { None, Header, Record, FinalHeader, Flush };
+    EngineFileWriter(std::FILE* stream, std::string name, std::uint32_t revision);
+    bool Begin();
+    bool Add(std::string_view text);  // seed: the record's ordinal number
+    bool Finish();
+    Fault LastFault() const { return m_fault; }
 
- private:
-  std::FILE* m_stream;
-  FileHeader m_header;
-  std::uint32_t m_revision;
-  std::string m_buffer;
-  Fault m_fault = Fault::None;
+private:
+    std::FILE* m_stream;
+    FileHeader m_header;
+    std::uint32_t m_revision;
+    std::string m_buffer;
+    Fault m_fault = Fault::None;
 };
 
 // Reads a whole file. Each fault is handed to onFault; each record that passes its check
 // to onRecord, which returns false when the text could not be used. A bad record does not
 // stop the read; a fault that leaves the rest unreadable does. True when nothing failed.
 enum class ReadFault {
-  HeaderRead, Signature, Version, Name, Alloc, Seek, TooLong, RecordHeaderRead, RecordRead, Check
+    HeaderRead,
+    Signature,
+    Version,
+    Name,
+    Alloc,
+    Seek,
+    TooLong,
+    RecordHeaderRead,
+    RecordRead,
+    Check
 };
-bool ReadEngineFile(std::FILE* stream, const std::function<void(ReadFault)>& onFault,
+bool ReadEngineFile(std::FILE* stream,
+                    const std::function<void(ReadFault)>& onFault,
                     const std::function<bool(std::string_view)>& onRecord);
 
 }  // namespace engine

@@ -21,9 +21,9 @@ int InferenceEngine(std::int32_t& fired, const char* className);
 // The reporting block: the mode on entry (0 all, 1 ready and confirmed, 2 ready), the
 // smallest positive wait of a report on return.
 struct ReportBlock {
-  int modeOrWait = 0;
-  CommunicateCallback callback = nullptr;
-  void* user = nullptr;
+    int modeOrWait = 0;
+    CommunicateCallback callback = nullptr;
+    void* user = nullptr;
 };
 bool ReportingWalk(ReportBlock* block, const char* className);
 

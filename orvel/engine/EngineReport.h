@@ -7,12 +7,12 @@
 namespace engine {
 
 enum ErrorCode : int {
-  kNoError = 0,
-  kFailure = -1,
-  kBadData = -2,
-  kInterfaceViolation = -4,
-  kEngineWarnings = -5,
-  kEngineErrors = -6,
+    kNoError = 0,
+    kFailure = -1,
+    kBadData = -2,
+    kInterfaceViolation = -4,
+    kEngineWarnings = -5,
+    kEngineErrors = -6,
 };
 
 constexpr std::size_t kMaxMessageLine = 254;  // characters before the final newline
@@ -20,8 +20,7 @@ constexpr std::size_t kMaxMessageLine = 254;  // characters before the final new
 std::string FormatMessageLine(const std::string& op, const std::string& text, const std::string& detail);
 
 // Kind 0: to "werror" once an environment exists, else to standard output.
-void Report(const std::string& op, const std::string& text, const std::string& detail = "",
-            int code = kFailure);
+void Report(const std::string& op, const std::string& text, const std::string& detail = "", int code = kFailure);
 // Kind 1 (interface violation, code -4): to the interface-error handler, else standard output.
 void ReportInterface(const std::string& op, const std::string& text, const std::string& detail);
 

@@ -2,9 +2,10 @@
 
 namespace engine {
 
-EngineSession& Session() {
-  static EngineSession session;
-  return session;
+EngineSession& Session()
+{
+    static EngineSession session;
+    return session;
 }
 
 }  // namespace engine

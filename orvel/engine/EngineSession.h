@@ -18,15 +18,15 @@ constexpr std::size_t kMaxClassName = 255;
 constexpr const char* kLibraryModule = "mdOrVEL";
 
 struct EngineSession {
-  int state = kNoEnvironment;
-  std::FILE* classStream = nullptr;  // not owned
-  std::string statePath;
-  std::string onlineFact = "(ORVEL OFFLINE)";
-  std::string debugFact = "(KRS DEBUG OFF)";
-  std::int64_t revision = 0;
-  std::atomic<bool> abort{false};
-  std::vector<std::string> loadedRuleSets;
-  std::string instanceName;  // name of the instance made last
+    int state = kNoEnvironment;
+    std::FILE* classStream = nullptr;  // not owned
+    std::string statePath;
+    std::string onlineFact = "(ORVEL OFFLINE)";
+    std::string debugFact = "(KRS DEBUG OFF)";
+    std::int64_t revision = 0;
+    std::atomic<bool> abort{false};
+    std::vector<std::string> loadedRuleSets;
+    std::string instanceName;  // name of the instance made last
 };
 
 EngineSession& Session();

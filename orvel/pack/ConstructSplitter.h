@@ -6,9 +6,9 @@
 #include <vector>
 
 struct SplitResult {
-  std::vector<std::string> constructs;
-  std::string error;  // empty when the text split cleanly
-  int errorLine = 0;
+    std::vector<std::string> constructs;
+    std::string error;  // empty when the text split cleanly
+    int errorLine = 0;
 };
 
 // Comments (';' to the end of the line) are dropped; strings are kept as written.

@@ -13,342 +13,478 @@
 
 // Placed right before the text; capacity 0 marks the shared empty text, which is never written.
 struct CString::Header {
-  int length;
-  int capacity;
+    int length;
+    int capacity;
 };
 
 namespace {
 
 struct EmptyText {
-  int length = 0;
-  int capacity = 0;
-  char terminator = '\0';
+    int length = 0;
+    int capacity = 0;
+    char terminator = '\0';
 };
 static_assert(offsetof(EmptyText, terminator) == 2 * sizeof(int));
 EmptyText emptyText;
 
-char* EmptyData() { return &emptyText.terminator; }
+char* EmptyData()
+{
+    return &emptyText.terminator;
+}
 
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+char AsciiUpper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+char AsciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+bool IsBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
-int CheckedLength(std::size_t n) {
-  if (n > static_cast<std::size_t>(INT_MAX) - 64) throw std::length_error("CString too long");
-  return static_cast<int>(n);
+int CheckedLength(std::size_t n)
+{
+    if (n > static_cast<std::size_t>(INT_MAX) - 64)
+        throw std::length_error("CString too long");
+    return static_cast<int>(n);
 }
 
 }  // namespace
 
 CString::CString() : m_pchData(EmptyData()) {}
 
-CString::CString(const CString& other) : m_pchData(EmptyData()) { Assign(other.m_pchData, other.GetLength()); }
-
-CString::CString(CString&& other) noexcept : m_pchData(other.m_pchData) { other.m_pchData = EmptyData(); }
-
-CString::CString(const char* text) : m_pchData(EmptyData()) {
-  if (text != nullptr) Assign(text, CheckedLength(std::strlen(text)));
+CString::CString(const CString& other) : m_pchData(EmptyData())
+{
+    Assign(other.m_pchData, other.GetLength());
 }
 
-CString::CString(const char* text, int length) : m_pchData(EmptyData()) {
-  if (text != nullptr && length > 0) Assign(text, length);
-}
-
-CString::CString(char ch, int repeat) : m_pchData(EmptyData()) {
-  if (repeat <= 0) return;
-  Reserve(repeat);
-  std::memset(m_pchData, ch, static_cast<std::size_t>(repeat));
-  m_pchData[repeat] = '\0';
-  GetHeader()->length = repeat;
-}
-
-CString::~CString() { Empty(); }
-
-CString& CString::operator=(const CString& other) {
-  if (this != &other) Assign(other.m_pchData, other.GetLength());
-  return *this;
-}
-
-CString& CString::operator=(CString&& other) noexcept {
-  if (this != &other) {
-    Empty();
-    m_pchData = other.m_pchData;
+CString::CString(CString&& other) noexcept : m_pchData(other.m_pchData)
+{
     other.m_pchData = EmptyData();
-  }
-  return *this;
 }
 
-CString& CString::operator=(const char* text) {
-  if (text == nullptr) {
+CString::CString(const char* text) : m_pchData(EmptyData())
+{
+    if (text != nullptr)
+        Assign(text, CheckedLength(std::strlen(text)));
+}
+
+CString::CString(const char* text, int length) : m_pchData(EmptyData())
+{
+    if (text != nullptr && length > 0)
+        Assign(text, length);
+}
+
+CString::CString(char ch, int repeat) : m_pchData(EmptyData())
+{
+    if (repeat <= 0)
+        return;
+    Reserve(repeat);
+    std::memset(m_pchData, ch, static_cast<std::size_t>(repeat));
+    m_pchData[repeat] = '\0';
+    GetHeader()->length = repeat;
+}
+
+CString::~CString()
+{
     Empty();
-  } else {
-    Assign(text, CheckedLength(std::strlen(text)));
-  }
-  return *this;
 }
 
-CString& CString::operator=(char ch) {
-  Assign(&ch, 1);
-  return *this;
+CString& CString::operator=(const CString& other)
+{
+    if (this != &other)
+        Assign(other.m_pchData, other.GetLength());
+    return *this;
 }
 
-CString& CString::operator+=(const CString& other) {
-  Append(other.m_pchData, other.GetLength());
-  return *this;
-}
-
-CString& CString::operator+=(const char* text) {
-  if (text != nullptr) Append(text, CheckedLength(std::strlen(text)));
-  return *this;
-}
-
-CString& CString::operator+=(char ch) {
-  Append(&ch, 1);
-  return *this;
-}
-
-CString::Header* CString::GetHeader() const {
-  return reinterpret_cast<Header*>(m_pchData - sizeof(Header));
-}
-
-int CString::GetLength() const { return GetHeader()->length; }
-
-void CString::Empty() {
-  Header* header = GetHeader();
-  if (header->capacity != 0) ::operator delete(header);
-  m_pchData = EmptyData();
-}
-
-void CString::Reserve(int capacity) {
-  Header* old = GetHeader();
-  if (capacity <= old->capacity) return;
-  std::size_t bytes = sizeof(Header) + static_cast<std::size_t>(capacity) + 1;
-  Header* fresh = static_cast<Header*>(::operator new(bytes));
-  fresh->length = old->length;
-  fresh->capacity = capacity;
-  char* text = reinterpret_cast<char*>(fresh) + sizeof(Header);
-  std::memcpy(text, m_pchData, static_cast<std::size_t>(old->length) + 1);
-  if (old->capacity != 0) ::operator delete(old);
-  m_pchData = text;
-}
-
-void CString::Assign(const char* text, int length) {
-  if (length <= 0) {
-    Empty();
-    return;
-  }
-  if (length > GetHeader()->capacity) {
-    // The source may lie inside this string's own buffer: build aside, then swap in.
-    CString fresh;
-    fresh.Reserve(length);
-    std::memcpy(fresh.m_pchData, text, static_cast<std::size_t>(length));
-    fresh.m_pchData[length] = '\0';
-    fresh.GetHeader()->length = length;
-    *this = std::move(fresh);
-    return;
-  }
-  std::memmove(m_pchData, text, static_cast<std::size_t>(length));
-  m_pchData[length] = '\0';
-  GetHeader()->length = length;
-}
-
-void CString::Append(const char* text, int length) {
-  if (length <= 0) return;
-  int old = GetLength();
-  int total = CheckedLength(static_cast<std::size_t>(old) + static_cast<std::size_t>(length));
-  if (total > GetHeader()->capacity) {
-    CString fresh;
-    fresh.Reserve(std::max(total, CheckedLength(static_cast<std::size_t>(old) * 2)));
-    std::memcpy(fresh.m_pchData, m_pchData, static_cast<std::size_t>(old));
-    std::memcpy(fresh.m_pchData + old, text, static_cast<std::size_t>(length));
-    fresh.m_pchData[total] = '\0';
-    fresh.GetHeader()->length = total;
-    *this = std::move(fresh);
-    return;
-  }
-  std::memmove(m_pchData + old, text, static_cast<std::size_t>(length));
-  m_pchData[total] = '\0';
-  GetHeader()->length = total;
-}
-
-char CString::GetAt(int index) const { return (index < 0 || index >= GetLength()) ? '\0' : m_pchData[index]; }
-
-void CString::SetAt(int index, char ch) {
-  if (index >= 0 && index < GetLength()) m_pchData[index] = ch;
-}
-
-CString CString::Left(int count) const { return CString(m_pchData, std::clamp(count, 0, GetLength())); }
-
-CString CString::Mid(int first) const { return Mid(first, GetLength()); }
-
-CString CString::Mid(int first, int count) const {
-  int length = GetLength();
-  first = std::clamp(first, 0, length);
-  count = std::clamp(count, 0, length - first);
-  return CString(m_pchData + first, count);
-}
-
-CString CString::Right(int count) const {
-  int length = GetLength();
-  count = std::clamp(count, 0, length);
-  return CString(m_pchData + length - count, count);
-}
-
-int CString::Find(char ch, int start) const {
-  int length = GetLength();
-  if (start < 0 || start >= length) return -1;
-  const void* hit = std::memchr(m_pchData + start, ch, static_cast<std::size_t>(length - start));
-  return hit == nullptr ? -1 : static_cast<int>(static_cast<const char*>(hit) - m_pchData);
-}
-
-int CString::Find(const char* sub, int start) const {
-  int length = GetLength();
-  if (sub == nullptr || start < 0 || start > length) return -1;
-  std::size_t at = std::string_view(m_pchData, static_cast<std::size_t>(length)).find(sub, static_cast<std::size_t>(start));
-  return at == std::string_view::npos ? -1 : static_cast<int>(at);
-}
-
-int CString::ReverseFind(char ch) const {
-  std::size_t at = std::string_view(m_pchData, static_cast<std::size_t>(GetLength())).rfind(ch);
-  return at == std::string_view::npos ? -1 : static_cast<int>(at);
-}
-
-void CString::MakeUpper() { std::transform(m_pchData, m_pchData + GetLength(), m_pchData, AsciiUpper); }
-
-void CString::MakeLower() { std::transform(m_pchData, m_pchData + GetLength(), m_pchData, AsciiLower); }
-
-void CString::TrimLeft() {
-  int length = GetLength();
-  int skip = 0;
-  while (skip < length && IsBlank(m_pchData[skip])) ++skip;
-  if (skip > 0) Assign(m_pchData + skip, length - skip);
-}
-
-void CString::TrimRight() {
-  int length = GetLength();
-  while (length > 0 && IsBlank(m_pchData[length - 1])) --length;
-  if (length != GetLength()) Assign(m_pchData, length);
-}
-
-int CString::Compare(const char* other) const { return std::strcmp(m_pchData, other == nullptr ? "" : other); }
-
-int CString::CompareNoCase(const char* other) const {
-  const unsigned char* a = reinterpret_cast<const unsigned char*>(m_pchData);
-  const unsigned char* b = reinterpret_cast<const unsigned char*>(other == nullptr ? "" : other);
-  for (;; ++a, ++b) {
-    int ca = static_cast<unsigned char>(AsciiLower(static_cast<char>(*a)));
-    int cb = static_cast<unsigned char>(AsciiLower(static_cast<char>(*b)));
-    if (ca != cb || ca == 0) return ca - cb;
-  }
-}
-
-int CString::Replace(char oldChar, char newChar) {
-  int count = 0;
-  for (int i = 0, n = GetLength(); i < n; ++i) {
-    if (m_pchData[i] == oldChar) {
-      m_pchData[i] = newChar;
-      ++count;
+CString& CString::operator=(CString&& other) noexcept
+{
+    if (this != &other) {
+        Empty();
+        m_pchData = other.m_pchData;
+        other.m_pchData = EmptyData();
     }
-  }
-  return count;
+    return *this;
 }
 
-int CString::Replace(const char* oldText, const char* newText) {
-  std::size_t oldLength = oldText == nullptr ? 0 : std::strlen(oldText);
-  if (oldLength == 0) return 0;
-  std::string_view replacement = newText == nullptr ? std::string_view() : std::string_view(newText);
-  std::string_view text(m_pchData, static_cast<std::size_t>(GetLength()));
-  std::string result;
-  int count = 0;
-  std::size_t from = 0;
-  for (std::size_t at; (at = text.find(oldText, from, oldLength)) != std::string_view::npos; from = at + oldLength) {
-    result.append(text, from, at - from);
-    result += replacement;
-    ++count;
-  }
-  if (count == 0) return 0;
-  result.append(text, from);
-  Assign(result.data(), CheckedLength(result.size()));
-  return count;
+CString& CString::operator=(const char* text)
+{
+    if (text == nullptr) {
+        Empty();
+    } else {
+        Assign(text, CheckedLength(std::strlen(text)));
+    }
+    return *this;
 }
 
-LPTSTR CString::GetBuffer(int minLength) {
-  Reserve(std::max({minLength, GetLength(), 1}));
-  return m_pchData;
+CString& CString::operator=(char ch)
+{
+    Assign(&ch, 1);
+    return *this;
 }
 
-void CString::ReleaseBuffer(int newLength) {
-  Header* header = GetHeader();
-  if (header->capacity == 0) return;
-  if (newLength < 0) newLength = static_cast<int>(strnlen(m_pchData, static_cast<std::size_t>(header->capacity)));
-  newLength = std::min(newLength, header->capacity);
-  m_pchData[newLength] = '\0';
-  header->length = newLength;
+CString& CString::operator+=(const CString& other)
+{
+    Append(other.m_pchData, other.GetLength());
+    return *this;
 }
 
-BOOL CString::LoadString(UINT id) {
-  std::string text;
-  if (!CopyModuleString(id, text)) {
-    Empty();
-    return FALSE;
-  }
-  Assign(text.data(), CheckedLength(text.size()));
-  return IsEmpty() ? FALSE : TRUE;  // an empty entry reads as none, as at home
+CString& CString::operator+=(const char* text)
+{
+    if (text != nullptr)
+        Append(text, CheckedLength(std::strlen(text)));
+    return *this;
 }
 
-void CString::FormatFrom(const char* format, const FormatArgument* args, std::size_t count) {
-  std::string out;
-  AppendPrintf(out, format, args, count);
-  Assign(out.data(), CheckedLength(out.size()));
+CString& CString::operator+=(char ch)
+{
+    Append(&ch, 1);
+    return *this;
 }
 
-void CString::FormatV(const char* format, va_list args) {
-  std::string out;
-  AppendPrintfV(out, format, args);
-  Assign(out.data(), CheckedLength(out.size()));
+CString::Header* CString::GetHeader() const
+{
+    return reinterpret_cast<Header*>(m_pchData - sizeof(Header));
 }
 
-CString operator+(const CString& a, const CString& b) {
-  CString result(a);
-  result += b;
-  return result;
+int CString::GetLength() const
+{
+    return GetHeader()->length;
 }
 
-CString operator+(const CString& a, const char* b) {
-  CString result(a);
-  result += b;
-  return result;
+void CString::Empty()
+{
+    Header* header = GetHeader();
+    if (header->capacity != 0)
+        ::operator delete(header);
+    m_pchData = EmptyData();
 }
 
-CString operator+(const char* a, const CString& b) {
-  CString result(a);
-  result += b;
-  return result;
+void CString::Reserve(int capacity)
+{
+    Header* old = GetHeader();
+    if (capacity <= old->capacity)
+        return;
+    std::size_t bytes = sizeof(Header) + static_cast<std::size_t>(capacity) + 1;
+    Header* fresh = static_cast<Header*>(::operator new(bytes));
+    fresh->length = old->length;
+    fresh->capacity = capacity;
+    char* text = reinterpret_cast<char*>(fresh) + sizeof(Header);
+    std::memcpy(text, m_pchData, static_cast<std::size_t>(old->length) + 1);
+    if (old->capacity != 0)
+        ::operator delete(old);
+    m_pchData = text;
 }
 
-CString operator+(const CString& a, char b) {
-  CString result(a);
-  result += b;
-  return result;
+void CString::Assign(const char* text, int length)
+{
+    if (length <= 0) {
+        Empty();
+        return;
+    }
+    if (length > GetHeader()->capacity) {
+        // The source may lie inside this string's own buffer: build aside, then swap in.
+        CString fresh;
+        fresh.Reserve(length);
+        std::memcpy(fresh.m_pchData, text, static_cast<std::size_t>(length));
+        fresh.m_pchData[length] = '\0';
+        fresh.GetHeader()->length = length;
+        *this = std::move(fresh);
+        return;
+    }
+    std::memmove(m_pchData, text, static_cast<std::size_t>(length));
+    m_pchData[length] = '\0';
+    GetHeader()->length = length;
 }
 
-CString operator+(char a, const CString& b) {
-  CString result(a);
-  result += b;
-  return result;
+void CString::Append(const char* text, int length)
+{
+    if (length <= 0)
+        return;
+    int old = GetLength();
+    int total = CheckedLength(static_cast<std::size_t>(old) + static_cast<std::size_t>(length));
+    if (total > GetHeader()->capacity) {
+        CString fresh;
+        fresh.Reserve(std::max(total, CheckedLength(static_cast<std::size_t>(old) * 2)));
+        std::memcpy(fresh.m_pchData, m_pchData, static_cast<std::size_t>(old));
+        std::memcpy(fresh.m_pchData + old, text, static_cast<std::size_t>(length));
+        fresh.m_pchData[total] = '\0';
+        fresh.GetHeader()->length = total;
+        *this = std::move(fresh);
+        return;
+    }
+    std::memmove(m_pchData + old, text, static_cast<std::size_t>(length));
+    m_pchData[total] = '\0';
+    GetHeader()->length = total;
 }
 
-bool operator==(const CString& a, const CString& b) {
-  return a.GetLength() == b.GetLength() && std::memcmp(a, b, static_cast<std::size_t>(a.GetLength())) == 0;
+char CString::GetAt(int index) const
+{
+    return (index < 0 || index >= GetLength()) ? '\0' : m_pchData[index];
 }
-bool operator==(const CString& a, const char* b) { return a.Compare(b) == 0; }
-bool operator==(const char* a, const CString& b) { return b.Compare(a) == 0; }
-bool operator!=(const CString& a, const CString& b) { return !(a == b); }
-bool operator!=(const CString& a, const char* b) { return !(a == b); }
-bool operator!=(const char* a, const CString& b) { return !(a == b); }
-bool operator<(const CString& a, const CString& b) { return a.Compare(b) < 0; }
-bool operator<(const CString& a, const char* b) { return a.Compare(b) < 0; }
-bool operator<(const char* a, const CString& b) { return b.Compare(a) > 0; }
-bool operator>(const CString& a, const CString& b) { return a.Compare(b) > 0; }
-bool operator<=(const CString& a, const CString& b) { return a.Compare(b) <= 0; }
-bool operator>=(const CString& a, const CString& b) { return a.Compare(b) >= 0; }
+
+void CString::SetAt(int index, char ch)
+{
+    if (index >= 0 && index < GetLength())
+        m_pchData[index] = ch;
+}
+
+CString CString::Left(int count) const
+{
+    return CString(m_pchData, std::clamp(count, 0, GetLength()));
+}
+
+CString CString::Mid(int first) const
+{
+    return Mid(first, GetLength());
+}
+
+CString CString::Mid(int first, int count) const
+{
+    int length = GetLength();
+    first = std::clamp(first, 0, length);
+    count = std::clamp(count, 0, length - first);
+    return CString(m_pchData + first, count);
+}
+
+CString CString::Right(int count) const
+{
+    int length = GetLength();
+    count = std::clamp(count, 0, length);
+    return CString(m_pchData + length - count, count);
+}
+
+int CString::Find(char ch, int start) const
+{
+    int length = GetLength();
+    if (start < 0 || start >= length)
+        return -1;
+    const void* hit = std::memchr(m_pchData + start, ch, static_cast<std::size_t>(length - start));
+    return hit == nullptr ? -1 : static_cast<int>(static_cast<const char*>(hit) - m_pchData);
+}
+
+int CString::Find(const char* sub, int start) const
+{
+    int length = GetLength();
+    if (sub == nullptr || start < 0 || start > length)
+        return -1;
+    std::size_t at =
+        std::string_view(m_pchData, static_cast<std::size_t>(length)).find(sub, static_cast<std::size_t>(start));
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+int CString::ReverseFind(char ch) const
+{
+    std::size_t at = std::string_view(m_pchData, static_cast<std::size_t>(GetLength())).rfind(ch);
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+void CString::MakeUpper()
+{
+    std::transform(m_pchData, m_pchData + GetLength(), m_pchData, AsciiUpper);
+}
+
+void CString::MakeLower()
+{
+    std::transform(m_pchData, m_pchData + GetLength(), m_pchData, AsciiLower);
+}
+
+void CString::TrimLeft()
+{
+    int length = GetLength();
+    int skip = 0;
+    while (skip < length && IsBlank(m_pchData[skip]))
+        ++skip;
+    if (skip > 0)
+        Assign(m_pchData + skip, length - skip);
+}
+
+void CString::TrimRight()
+{
+    int length = GetLength();
+    while (length > 0 && IsBlank(m_pchData[length - 1]))
+        --length;
+    if (length != GetLength())
+        Assign(m_pchData, length);
+}
+
+int CString::Compare(const char* other) const
+{
+    return std::strcmp(m_pchData, other == nullptr ? "" : other);
+}
+
+int CString::CompareNoCase(const char* other) const
+{
+    const unsigned char* a = reinterpret_cast<const unsigned char*>(m_pchData);
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(other == nullptr ? "" : other);
+    for (;; ++a, ++b) {
+        int ca = static_cast<unsigned char>(AsciiLower(static_cast<char>(*a)));
+        int cb = static_cast<unsigned char>(AsciiLower(static_cast<char>(*b)));
+        if (ca != cb || ca == 0)
+            return ca - cb;
+    }
+}
+
+int CString::Replace(char oldChar, char newChar)
+{
+    int count = 0;
+    for (int i = 0, n = GetLength(); i < n; ++i) {
+        if (m_pchData[i] == oldChar) {
+            m_pchData[i] = newChar;
+            ++count;
+        }
+    }
+    return count;
+}
+
+int CString::Replace(const char* oldText, const char* newText)
+{
+    std::size_t oldLength = oldText == nullptr ? 0 : std::strlen(oldText);
+    if (oldLength == 0)
+        return 0;
+    std::string_view replacement = newText == nullptr ? std::string_view() : std::string_view(newText);
+    std::string_view text(m_pchData, static_cast<std::size_t>(GetLength()));
+    std::string result;
+    int count = 0;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(oldText, from, oldLength)) != std::string_view::npos; from = at + oldLength) {
+        result.append(text, from, at - from);
+        result += replacement;
+        ++count;
+    }
+    if (count == 0)
+        return 0;
+    result.append(text, from);
+    Assign(result.data(), CheckedLength(result.size()));
+    return count;
+}
+
+LPTSTR CString::GetBuffer(int minLength)
+{
+    Reserve(std::max({minLength, GetLength(), 1}));
+    return m_pchData;
+}
+
+void CString::ReleaseBuffer(int newLength)
+{
+    Header* header = GetHeader();
+    if (header->capacity == 0)
+        return;
+    if (newLength < 0)
+        newLength = static_cast<int>(strnlen(m_pchData, static_cast<std::size_t>(header->capacity)));
+    newLength = std::min(newLength, header->capacity);
+    m_pchData[newLength] = '\0';
+    header->length = newLength;
+}
+
+BOOL CString::LoadString(UINT id)
+{
+    std::string text;
+    if (!CopyModuleString(id, text)) {
+        Empty();
+        return FALSE;
+    }
+    Assign(text.data(), CheckedLength(text.size()));
+    return IsEmpty() ? FALSE : TRUE;  // an empty entry reads as none, as at home
+}
+
+void CString::FormatFrom(const char* format, const FormatArgument* args, std::size_t count)
+{
+    std::string out;
+    AppendPrintf(out, format, args, count);
+    Assign(out.data(), CheckedLength(out.size()));
+}
+
+void CString::FormatV(const char* format, va_list args)
+{
+    std::string out;
+    AppendPrintfV(out, format, args);
+    Assign(out.data(), CheckedLength(out.size()));
+}
+
+CString operator+(const CString& a, const CString& b)
+{
+    CString result(a);
+    result += b;
+    return result;
+}
+
+CString operator+(const CString& a, const char* b)
+{
+    CString result(a);
+    result += b;
+    return result;
+}
+
+CString operator+(const char* a, const CString& b)
+{
+    CString result(a);
+    result += b;
+    return result;
+}
+
+CString operator+(const CString& a, char b)
+{
+    CString result(a);
+    result += b;
+    return result;
+}
+
+CString operator+(char a, const CString& b)
+{
+    CString result(a);
+    result += b;
+    return result;
+}
+
+bool operator==(const CString& a, const CString& b)
+{
+    return a.GetLength() == b.GetLength() && std::memcmp(a, b, static_cast<std::size_t>(a.GetLength())) == 0;
+}
+bool operator==(const CString& a, const char* b)
+{
+    return a.Compare(b) == 0;
+}
+bool operator==(const char* a, const CString& b)
+{
+    return b.Compare(a) == 0;
+}
+bool operator!=(const CString& a, const CString& b)
+{
+    return !(a == b);
+}
+bool operator!=(const CString& a, const char* b)
+{
+    return !(a == b);
+}
+bool operator!=(const char* a, const CString& b)
+{
+    return !(a == b);
+}
+bool operator<(const CString& a, const CString& b)
+{
+    return a.Compare(b) < 0;
+}
+bool operator<(const CString& a, const char* b)
+{
+    return a.Compare(b) < 0;
+}
+bool operator<(const char* a, const CString& b)
+{
+    return b.Compare(a) > 0;
+}
+bool operator>(const CString& a, const CString& b)
+{
+    return a.Compare(b) > 0;
+}
+bool operator<=(const CString& a, const CString& b)
+{
+    return a.Compare(b) <= 0;
+}
+bool operator>=(const CString& a, const CString& b)
+{
+    return a.Compare(b) >= 0;
+}

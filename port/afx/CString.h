@@ -21,97 +21,103 @@
 
 class CString {
 public:
-  CString();
-  CString(const CString& other);
-  CString(CString&& other) noexcept;
-  CString(const char* text);  // implicit, as at home; null gives an empty string
-  CString(const char* text, int length);
-  CString(char ch, int repeat = 1);
-  ~CString();
+    CString();
+    CString(const CString& other);
+    CString(CString&& other) noexcept;
+    CString(const char* text);  // implicit, as at home; null gives an empty string
+    CString(const char* text, int length);
+    CString(char ch, int repeat = 1);
+    ~CString();
 
-  CString& operator=(const CString& other);
-  CString& operator=(CString&& other) noexcept;
-  CString& operator=(const char* text);
-  CString& operator=(char ch);
+    CString& operator=(const CString& other);
+    CString& operator=(CString&& other) noexcept;
+    CString& operator=(const char* text);
+    CString& operator=(char ch);
 
-  CString& operator+=(const CString& other);
-  CString& operator+=(const char* text);
-  CString& operator+=(char ch);
+    CString& operator+=(const CString& other);
+    CString& operator+=(const char* text);
+    CString& operator+=(char ch);
 
-  operator LPCTSTR() const { return m_pchData; }  // implicit, as at home
+    operator LPCTSTR() const { return m_pchData; }  // implicit, as at home
 
-  int GetLength() const;
-  BOOL IsEmpty() const { return GetLength() == 0; }
-  void Empty();
+    int GetLength() const;
+    BOOL IsEmpty() const { return GetLength() == 0; }
+    void Empty();
 
-  // Out of range reads give '\0'.
-  char GetAt(int index) const;
-  template <std::integral I>
-  char operator[](I index) const {
-    return (std::cmp_less(index, 0) || std::cmp_greater(index, INT32_MAX)) ? '\0' : GetAt(static_cast<int>(index));
-  }
-  // Out of range writes do nothing.
-  void SetAt(int index, char ch);
+    // Out of range reads give '\0'.
+    char GetAt(int index) const;
+    template <std::integral I>
+    char operator[](I index) const
+    {
+        return (std::cmp_less(index, 0) || std::cmp_greater(index, INT32_MAX)) ? '\0' : GetAt(static_cast<int>(index));
+    }
+    // Out of range writes do nothing.
+    void SetAt(int index, char ch);
 
-  CString Left(int count) const;
-  CString Mid(int first) const;
-  CString Mid(int first, int count) const;
-  CString Right(int count) const;
+    CString Left(int count) const;
+    CString Mid(int first) const;
+    CString Mid(int first, int count) const;
+    CString Right(int count) const;
 
-  // Positions are zero-based; -1 when not found (also for a start outside the text).
-  int Find(char ch, int start = 0) const;
-  int Find(const char* sub, int start = 0) const;
-  int ReverseFind(char ch) const;
+    // Positions are zero-based; -1 when not found (also for a start outside the text).
+    int Find(char ch, int start = 0) const;
+    int Find(const char* sub, int start = 0) const;
+    int ReverseFind(char ch) const;
 
-  // Letter case changes touch ASCII letters only, as the home platform's "C" locale does.
-  void MakeUpper();
-  void MakeLower();
-  void TrimLeft();
-  void TrimRight();
+    // Letter case changes touch ASCII letters only, as the home platform's "C" locale does.
+    void MakeUpper();
+    void MakeLower();
+    void TrimLeft();
+    void TrimRight();
 
-  int Compare(const char* other) const;
-  int CompareNoCase(const char* other) const;
+    int Compare(const char* other) const;
+    int CompareNoCase(const char* other) const;
 
-  // Both return the number of replacements; an empty old text replaces nothing.
-  int Replace(char oldChar, char newChar);
-  int Replace(const char* oldText, const char* newText);
+    // Both return the number of replacements; an empty old text replaces nothing.
+    int Replace(char oldChar, char newChar);
+    int Replace(const char* oldText, const char* newText);
 
-  // A writable buffer of at least minLength characters plus the terminator; ReleaseBuffer ends the
-  // writing and takes the new length (-1: up to the first '\0').
-  LPTSTR GetBuffer(int minLength);
-  void ReleaseBuffer(int newLength = -1);
+    // A writable buffer of at least minLength characters plus the terminator; ReleaseBuffer ends the
+    // writing and takes the new length (-1: up to the first '\0').
+    LPTSTR GetBuffer(int minLength);
+    void ReleaseBuffer(int newLength = -1);
 
-  // The string of that number as the current module's lookup finds it (see Modules.h); FALSE when
-  // there is none (or it is empty), which leaves the string empty.
-  BOOL LoadString(UINT id);
+    // The string of that number as the current module's lookup finds it (see Modules.h); FALSE when
+    // there is none (or it is empty), which leaves the string empty.
+    BOOL LoadString(UINT id);
 
-  // The arguments are taken by value, so that bit-fields pass as they do through a C argument list.
-  template <class... Args>
-  void Format(const char* format, Args... args) {
-    const FormatArgument list[] = {FormatArgument{}, MakeFormatArgument(args)...};
-    FormatFrom(format, list + 1, sizeof...(Args));
-  }
-  // The format is string id of the current module.
-  template <class... Args>
-  void Format(UINT formatId, Args... args) {
-    CString format;
-    format.LoadString(formatId);
-    Format(static_cast<const char*>(format), args...);
-  }
-  void FormatV(const char* format, va_list args);
+    // The arguments are taken by value, so that bit-fields pass as they do through a C argument list.
+    template <class... Args>
+    void Format(const char* format, Args... args)
+    {
+        const FormatArgument list[] = {FormatArgument{}, MakeFormatArgument(args)...};
+        FormatFrom(format, list + 1, sizeof...(Args));
+    }
+    // The format is string id of the current module.
+    template <class... Args>
+    void Format(UINT formatId, Args... args)
+    {
+        CString format;
+        format.LoadString(formatId);
+        Format(static_cast<const char*>(format), args...);
+    }
+    void FormatV(const char* format, va_list args);
 
 private:
-  struct Header;
-  Header* GetHeader() const;
-  void Assign(const char* text, int length);
-  void Append(const char* text, int length);
-  void Reserve(int capacity);  // keeps the text; capacity excludes the terminator
-  void FormatFrom(const char* format, const FormatArgument* args, std::size_t count);
+    struct Header;
+    Header* GetHeader() const;
+    void Assign(const char* text, int length);
+    void Append(const char* text, int length);
+    void Reserve(int capacity);  // keeps the text; capacity excludes the terminator
+    void FormatFrom(const char* format, const FormatArgument* args, std::size_t count);
 
-  char* m_pchData;
+    char* m_pchData;
 };
 
-inline FormatArgument MakeFormatArgument(const CString& s) { return FormatArgument::Text(s); }
+inline FormatArgument MakeFormatArgument(const CString& s)
+{
+    return FormatArgument::Text(s);
+}
 
 CString operator+(const CString& a, const CString& b);
 CString operator+(const CString& a, const char* b);

@@ -8,16 +8,16 @@ class CObject;
 
 class CStringList : public CList<CString, const CString&> {
 public:
-  explicit CStringList(int nBlockSize = 10) : CList(nBlockSize) {}
+    explicit CStringList(int nBlockSize = 10) : CList(nBlockSize) {}
 };
 
 class CPtrList : public CList<void*, void*> {
 public:
-  explicit CPtrList(int nBlockSize = 10) : CList(nBlockSize) {}
+    explicit CPtrList(int nBlockSize = 10) : CList(nBlockSize) {}
 };
 
 // Holds the pointers only; whoever fills it owns the objects.
 class CObList : public CList<CObject*, CObject*> {
 public:
-  explicit CObList(int nBlockSize = 10) : CList(nBlockSize) {}
+    explicit CObList(int nBlockSize = 10) : CList(nBlockSize) {}
 };

@@ -57,10 +57,10 @@ constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
 struct MessageBoxRequest {
-  HWND owner = nullptr;
-  CString text;
-  CString caption;
-  UINT type = MB_OK;
+    HWND owner = nullptr;
+    CString text;
+    CString caption;
+    UINT type = MB_OK;
 };
 
 using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
@@ -83,20 +83,20 @@ int AfxMessageBox(UINT idPrompt, UINT type = MB_OK, UINT helpId = static_cast<UI
 // then with its default button.
 class MessageBoxScript {
 public:
-  explicit MessageBoxScript(std::initializer_list<int> answers = {});
-  ~MessageBoxScript();
-  MessageBoxScript(const MessageBoxScript&) = delete;
-  MessageBoxScript& operator=(const MessageBoxScript&) = delete;
+    explicit MessageBoxScript(std::initializer_list<int> answers = {});
+    ~MessageBoxScript();
+    MessageBoxScript(const MessageBoxScript&) = delete;
+    MessageBoxScript& operator=(const MessageBoxScript&) = delete;
 
-  void Answer(int answer);
-  std::vector<MessageBoxRequest> Shown() const;
+    void Answer(int answer);
+    std::vector<MessageBoxRequest> Shown() const;
 
 private:
-  int Show(const MessageBoxRequest& request);
+    int Show(const MessageBoxRequest& request);
 
-  mutable std::mutex lock;
-  std::vector<int> answers;
-  std::size_t nextAnswer = 0;
-  std::vector<MessageBoxRequest> shown;
-  MessageBoxHandler previous;
+    mutable std::mutex lock;
+    std::vector<int> answers;
+    std::size_t nextAnswer = 0;
+    std::vector<MessageBoxRequest> shown;
+    MessageBoxHandler previous;
 };

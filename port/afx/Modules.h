@@ -22,8 +22,8 @@
 #include <string>
 
 struct ModuleString {
-  UINT id;
-  const char* text;
+    UINT id;
+    const char* text;
 };
 
 // The module whose image holds address; null when no loaded object holds it.
@@ -42,28 +42,30 @@ bool CopyModuleString(UINT id, std::string& text);
 // object: from load to unload). The table's texts must outlive the object; string literals do.
 class ModuleStringTable {
 public:
-  template <std::size_t N>
-  explicit ModuleStringTable(const ModuleString (&table)[N]) : ModuleStringTable(table, N) {}
-  ModuleStringTable(const ModuleString* table, std::size_t count);
-  ~ModuleStringTable();
-  ModuleStringTable(const ModuleStringTable&) = delete;
-  ModuleStringTable& operator=(const ModuleStringTable&) = delete;
+    template <std::size_t N>
+    explicit ModuleStringTable(const ModuleString (&table)[N]) : ModuleStringTable(table, N)
+    {
+    }
+    ModuleStringTable(const ModuleString* table, std::size_t count);
+    ~ModuleStringTable();
+    ModuleStringTable(const ModuleStringTable&) = delete;
+    ModuleStringTable& operator=(const ModuleStringTable&) = delete;
 
-  HINSTANCE Handle() const { return module; }
+    HINSTANCE Handle() const { return module; }
 
 private:
-  HINSTANCE module;
+    HINSTANCE module;
 };
 
 // Makes a module this thread's current resource module for the scope's lifetime and puts the previous
 // one back on every exit, exceptions included. The rule toolkit's CIDSResource is this.
 class ResourceModuleScope {
 public:
-  explicit ResourceModuleScope(HINSTANCE module);
-  ~ResourceModuleScope();
-  ResourceModuleScope(const ResourceModuleScope&) = delete;
-  ResourceModuleScope& operator=(const ResourceModuleScope&) = delete;
+    explicit ResourceModuleScope(HINSTANCE module);
+    ~ResourceModuleScope();
+    ResourceModuleScope(const ResourceModuleScope&) = delete;
+    ResourceModuleScope& operator=(const ResourceModuleScope&) = delete;
 
 private:
-  HINSTANCE saved;
+    HINSTANCE saved;
 };

@@ -14,43 +14,95 @@
 
 // One argument of a typed format call, with the kind it arrived as.
 struct FormatArgument {
-  enum class Kind { Missing, Signed, Unsigned, Real, Text, WideText, Pointer };
-  Kind kind = Kind::Missing;
-  std::int64_t signedValue = 0;
-  std::uint64_t unsignedValue = 0;
-  double realValue = 0;
-  const void* pointer = nullptr;  // Text: const char*, WideText: const WCHAR*, Pointer: any address
+    enum class Kind { Missing, Signed, Unsigned, Real, Text, WideText, Pointer };
+    Kind kind = Kind::Missing;
+    std::int64_t signedValue = 0;
+    std::uint64_t unsignedValue = 0;
+    double realValue = 0;
+    const void* pointer = nullptr;  // Text: const char*, WideText: const WCHAR*, Pointer: any address
 
-  static FormatArgument Signed(std::int64_t v) { FormatArgument a; a.kind = Kind::Signed; a.signedValue = v; return a; }
-  static FormatArgument Unsigned(std::uint64_t v) { FormatArgument a; a.kind = Kind::Unsigned; a.unsignedValue = v; return a; }
-  static FormatArgument Real(double v) { FormatArgument a; a.kind = Kind::Real; a.realValue = v; return a; }
-  static FormatArgument Text(const char* s) { FormatArgument a; a.kind = Kind::Text; a.pointer = s; return a; }
-  static FormatArgument WideText(const WCHAR* s) { FormatArgument a; a.kind = Kind::WideText; a.pointer = s; return a; }
-  static FormatArgument Address(const void* p) { FormatArgument a; a.kind = Kind::Pointer; a.pointer = p; return a; }
+    static FormatArgument Signed(std::int64_t v)
+    {
+        FormatArgument a;
+        a.kind = Kind::Signed;
+        a.signedValue = v;
+        return a;
+    }
+    static FormatArgument Unsigned(std::uint64_t v)
+    {
+        FormatArgument a;
+        a.kind = Kind::Unsigned;
+        a.unsignedValue = v;
+        return a;
+    }
+    static FormatArgument Real(double v)
+    {
+        FormatArgument a;
+        a.kind = Kind::Real;
+        a.realValue = v;
+        return a;
+    }
+    static FormatArgument Text(const char* s)
+    {
+        FormatArgument a;
+        a.kind = Kind::Text;
+        a.pointer = s;
+        return a;
+    }
+    static FormatArgument WideText(const WCHAR* s)
+    {
+        FormatArgument a;
+        a.kind = Kind::WideText;
+        a.pointer = s;
+        return a;
+    }
+    static FormatArgument Address(const void* p)
+    {
+        FormatArgument a;
+        a.kind = Kind::Pointer;
+        a.pointer = p;
+        return a;
+    }
 };
 
 // The argument forms a typed format call accepts; anything else does not compile.
-inline FormatArgument MakeFormatArgument(const char* s) { return FormatArgument::Text(s); }
-inline FormatArgument MakeFormatArgument(char* s) { return FormatArgument::Text(s); }
-inline FormatArgument MakeFormatArgument(const WCHAR* s) { return FormatArgument::WideText(s); }
-inline FormatArgument MakeFormatArgument(WCHAR* s) { return FormatArgument::WideText(s); }
-inline FormatArgument MakeFormatArgument(std::nullptr_t) { return FormatArgument::Address(nullptr); }
+inline FormatArgument MakeFormatArgument(const char* s)
+{
+    return FormatArgument::Text(s);
+}
+inline FormatArgument MakeFormatArgument(char* s)
+{
+    return FormatArgument::Text(s);
+}
+inline FormatArgument MakeFormatArgument(const WCHAR* s)
+{
+    return FormatArgument::WideText(s);
+}
+inline FormatArgument MakeFormatArgument(WCHAR* s)
+{
+    return FormatArgument::WideText(s);
+}
+inline FormatArgument MakeFormatArgument(std::nullptr_t)
+{
+    return FormatArgument::Address(nullptr);
+}
 
 template <class T>
-  requires(std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>)
-FormatArgument MakeFormatArgument(T value) {
-  if constexpr (std::is_enum_v<T>) {
-    return MakeFormatArgument(static_cast<std::underlying_type_t<T>>(value));
-  } else if constexpr (std::is_pointer_v<T>) {
-    static_assert(!std::is_function_v<std::remove_pointer_t<T>>, "a function address is not a format argument");
-    return FormatArgument::Address(const_cast<const void*>(static_cast<const volatile void*>(value)));
-  } else if constexpr (std::is_floating_point_v<T>) {
-    return FormatArgument::Real(static_cast<double>(value));
-  } else if constexpr (std::is_signed_v<T>) {
-    return FormatArgument::Signed(static_cast<std::int64_t>(value));
-  } else {
-    return FormatArgument::Unsigned(static_cast<std::uint64_t>(value));
-  }
+requires(std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>) FormatArgument
+    MakeFormatArgument(T value)
+{
+    if constexpr (std::is_enum_v<T>) {
+        return MakeFormatArgument(static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_pointer_v<T>) {
+        static_assert(!std::is_function_v<std::remove_pointer_t<T>>, "a function address is not a format argument");
+        return FormatArgument::Address(const_cast<const void*>(static_cast<const volatile void*>(value)));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return FormatArgument::Real(static_cast<double>(value));
+    } else if constexpr (std::is_signed_v<T>) {
+        return FormatArgument::Signed(static_cast<std::int64_t>(value));
+    } else {
+        return FormatArgument::Unsigned(static_cast<std::uint64_t>(value));
+    }
 }
 
 // Appends format filled from the given arguments.

@@ -16,48 +16,52 @@ class CWnd;
 using AFX_THREADPROC = UINT (*)(LPVOID);
 
 class CWinThread : public CObject {
-  DECLARE_DYNAMIC(CWinThread)
+    DECLARE_DYNAMIC(CWinThread)
 public:
-  // A thread of a derived class: its InitInstance, Run and ExitInstance make its life.
-  CWinThread();
-  // A worker thread that runs proc(param).
-  CWinThread(AFX_THREADPROC proc, LPVOID param);
-  ~CWinThread() override;  // closes the handle; the thread, if running, is not stopped
-  CWinThread(const CWinThread&) = delete;
-  CWinThread& operator=(const CWinThread&) = delete;
+    // A thread of a derived class: its InitInstance, Run and ExitInstance make its life.
+    CWinThread();
+    // A worker thread that runs proc(param).
+    CWinThread(AFX_THREADPROC proc, LPVOID param);
+    ~CWinThread() override;  // closes the handle; the thread, if running, is not stopped
+    CWinThread(const CWinThread&) = delete;
+    CWinThread& operator=(const CWinThread&) = delete;
 
-  // Starts the system thread (CREATE_SUSPENDED holds it until ResumeThread); FALSE when it cannot be made.
-  BOOL CreateThread(DWORD createFlags = 0, UINT stackSize = 0, LPSECURITY_ATTRIBUTES attributes = nullptr);
+    // Starts the system thread (CREATE_SUSPENDED holds it until ResumeThread); FALSE when it cannot be made.
+    BOOL CreateThread(DWORD createFlags = 0, UINT stackSize = 0, LPSECURITY_ATTRIBUTES attributes = nullptr);
 
-  // The life of a thread of a derived class: InitInstance; if it fails, ExitInstance, else Run, whose
-  // result is the thread's exit code. The class library's Run pumps messages; this layer has none, so the
-  // base Run just ends the thread by ExitInstance. The base InitInstance refuses (a derived class says
-  // what the thread does).
-  virtual BOOL InitInstance();
-  virtual int Run();
-  virtual int ExitInstance();
-  // Deletes the object when m_bAutoDelete is set; called on the thread's own exit.
-  virtual void Delete();
+    // The life of a thread of a derived class: InitInstance; if it fails, ExitInstance, else Run, whose
+    // result is the thread's exit code. The class library's Run pumps messages; this layer has none, so the
+    // base Run just ends the thread by ExitInstance. The base InitInstance refuses (a derived class says
+    // what the thread does).
+    virtual BOOL InitInstance();
+    virtual int Run();
+    virtual int ExitInstance();
+    // Deletes the object when m_bAutoDelete is set; called on the thread's own exit.
+    virtual void Delete();
 
-  int GetThreadPriority();
-  BOOL SetThreadPriority(int priority);
-  DWORD ResumeThread();
+    int GetThreadPriority();
+    BOOL SetThreadPriority(int priority);
+    DWORD ResumeThread();
 
-  operator HANDLE() const { return m_hThread; }  // NOLINT: implicit, as at home
+    operator HANDLE() const { return m_hThread; }  // NOLINT: implicit, as at home
 
-  HANDLE m_hThread;
-  DWORD m_nThreadID;
-  BOOL m_bAutoDelete;
-  CWnd* m_pMainWnd;  // the window of a user-interface thread; no window class lives in this layer
-  AFX_THREADPROC m_pfnThreadProc;
-  LPVOID m_pThreadParams;
+    HANDLE m_hThread;
+    DWORD m_nThreadID;
+    BOOL m_bAutoDelete;
+    CWnd* m_pMainWnd;  // the window of a user-interface thread; no window class lives in this layer
+    AFX_THREADPROC m_pfnThreadProc;
+    LPVOID m_pThreadParams;
 
 private:
-  static DWORD WINAPI Start(LPVOID self);
+    static DWORD WINAPI Start(LPVOID self);
 };
 
 // Makes and starts a worker thread; null when it cannot be made.
-CWinThread* AfxBeginThread(AFX_THREADPROC proc, LPVOID param, int priority = THREAD_PRIORITY_NORMAL,
-                           UINT stackSize = 0, DWORD createFlags = 0, LPSECURITY_ATTRIBUTES attributes = nullptr);
+CWinThread* AfxBeginThread(AFX_THREADPROC proc,
+                           LPVOID param,
+                           int priority = THREAD_PRIORITY_NORMAL,
+                           UINT stackSize = 0,
+                           DWORD createFlags = 0,
+                           LPSECURITY_ATTRIBUTES attributes = nullptr);
 // The thread object of the calling thread; null on a thread that no CWinThread started.
 CWinThread* AfxGetThread();

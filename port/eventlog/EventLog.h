@@ -26,10 +26,20 @@ BOOL CloseEventLog(HANDLE eventLog);
 // next record in minBytesNeeded when not even that fits, ERROR_HANDLE_EOF past the last record,
 // ERROR_INVALID_PARAMETER for a record number the log does not hold, ERROR_EVENTLOG_FILE_CORRUPT at a
 // malformed record, and ERROR_EVENTLOG_FILE_CHANGED from the first read after the log was cleared.
-BOOL ReadEventLogA(HANDLE eventLog, DWORD readFlags, DWORD recordOffset, LPVOID buffer, DWORD bytesToRead,
-                   DWORD* bytesRead, DWORD* minBytesNeeded);
-BOOL ReadEventLogW(HANDLE eventLog, DWORD readFlags, DWORD recordOffset, LPVOID buffer, DWORD bytesToRead,
-                   DWORD* bytesRead, DWORD* minBytesNeeded);
+BOOL ReadEventLogA(HANDLE eventLog,
+                   DWORD readFlags,
+                   DWORD recordOffset,
+                   LPVOID buffer,
+                   DWORD bytesToRead,
+                   DWORD* bytesRead,
+                   DWORD* minBytesNeeded);
+BOOL ReadEventLogW(HANDLE eventLog,
+                   DWORD readFlags,
+                   DWORD recordOffset,
+                   LPVOID buffer,
+                   DWORD bytesToRead,
+                   DWORD* bytesRead,
+                   DWORD* minBytesNeeded);
 
 BOOL GetNumberOfEventLogRecords(HANDLE eventLog, DWORD* numberOfRecords);
 // 0 for an empty log.
@@ -47,19 +57,55 @@ HANDLE RegisterEventSourceA(LPCSTR server, LPCSTR sourceName);
 BOOL DeregisterEventSource(HANDLE eventSource);
 // Appends one record to the source's log: the source's name, this computer's name, the SID (or none),
 // the strings and the data, generated and written now.
-BOOL ReportEventA(HANDLE eventSource, WORD type, WORD category, DWORD eventId, PSID userSid, WORD numStrings,
-                  DWORD dataSize, LPCSTR* strings, LPVOID rawData);
+BOOL ReportEventA(HANDLE eventSource,
+                  WORD type,
+                  WORD category,
+                  DWORD eventId,
+                  PSID userSid,
+                  WORD numStrings,
+                  DWORD dataSize,
+                  LPCSTR* strings,
+                  LPVOID rawData);
 
-inline HANDLE OpenEventLog(LPCSTR server, LPCSTR logName) { return OpenEventLogA(server, logName); }
-inline HANDLE OpenBackupEventLog(LPCSTR server, LPCSTR fileName) { return OpenBackupEventLogA(server, fileName); }
-inline BOOL ReadEventLog(HANDLE eventLog, DWORD readFlags, DWORD recordOffset, LPVOID buffer, DWORD bytesToRead,
-                         DWORD* bytesRead, DWORD* minBytesNeeded) {
-  return ReadEventLogA(eventLog, readFlags, recordOffset, buffer, bytesToRead, bytesRead, minBytesNeeded);
+inline HANDLE OpenEventLog(LPCSTR server, LPCSTR logName)
+{
+    return OpenEventLogA(server, logName);
 }
-inline BOOL BackupEventLog(HANDLE eventLog, LPCSTR backupFileName) { return BackupEventLogA(eventLog, backupFileName); }
-inline BOOL ClearEventLog(HANDLE eventLog, LPCSTR backupFileName) { return ClearEventLogA(eventLog, backupFileName); }
-inline HANDLE RegisterEventSource(LPCSTR server, LPCSTR sourceName) { return RegisterEventSourceA(server, sourceName); }
-inline BOOL ReportEvent(HANDLE eventSource, WORD type, WORD category, DWORD eventId, PSID userSid, WORD numStrings,
-                        DWORD dataSize, LPCSTR* strings, LPVOID rawData) {
-  return ReportEventA(eventSource, type, category, eventId, userSid, numStrings, dataSize, strings, rawData);
+inline HANDLE OpenBackupEventLog(LPCSTR server, LPCSTR fileName)
+{
+    return OpenBackupEventLogA(server, fileName);
+}
+inline BOOL ReadEventLog(HANDLE eventLog,
+                         DWORD readFlags,
+                         DWORD recordOffset,
+                         LPVOID buffer,
+                         DWORD bytesToRead,
+                         DWORD* bytesRead,
+                         DWORD* minBytesNeeded)
+{
+    return ReadEventLogA(eventLog, readFlags, recordOffset, buffer, bytesToRead, bytesRead, minBytesNeeded);
+}
+inline BOOL BackupEventLog(HANDLE eventLog, LPCSTR backupFileName)
+{
+    return BackupEventLogA(eventLog, backupFileName);
+}
+inline BOOL ClearEventLog(HANDLE eventLog, LPCSTR backupFileName)
+{
+    return ClearEventLogA(eventLog, backupFileName);
+}
+inline HANDLE RegisterEventSource(LPCSTR server, LPCSTR sourceName)
+{
+    return RegisterEventSourceA(server, sourceName);
+}
+inline BOOL ReportEvent(HANDLE eventSource,
+                        WORD type,
+                        WORD category,
+                        DWORD eventId,
+                        PSID userSid,
+                        WORD numStrings,
+                        DWORD dataSize,
+                        LPCSTR* strings,
+                        LPVOID rawData)
+{
+    return ReportEventA(eventSource, type, category, eventId, userSid, numStrings, dataSize, strings, rawData);
 }

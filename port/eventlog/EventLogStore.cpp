@@ -5,90 +5,105 @@
 #include "port/win32/System.h"
 #include "port/win32/WinError.h"
 
-#include <cctype>
-#include <cerrno>
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <cctype>
+#include <cerrno>
 
 namespace {
 
 constexpr const char* standardLogs[] = {"Application", "System", "Security"};
 
-bool IsDirectory(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+bool IsDirectory(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // A log name is only ever a file name inside the store.
-bool IsPlainLogName(const char* name) {
-  if (name == nullptr || *name == '\0') return false;
-  std::size_t len = 0;
-  for (const char* p = name; *p != '\0'; ++p, ++len) {
-    const auto c = static_cast<unsigned char>(*p);
-    if (c == '/' || c == '\\' || std::iscntrl(c)) return false;
-  }
-  return len <= 255 && std::string(name) != "." && std::string(name) != "..";
+bool IsPlainLogName(const char* name)
+{
+    if (name == nullptr || *name == '\0')
+        return false;
+    std::size_t len = 0;
+    for (const char* p = name; *p != '\0'; ++p, ++len) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c == '/' || c == '\\' || std::iscntrl(c))
+            return false;
+    }
+    return len <= 255 && std::string(name) != "." && std::string(name) != "..";
 }
 
 // The file NAME.evt of the directory, its name matched without regard to case.
-std::string FindLogFile(const std::string& directory, const std::string& name) {
-  const std::string wanted = name + ".evt";
-  if (struct stat st; stat((directory + "/" + wanted).c_str(), &st) == 0 && S_ISREG(st.st_mode))
-    return directory + "/" + wanted;
-  std::string found;
-  if (DIR* dir = opendir(directory.c_str())) {
-    while (const dirent* entry = readdir(dir)) {
-      if (strcasecmp(entry->d_name, wanted.c_str()) == 0) {
-        found = directory + "/" + entry->d_name;
-        break;
-      }
+std::string FindLogFile(const std::string& directory, const std::string& name)
+{
+    const std::string wanted = name + ".evt";
+    if (struct stat st; stat((directory + "/" + wanted).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        return directory + "/" + wanted;
+    std::string found;
+    if (DIR* dir = opendir(directory.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            if (strcasecmp(entry->d_name, wanted.c_str()) == 0) {
+                found = directory + "/" + entry->d_name;
+                break;
+            }
+        }
+        closedir(dir);
     }
-    closedir(dir);
-  }
-  return found;
+    return found;
 }
 
-std::string PlainComputerName(const char* computer) {
-  std::string name = computer == nullptr ? "" : computer;
-  name.erase(0, name.find_first_not_of('\\'));
-  return name;
+std::string PlainComputerName(const char* computer)
+{
+    std::string name = computer == nullptr ? "" : computer;
+    name.erase(0, name.find_first_not_of('\\'));
+    return name;
 }
 
 }  // namespace
 
-std::string LocalComputerName() {
-  char name[MAX_COMPUTERNAME_LENGTH + 1] = {};
-  DWORD size = sizeof name;
-  return GetComputerNameA(name, &size) ? std::string(name, size) : std::string();
+std::string LocalComputerName()
+{
+    char name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD size = sizeof name;
+    return GetComputerNameA(name, &size) ? std::string(name, size) : std::string();
 }
 
-bool IsLocalComputer(const char* computer) {
-  const std::string name = PlainComputerName(computer);
-  return name.empty() || strcasecmp(name.c_str(), LocalComputerName().c_str()) == 0;
+bool IsLocalComputer(const char* computer)
+{
+    const std::string name = PlainComputerName(computer);
+    return name.empty() || strcasecmp(name.c_str(), LocalComputerName().c_str()) == 0;
 }
 
-DWORD ResolveEventLog(const char* computer, const char* logName, std::string& path) {
-  std::string directory;
-  if (IsLocalComputer(computer)) {
-    directory = SorvikRootDir() + "/eventlog";
-    if (!IsDirectory(SorvikRootDir())) mkdir(SorvikRootDir().c_str(), 0755);
-  } else {
-    const std::string host = SorvikHostDir(computer);
-    if (host.empty()) return ERROR_INVALID_NAME;
-    if (!IsDirectory(host)) return RPC_S_SERVER_UNAVAILABLE;
-    directory = host + "/eventlog";
-  }
-  if (!IsDirectory(directory) && mkdir(directory.c_str(), 0755) != 0 && errno != EEXIST)
-    return errno == EACCES ? ERROR_ACCESS_DENIED : ERROR_PATH_NOT_FOUND;
+DWORD ResolveEventLog(const char* computer, const char* logName, std::string& path)
+{
+    std::string directory;
+    if (IsLocalComputer(computer)) {
+        directory = SorvikRootDir() + "/eventlog";
+        if (!IsDirectory(SorvikRootDir()))
+            mkdir(SorvikRootDir().c_str(), 0755);
+    } else {
+        const std::string host = SorvikHostDir(computer);
+        if (host.empty())
+            return ERROR_INVALID_NAME;
+        if (!IsDirectory(host))
+            return RPC_S_SERVER_UNAVAILABLE;
+        directory = host + "/eventlog";
+    }
+    if (!IsDirectory(directory) && mkdir(directory.c_str(), 0755) != 0 && errno != EEXIST)
+        return errno == EACCES ? ERROR_ACCESS_DENIED : ERROR_PATH_NOT_FOUND;
 
-  std::string name = "Application";
-  if (IsPlainLogName(logName)) {
-    if (path = FindLogFile(directory, logName); !path.empty()) return ERROR_SUCCESS;
-    for (const char* standard : standardLogs)
-      if (strcasecmp(standard, logName) == 0) name = standard;
-  }
-  if (path = FindLogFile(directory, name); !path.empty()) return ERROR_SUCCESS;
-  path = directory + "/" + name + ".evt";
-  return CreateEmptyEvtFile(path);
+    std::string name = "Application";
+    if (IsPlainLogName(logName)) {
+        if (path = FindLogFile(directory, logName); !path.empty())
+            return ERROR_SUCCESS;
+        for (const char* standard : standardLogs)
+            if (strcasecmp(standard, logName) == 0)
+                name = standard;
+    }
+    if (path = FindLogFile(directory, name); !path.empty())
+        return ERROR_SUCCESS;
+    path = directory + "/" + name + ".evt";
+    return CreateEmptyEvtFile(path);
 }

@@ -7,85 +7,85 @@
 #include "port/eventlog/FileWindow.h"
 #include "port/win32/WinTypes.h"
 
+#include <sys/stat.h>
 #include <cstdint>
 #include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 // Where the records of a log file lie. Offsets past the header are logical: they count from the oldest
 // record and run on after the header when the log wrapped.
 struct EvtRecordSpan {
-  std::uint64_t ringEnd = 0;  // the file size: where a wrapped log continues after the header
-  DWORD start = 0;            // file offset of the oldest record
-  DWORD end = 0;              // file offset of the end-of-file record, or of the file's end when there is none
+    std::uint64_t ringEnd = 0;  // the file size: where a wrapped log continues after the header
+    DWORD start = 0;            // file offset of the oldest record
+    DWORD end = 0;              // file offset of the end-of-file record, or of the file's end when there is none
 
-  // The records run past the end of the file and go on after the header.
-  bool Wrapped() const { return end < start; }
-  // Bytes of records.
-  std::uint64_t Length() const;
+    // The records run past the end of the file and go on after the header.
+    bool Wrapped() const { return end < start; }
+    // Bytes of records.
+    std::uint64_t Length() const;
 };
 
 class EvtFileReader {
 public:
-  struct Entry {
-    DWORD offset;  // logical
-    DWORD length;
-    DWORD number;
-  };
+    struct Entry {
+        DWORD offset;  // logical
+        DWORD length;
+        DWORD number;
+    };
 
-  EvtFileReader() = default;
-  EvtFileReader(const EvtFileReader&) = delete;
-  EvtFileReader& operator=(const EvtFileReader&) = delete;
-  ~EvtFileReader();
+    EvtFileReader() = default;
+    EvtFileReader(const EvtFileReader&) = delete;
+    EvtFileReader& operator=(const EvtFileReader&) = delete;
+    ~EvtFileReader();
 
-  // ERROR_FILE_NOT_FOUND, ERROR_ACCESS_DENIED, or ERROR_EVENTLOG_FILE_CORRUPT for a file without the header.
-  // A live log is watched for being replaced at its path.
-  DWORD Open(const std::string& path, bool live);
-  // Reads a log file that the caller holds open and locked (a writer walking its own log); takes no lock.
-  DWORD Attach(int lockedFd, const std::string& path);
+    // ERROR_FILE_NOT_FOUND, ERROR_ACCESS_DENIED, or ERROR_EVENTLOG_FILE_CORRUPT for a file without the header.
+    // A live log is watched for being replaced at its path.
+    DWORD Open(const std::string& path, bool live);
+    // Reads a log file that the caller holds open and locked (a writer walking its own log); takes no lock.
+    DWORD Attach(int lockedFd, const std::string& path);
 
-  // Makes the record at index (0 is the oldest) known, re-reading a grown file at the known end.
-  // ERROR_HANDLE_EOF when the log holds no such record; ERROR_EVENTLOG_FILE_CORRUPT when a record
-  // before it is malformed; ERROR_EVENTLOG_FILE_CHANGED once the log was replaced.
-  DWORD Reach(std::size_t index);
-  // Makes every record known; ERROR_SUCCESS at the end of the log, else as Reach.
-  DWORD ReachAll();
-  // ERROR_EVENTLOG_FILE_CHANGED (from now on) when a live log's path names another file than the one read.
-  DWORD CheckReplaced();
+    // Makes the record at index (0 is the oldest) known, re-reading a grown file at the known end.
+    // ERROR_HANDLE_EOF when the log holds no such record; ERROR_EVENTLOG_FILE_CORRUPT when a record
+    // before it is malformed; ERROR_EVENTLOG_FILE_CHANGED once the log was replaced.
+    DWORD Reach(std::size_t index);
+    // Makes every record known; ERROR_SUCCESS at the end of the log, else as Reach.
+    DWORD ReachAll();
+    // ERROR_EVENTLOG_FILE_CHANGED (from now on) when a live log's path names another file than the one read.
+    DWORD CheckReplaced();
 
-  std::size_t Known() const { return entries.size(); }
-  const Entry& At(std::size_t index) const { return entries[index]; }
-  // Index of the known record with that number.
-  std::optional<std::size_t> Find(DWORD number) const;
-  // Copies the known record's bytes; false when the file no longer holds them.
-  bool CopyRecord(const Entry& entry, BYTE* destination);
+    std::size_t Known() const { return entries.size(); }
+    const Entry& At(std::size_t index) const { return entries[index]; }
+    // Index of the known record with that number.
+    std::optional<std::size_t> Find(DWORD number) const;
+    // Copies the known record's bytes; false when the file no longer holds them.
+    bool CopyRecord(const Entry& entry, BYTE* destination);
 
-  const std::string& Path() const { return path; }
-  bool Live() const { return live; }
+    const std::string& Path() const { return path; }
+    bool Live() const { return live; }
 
 private:
-  DWORD Start();
-  DWORD ScanOne();
-  DWORD Refresh();
-  bool Replaced() const;
-  bool CopyLogical(std::uint64_t offset, void* destination, std::size_t len);
+    DWORD Start();
+    DWORD ScanOne();
+    DWORD Refresh();
+    bool Replaced() const;
+    bool CopyLogical(std::uint64_t offset, void* destination, std::size_t len);
 
-  std::string path;
-  bool live = false;
-  bool takeLocks = true;
-  int fd = -1;
-  std::unique_ptr<FileWindow> window;
-  EvtRecordSpan span;
-  std::uint64_t cursor = 0;  // logical offset of the first record not indexed yet
-  std::vector<Entry> entries;
-  std::optional<DWORD> failure;  // a corrupt record or a replaced file: every later record is out of reach
-  dev_t device = 0;  // the file that was opened
-  ino_t inode = 0;
-  std::uint64_t seenSize = 0;
-  timespec seenModified{};
+    std::string path;
+    bool live = false;
+    bool takeLocks = true;
+    int fd = -1;
+    std::unique_ptr<FileWindow> window;
+    EvtRecordSpan span;
+    std::uint64_t cursor = 0;  // logical offset of the first record not indexed yet
+    std::vector<Entry> entries;
+    std::optional<DWORD> failure;  // a corrupt record or a replaced file: every later record is out of reach
+    dev_t device = 0;              // the file that was opened
+    ino_t inode = 0;
+    std::uint64_t seenSize = 0;
+    timespec seenModified{};
 };
 
 // Finds where the records lie in an open log file of fileSize bytes.

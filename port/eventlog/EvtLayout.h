@@ -13,31 +13,31 @@ static_assert(std::endian::native == std::endian::little, "the event-log layout 
 
 #pragma pack(push, 1)
 struct EvtFileHeader {
-  DWORD HeaderSize;  // 0x30
-  DWORD Signature;   // "LfLe"
-  DWORD MajorVersion;
-  DWORD MinorVersion;
-  DWORD StartOffset;  // the oldest record
-  DWORD EndOffset;    // the end-of-file record
-  DWORD CurrentRecordNumber;  // the number the next record gets
-  DWORD OldestRecordNumber;   // 0 in an empty log
-  DWORD MaxSize;
-  DWORD Flags;
-  DWORD Retention;
-  DWORD EndHeaderSize;  // 0x30
+    DWORD HeaderSize;  // 0x30
+    DWORD Signature;   // "LfLe"
+    DWORD MajorVersion;
+    DWORD MinorVersion;
+    DWORD StartOffset;          // the oldest record
+    DWORD EndOffset;            // the end-of-file record
+    DWORD CurrentRecordNumber;  // the number the next record gets
+    DWORD OldestRecordNumber;   // 0 in an empty log
+    DWORD MaxSize;
+    DWORD Flags;
+    DWORD Retention;
+    DWORD EndHeaderSize;  // 0x30
 };
 
 struct EvtEofRecord {
-  DWORD RecordSizeBeginning;  // 0x28
-  DWORD One;                  // 0x11111111
-  DWORD Two;                  // 0x22222222
-  DWORD Three;                // 0x33333333
-  DWORD Four;                 // 0x44444444
-  DWORD BeginRecord;
-  DWORD EndRecord;
-  DWORD CurrentRecordNumber;
-  DWORD OldestRecordNumber;
-  DWORD RecordSizeEnd;  // 0x28
+    DWORD RecordSizeBeginning;  // 0x28
+    DWORD One;                  // 0x11111111
+    DWORD Two;                  // 0x22222222
+    DWORD Three;                // 0x33333333
+    DWORD Four;                 // 0x44444444
+    DWORD BeginRecord;
+    DWORD EndRecord;
+    DWORD CurrentRecordNumber;
+    DWORD OldestRecordNumber;
+    DWORD RecordSizeEnd;  // 0x28
 };
 #pragma pack(pop)
 
@@ -61,10 +61,14 @@ bool IsEvtHeader(const EvtFileHeader& header);
 bool IsEvtEofRecord(const EvtEofRecord& eof);
 
 template <typename T>
-T LoadAs(const void* bytes) {
-  T value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
+T LoadAs(const void* bytes)
+{
+    T value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
 }
 
-inline DWORD LoadDword(const void* bytes) { return LoadAs<DWORD>(bytes); }
+inline DWORD LoadDword(const void* bytes)
+{
+    return LoadAs<DWORD>(bytes);
+}

@@ -9,17 +9,17 @@
 #include <vector>
 
 struct EvtRecordFields {
-  DWORD recordNumber = 0;
-  DWORD timeGenerated = 0;
-  DWORD timeWritten = 0;
-  DWORD eventId = 0;
-  WORD eventType = 0;
-  WORD eventCategory = 0;
-  std::u16string source;
-  std::u16string computer;
-  std::vector<BYTE> sid;
-  std::vector<std::u16string> strings;
-  std::vector<BYTE> data;
+    DWORD recordNumber = 0;
+    DWORD timeGenerated = 0;
+    DWORD timeWritten = 0;
+    DWORD eventId = 0;
+    WORD eventType = 0;
+    WORD eventCategory = 0;
+    std::u16string source;
+    std::u16string computer;
+    std::vector<BYTE> sid;
+    std::vector<std::u16string> strings;
+    std::vector<BYTE> data;
 };
 
 // The stored record: fixed part, source and computer names, padding to 4, SID, strings, data,

@@ -9,20 +9,23 @@
 
 class FileWindow {
 public:
-  // A writer that looks at a few words only asks for a small window.
-  explicit FileWindow(int fd, std::size_t capacity = 1 << 20) : fd(fd), windowCapacity(capacity < 4096 ? 4096 : capacity) {}
+    // A writer that looks at a few words only asks for a small window.
+    explicit FileWindow(int fd, std::size_t capacity = 1 << 20)
+        : fd(fd), windowCapacity(capacity < 4096 ? 4096 : capacity)
+    {
+    }
 
-  // Copies len bytes at offset; false when the file does not hold all of them.
-  bool Copy(std::uint64_t offset, void* destination, std::size_t len);
-  // The window's bytes are stale once the file was written.
-  void Invalidate() { windowLength = 0; }
+    // Copies len bytes at offset; false when the file does not hold all of them.
+    bool Copy(std::uint64_t offset, void* destination, std::size_t len);
+    // The window's bytes are stale once the file was written.
+    void Invalidate() { windowLength = 0; }
 
 private:
-  bool ReadDirect(std::uint64_t offset, BYTE* destination, std::size_t len) const;
+    bool ReadDirect(std::uint64_t offset, BYTE* destination, std::size_t len) const;
 
-  int fd;
-  std::size_t windowCapacity;
-  std::unique_ptr<BYTE[]> window;  // left uninitialised: only what pread fills is ever read
-  std::uint64_t windowOffset = 0;
-  std::size_t windowLength = 0;
+    int fd;
+    std::size_t windowCapacity;
+    std::unique_ptr<BYTE[]> window;  // left uninitialised: only what pread fills is ever read
+    std::uint64_t windowOffset = 0;
+    std::size_t windowLength = 0;
 };

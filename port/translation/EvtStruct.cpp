@@ -16,156 +16,212 @@ constexpr DWORD kFixedPart = sizeof(EVENTLOGRECORD);
 constexpr DWORD kLargestArchivedRecord = 16u * 1024 * 1024;
 
 // Whether [offset, offset + length) lies inside a record of recordLength bytes, without wrap.
-bool Inside(DWORD offset, DWORD length, DWORD recordLength) {
-  return static_cast<ULONGLONG>(offset) + length <= recordLength;
+bool Inside(DWORD offset, DWORD length, DWORD recordLength)
+{
+    return static_cast<ULONGLONG>(offset) + length <= recordLength;
 }
 
 // The NUL-terminated text at offset; end receives the offset after its NUL. A text that runs to the end
 // of the record is malformed and reads as empty, with end at the record's end.
-CString TextAt(const BYTE* record, DWORD offset, DWORD recordLength, DWORD& end) {
-  end = recordLength;
-  if (offset >= recordLength) return CString();
-  const void* nul = std::memchr(record + offset, 0, recordLength - offset);
-  if (nul == nullptr) return CString();
-  DWORD stop = static_cast<DWORD>(static_cast<const BYTE*>(nul) - record);
-  end = stop + 1;
-  return CString(reinterpret_cast<const char*>(record + offset), static_cast<int>(stop - offset));
+CString TextAt(const BYTE* record, DWORD offset, DWORD recordLength, DWORD& end)
+{
+    end = recordLength;
+    if (offset >= recordLength)
+        return CString();
+    const void* nul = std::memchr(record + offset, 0, recordLength - offset);
+    if (nul == nullptr)
+        return CString();
+    DWORD stop = static_cast<DWORD>(static_cast<const BYTE*>(nul) - record);
+    end = stop + 1;
+    return CString(reinterpret_cast<const char*>(record + offset), static_cast<int>(stop - offset));
 }
 
 }  // namespace
 
 CEvtStruct::CEvtStruct() = default;
 
-CEvtStruct::CEvtStruct(const EVENTLOGRECORD* record, DWORD length) { Take(record, length, true); }
-
-CEvtStruct::CEvtStruct(const EVENTLOGRECORD* record) {
-  Take(record, record != nullptr ? record->Length : 0, false);
+CEvtStruct::CEvtStruct(const EVENTLOGRECORD* record, DWORD length)
+{
+    Take(record, length, true);
 }
 
-CEvtStruct::CEvtStruct(const CEvtStruct& other) : CObject(other) { *this = other; }
+CEvtStruct::CEvtStruct(const EVENTLOGRECORD* record)
+{
+    Take(record, record != nullptr ? record->Length : 0, false);
+}
 
-CEvtStruct& CEvtStruct::operator=(const CEvtStruct& other) {
-  if (this == &other) return *this;
-  Take(reinterpret_cast<const EVENTLOGRECORD*>(other.m_pRecord), other.m_dwLength, true);
-  m_strTranslation = other.m_strTranslation;
-  m_bTranslationKnown = other.m_bTranslationKnown;
-  m_strUser = other.m_strUser;
-  m_bUserKnown = other.m_bUserKnown;
-  return *this;
+CEvtStruct::CEvtStruct(const CEvtStruct& other) : CObject(other)
+{
+    *this = other;
+}
+
+CEvtStruct& CEvtStruct::operator=(const CEvtStruct& other)
+{
+    if (this == &other)
+        return *this;
+    Take(reinterpret_cast<const EVENTLOGRECORD*>(other.m_pRecord), other.m_dwLength, true);
+    m_strTranslation = other.m_strTranslation;
+    m_bTranslationKnown = other.m_bTranslationKnown;
+    m_strUser = other.m_strUser;
+    m_bUserKnown = other.m_bUserKnown;
+    return *this;
 }
 
 CEvtStruct::~CEvtStruct() = default;
 
-void CEvtStruct::Take(const EVENTLOGRECORD* record, DWORD length, bool copy) {
-  m_Copy.clear();
-  m_pRecord = nullptr;
-  m_dwLength = 0;
-  m_strSource.Empty();
-  m_strComputer.Empty();
-  m_strUser.Empty();
-  m_bUserKnown = FALSE;
-  m_strTranslation.Empty();
-  m_bTranslationKnown = FALSE;
-  if (record == nullptr || length < kFixedPart) return;
-  DWORD recordLength;
-  std::memcpy(&recordLength, record, sizeof recordLength);
-  // The record must hold its fixed part and lie inside what was given.
-  if (recordLength < kFixedPart || recordLength > length) return;
-  const BYTE* bytes = reinterpret_cast<const BYTE*>(record);
-  if (copy) {
-    m_Copy.assign(bytes, bytes + recordLength);
-    m_pRecord = m_Copy.data();
-  } else {
-    m_pRecord = bytes;
-  }
-  m_dwLength = recordLength;
-  DWORD end = 0;
-  m_strSource = TextAt(m_pRecord, kFixedPart, m_dwLength, end);
-  m_strComputer = TextAt(m_pRecord, end, m_dwLength, end);
-}
-
-const EVENTLOGRECORD* CEvtStruct::Fixed() const {
-  return reinterpret_cast<const EVENTLOGRECORD*>(m_pRecord);
-}
-
-DWORD CEvtStruct::GetRecordNumber() const { return Fixed() != nullptr ? Fixed()->RecordNumber : 0; }
-DWORD CEvtStruct::GetTimeGenerated() const { return Fixed() != nullptr ? Fixed()->TimeGenerated : 0; }
-DWORD CEvtStruct::GetTimeWritten() const { return Fixed() != nullptr ? Fixed()->TimeWritten : 0; }
-DWORD CEvtStruct::GetEventId() const { return Fixed() != nullptr ? Fixed()->EventID : 0; }
-WORD CEvtStruct::GetEventType() const { return Fixed() != nullptr ? Fixed()->EventType : 0; }
-WORD CEvtStruct::GetEventCategory() const { return Fixed() != nullptr ? Fixed()->EventCategory : 0; }
-
-const CString& CEvtStruct::GetUserString() const {
-  if (!m_bUserKnown) {
-    const EVENTLOGRECORD* fixed = Fixed();
-    if (fixed != nullptr && fixed->UserSidLength != 0 && fixed->UserSidOffset >= kFixedPart &&
-        Inside(fixed->UserSidOffset, fixed->UserSidLength, m_dwLength)) {
-      m_strUser = AccountOfSid(m_pRecord + fixed->UserSidOffset, fixed->UserSidLength);
+void CEvtStruct::Take(const EVENTLOGRECORD* record, DWORD length, bool copy)
+{
+    m_Copy.clear();
+    m_pRecord = nullptr;
+    m_dwLength = 0;
+    m_strSource.Empty();
+    m_strComputer.Empty();
+    m_strUser.Empty();
+    m_bUserKnown = FALSE;
+    m_strTranslation.Empty();
+    m_bTranslationKnown = FALSE;
+    if (record == nullptr || length < kFixedPart)
+        return;
+    DWORD recordLength;
+    std::memcpy(&recordLength, record, sizeof recordLength);
+    // The record must hold its fixed part and lie inside what was given.
+    if (recordLength < kFixedPart || recordLength > length)
+        return;
+    const BYTE* bytes = reinterpret_cast<const BYTE*>(record);
+    if (copy) {
+        m_Copy.assign(bytes, bytes + recordLength);
+        m_pRecord = m_Copy.data();
     } else {
-      m_strUser = "N/A";
+        m_pRecord = bytes;
     }
-    m_bUserKnown = TRUE;
-  }
-  return m_strUser;
+    m_dwLength = recordLength;
+    DWORD end = 0;
+    m_strSource = TextAt(m_pRecord, kFixedPart, m_dwLength, end);
+    m_strComputer = TextAt(m_pRecord, end, m_dwLength, end);
 }
 
-LPCTSTR CEvtStruct::GetTranslation() const {
-  if (!m_bTranslationKnown) {
-    std::vector<CString> strings;
-    const EVENTLOGRECORD* fixed = Fixed();
-    if (fixed != nullptr && fixed->StringOffset >= kFixedPart) {
-      DWORD offset = fixed->StringOffset;
-      for (WORD i = 0; i < fixed->NumStrings && offset < m_dwLength; ++i) {
-        strings.push_back(TextAt(m_pRecord, offset, m_dwLength, offset));
-      }
+const EVENTLOGRECORD* CEvtStruct::Fixed() const
+{
+    return reinterpret_cast<const EVENTLOGRECORD*>(m_pRecord);
+}
+
+DWORD CEvtStruct::GetRecordNumber() const
+{
+    return Fixed() != nullptr ? Fixed()->RecordNumber : 0;
+}
+DWORD CEvtStruct::GetTimeGenerated() const
+{
+    return Fixed() != nullptr ? Fixed()->TimeGenerated : 0;
+}
+DWORD CEvtStruct::GetTimeWritten() const
+{
+    return Fixed() != nullptr ? Fixed()->TimeWritten : 0;
+}
+DWORD CEvtStruct::GetEventId() const
+{
+    return Fixed() != nullptr ? Fixed()->EventID : 0;
+}
+WORD CEvtStruct::GetEventType() const
+{
+    return Fixed() != nullptr ? Fixed()->EventType : 0;
+}
+WORD CEvtStruct::GetEventCategory() const
+{
+    return Fixed() != nullptr ? Fixed()->EventCategory : 0;
+}
+
+const CString& CEvtStruct::GetUserString() const
+{
+    if (!m_bUserKnown) {
+        const EVENTLOGRECORD* fixed = Fixed();
+        if (fixed != nullptr && fixed->UserSidLength != 0 && fixed->UserSidOffset >= kFixedPart &&
+            Inside(fixed->UserSidOffset, fixed->UserSidLength, m_dwLength)) {
+            m_strUser = AccountOfSid(m_pRecord + fixed->UserSidOffset, fixed->UserSidLength);
+        } else {
+            m_strUser = "N/A";
+        }
+        m_bUserKnown = TRUE;
     }
-    m_strTranslation = fixed != nullptr ? DescribeEvent(m_strSource, fixed->EventID, strings) : CString();
+    return m_strUser;
+}
+
+LPCTSTR CEvtStruct::GetTranslation() const
+{
+    if (!m_bTranslationKnown) {
+        std::vector<CString> strings;
+        const EVENTLOGRECORD* fixed = Fixed();
+        if (fixed != nullptr && fixed->StringOffset >= kFixedPart) {
+            DWORD offset = fixed->StringOffset;
+            for (WORD i = 0; i < fixed->NumStrings && offset < m_dwLength; ++i) {
+                strings.push_back(TextAt(m_pRecord, offset, m_dwLength, offset));
+            }
+        }
+        m_strTranslation = fixed != nullptr ? DescribeEvent(m_strSource, fixed->EventID, strings) : CString();
+        m_bTranslationKnown = TRUE;
+    }
+    return m_strTranslation;
+}
+
+void CEvtStruct::SetTranslation(LPCTSTR translation)
+{
+    m_strTranslation = translation;
     m_bTranslationKnown = TRUE;
-  }
-  return m_strTranslation;
 }
 
-void CEvtStruct::SetTranslation(LPCTSTR translation) {
-  m_strTranslation = translation;
-  m_bTranslationKnown = TRUE;
+BYTE* CEvtStruct::GetData() const
+{
+    const EVENTLOGRECORD* fixed = Fixed();
+    if (fixed == nullptr || fixed->DataLength == 0 || fixed->DataOffset < kFixedPart ||
+        !Inside(fixed->DataOffset, fixed->DataLength, m_dwLength)) {
+        return nullptr;
+    }
+    return const_cast<BYTE*>(m_pRecord) + fixed->DataOffset;
 }
 
-BYTE* CEvtStruct::GetData() const {
-  const EVENTLOGRECORD* fixed = Fixed();
-  if (fixed == nullptr || fixed->DataLength == 0 || fixed->DataOffset < kFixedPart ||
-      !Inside(fixed->DataOffset, fixed->DataLength, m_dwLength)) {
-    return nullptr;
-  }
-  return const_cast<BYTE*>(m_pRecord) + fixed->DataOffset;
+DWORD CEvtStruct::GetDataLength() const
+{
+    return GetData() != nullptr ? Fixed()->DataLength : 0;
 }
 
-DWORD CEvtStruct::GetDataLength() const { return GetData() != nullptr ? Fixed()->DataLength : 0; }
-
-EVENTLOGRECORD* CEvtStruct::GetEvent() const {
-  return reinterpret_cast<EVENTLOGRECORD*>(const_cast<BYTE*>(m_pRecord));
+EVENTLOGRECORD* CEvtStruct::GetEvent() const
+{
+    return reinterpret_cast<EVENTLOGRECORD*>(const_cast<BYTE*>(m_pRecord));
 }
 
-DWORD CEvtStruct::GetEventLength() const { return m_dwLength; }
-
-void CEvtStruct::Serialize(CArchive& ar) {
-  if (ar.IsStoring()) {
-    ar << m_dwLength;
-    if (m_dwLength != 0) ar.Write(m_pRecord, m_dwLength);
-    ar << static_cast<BYTE>(m_bTranslationKnown ? 1 : 0);
-    if (m_bTranslationKnown) ar << m_strTranslation;
-    return;
-  }
-  DWORD length = 0;
-  ar >> length;
-  if (length > kLargestArchivedRecord) AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
-  std::vector<BYTE> record(length);
-  if (length != 0) ar.ReadExactly(record.data(), length);
-  BYTE hasTranslation = 0;
-  ar >> hasTranslation;
-  CString translation;
-  if (hasTranslation != 0) ar >> translation;
-  Take(reinterpret_cast<const EVENTLOGRECORD*>(record.data()), length, true);
-  if (hasTranslation != 0) SetTranslation(translation);
+DWORD CEvtStruct::GetEventLength() const
+{
+    return m_dwLength;
 }
 
-void CEvtStruct_ShutDown() { ReleaseEventTexts(); }
+void CEvtStruct::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_dwLength;
+        if (m_dwLength != 0)
+            ar.Write(m_pRecord, m_dwLength);
+        ar << static_cast<BYTE>(m_bTranslationKnown ? 1 : 0);
+        if (m_bTranslationKnown)
+            ar << m_strTranslation;
+        return;
+    }
+    DWORD length = 0;
+    ar >> length;
+    if (length > kLargestArchivedRecord)
+        AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
+    std::vector<BYTE> record(length);
+    if (length != 0)
+        ar.ReadExactly(record.data(), length);
+    BYTE hasTranslation = 0;
+    ar >> hasTranslation;
+    CString translation;
+    if (hasTranslation != 0)
+        ar >> translation;
+    Take(reinterpret_cast<const EVENTLOGRECORD*>(record.data()), length, true);
+    if (hasTranslation != 0)
+        SetTranslation(translation);
+}
+
+void CEvtStruct_ShutDown()
+{
+    ReleaseEventTexts();
+}

@@ -14,59 +14,59 @@
 #include <vector>
 
 class TRANSLATION_API CEvtStruct : public CObject {
-  DECLARE_SERIAL(CEvtStruct)
+    DECLARE_SERIAL(CEvtStruct)
 
 public:
-  CEvtStruct();
-  // Copies length bytes of the record.
-  CEvtStruct(const EVENTLOGRECORD* record, DWORD length);
-  // Borrows the record, as long as its own length word says; it must stay valid until this object is gone.
-  explicit CEvtStruct(const EVENTLOGRECORD* record);
-  // Deep copies, a borrowed record included.
-  CEvtStruct(const CEvtStruct& other);
-  CEvtStruct& operator=(const CEvtStruct& other);
-  ~CEvtStruct() override;
+    CEvtStruct();
+    // Copies length bytes of the record.
+    CEvtStruct(const EVENTLOGRECORD* record, DWORD length);
+    // Borrows the record, as long as its own length word says; it must stay valid until this object is gone.
+    explicit CEvtStruct(const EVENTLOGRECORD* record);
+    // Deep copies, a borrowed record included.
+    CEvtStruct(const CEvtStruct& other);
+    CEvtStruct& operator=(const CEvtStruct& other);
+    ~CEvtStruct() override;
 
-  // The record and its own length, the translation when one was set or made.
-  void Serialize(CArchive& ar) override;
+    // The record and its own length, the translation when one was set or made.
+    void Serialize(CArchive& ar) override;
 
-  DWORD GetRecordNumber() const;
-  DWORD GetTimeGenerated() const;
-  DWORD GetTimeWritten() const;
-  // All 32 bits; displays show the low 16.
-  DWORD GetEventId() const;
-  WORD GetEventType() const;
-  WORD GetEventCategory() const;
-  const CString& GetSourceName() const { return m_strSource; }
-  const CString& GetComputerNameA() const { return m_strComputer; }
-  // The account of the record's user SID ("DOMAIN\name"), its text form when it has no account here,
-  // "N/A" without a SID.
-  const CString& GetUserString() const;
-  // The short description: the one set, else the message of the source's message module for the event id
-  // with the record's strings inserted, else those strings separated by blanks; never null.
-  LPCTSTR GetTranslation() const;
-  void SetTranslation(LPCTSTR translation);
+    DWORD GetRecordNumber() const;
+    DWORD GetTimeGenerated() const;
+    DWORD GetTimeWritten() const;
+    // All 32 bits; displays show the low 16.
+    DWORD GetEventId() const;
+    WORD GetEventType() const;
+    WORD GetEventCategory() const;
+    const CString& GetSourceName() const { return m_strSource; }
+    const CString& GetComputerNameA() const { return m_strComputer; }
+    // The account of the record's user SID ("DOMAIN\name"), its text form when it has no account here,
+    // "N/A" without a SID.
+    const CString& GetUserString() const;
+    // The short description: the one set, else the message of the source's message module for the event id
+    // with the record's strings inserted, else those strings separated by blanks; never null.
+    LPCTSTR GetTranslation() const;
+    void SetTranslation(LPCTSTR translation);
 
-  // The event's binary data inside the record (null and 0 when it has none or lies outside the record).
-  BYTE* GetData() const;
-  DWORD GetDataLength() const;
-  // The whole record and its length (0 for an empty or malformed record).
-  EVENTLOGRECORD* GetEvent() const;
-  DWORD GetEventLength() const;
+    // The event's binary data inside the record (null and 0 when it has none or lies outside the record).
+    BYTE* GetData() const;
+    DWORD GetDataLength() const;
+    // The whole record and its length (0 for an empty or malformed record).
+    EVENTLOGRECORD* GetEvent() const;
+    DWORD GetEventLength() const;
 
 private:
-  void Take(const EVENTLOGRECORD* record, DWORD length, bool copy);
-  const EVENTLOGRECORD* Fixed() const;
+    void Take(const EVENTLOGRECORD* record, DWORD length, bool copy);
+    const EVENTLOGRECORD* Fixed() const;
 
-  std::vector<BYTE> m_Copy;                 // the record when this object owns it
-  const BYTE* m_pRecord = nullptr;          // the record, owned or borrowed; null for none or a malformed one
-  DWORD m_dwLength = 0;                     // its length, as checked
-  CString m_strSource;
-  CString m_strComputer;
-  mutable CString m_strUser;
-  mutable BOOL m_bUserKnown = FALSE;
-  mutable CString m_strTranslation;
-  mutable BOOL m_bTranslationKnown = FALSE;
+    std::vector<BYTE> m_Copy;         // the record when this object owns it
+    const BYTE* m_pRecord = nullptr;  // the record, owned or borrowed; null for none or a malformed one
+    DWORD m_dwLength = 0;             // its length, as checked
+    CString m_strSource;
+    CString m_strComputer;
+    mutable CString m_strUser;
+    mutable BOOL m_bUserKnown = FALSE;
+    mutable CString m_strTranslation;
+    mutable BOOL m_bTranslationKnown = FALSE;
 };
 
 // Releases what the library keeps for the whole process (the message modules loaded and the account

@@ -3,71 +3,90 @@
 #include <utility>
 
 CField::CField(DWORD id, VALUEKIND kind, int width, CString label, CString name)
-    : m_dwId(id), m_eKind(kind), m_nWidth(width), m_strLabel(std::move(label)), m_strName(std::move(name)) {}
+    : m_dwId(id), m_eKind(kind), m_nWidth(width), m_strLabel(std::move(label)), m_strName(std::move(name))
+{
+}
 
 CField::CField(DWORD id, BYTE value, CString label, CString name)
-    : CField(id, KIND_UNSIGNED, 1, std::move(label), std::move(name)) {
-  m_ullValue = value;
+    : CField(id, KIND_UNSIGNED, 1, std::move(label), std::move(name))
+{
+    m_ullValue = value;
 }
 
 CField::CField(DWORD id, WORD value, CString label, CString name)
-    : CField(id, KIND_UNSIGNED, 2, std::move(label), std::move(name)) {
-  m_ullValue = value;
+    : CField(id, KIND_UNSIGNED, 2, std::move(label), std::move(name))
+{
+    m_ullValue = value;
 }
 
 CField::CField(DWORD id, int value, CString label, CString name)
-    : CField(id, KIND_SIGNED, 4, std::move(label), std::move(name)) {
-  m_ullValue = static_cast<ULONGLONG>(static_cast<LONGLONG>(value));
+    : CField(id, KIND_SIGNED, 4, std::move(label), std::move(name))
+{
+    m_ullValue = static_cast<ULONGLONG>(static_cast<LONGLONG>(value));
 }
 
 CField::CField(DWORD id, DWORD value, CString label, CString name)
-    : CField(id, KIND_UNSIGNED, 4, std::move(label), std::move(name)) {
-  m_ullValue = value;
+    : CField(id, KIND_UNSIGNED, 4, std::move(label), std::move(name))
+{
+    m_ullValue = value;
 }
 
 CField::CField(DWORD id, ULONGLONG value, CString label, CString name)
-    : CField(id, KIND_UNSIGNED, 8, std::move(label), std::move(name)) {
-  m_ullValue = value;
+    : CField(id, KIND_UNSIGNED, 8, std::move(label), std::move(name))
+{
+    m_ullValue = value;
 }
 
 CField::CField(DWORD id, CString value, CString label, CString name)
-    : CField(id, KIND_STRING, 0, std::move(label), std::move(name)) {
-  m_strValue = std::move(value);
+    : CField(id, KIND_STRING, 0, std::move(label), std::move(name))
+{
+    m_strValue = std::move(value);
 }
 
 CField::CField(DWORD id, CTime value, CString label, CString name)
-    : CField(id, KIND_TIME, 8, std::move(label), std::move(name)) {
-  m_tmValue = value;
+    : CField(id, KIND_TIME, 8, std::move(label), std::move(name))
+{
+    m_tmValue = value;
 }
 
 CField::~CField() = default;
 
-void CField::SetTrans(CString text, OUTFORMAT format, CString label) {
-  m_strText = std::move(text);
-  m_eFormat = format;
-  m_strLabel = std::move(label);
-  m_bHasText = TRUE;
+void CField::SetTrans(CString text, OUTFORMAT format, CString label)
+{
+    m_strText = std::move(text);
+    m_eFormat = format;
+    m_strLabel = std::move(label);
+    m_bHasText = TRUE;
 }
 
-void CField::GetTrans(CString& text, OUTFORMAT& format, CString& label) const {
-  if (m_bHasText) {
-    text = m_strText;
-  } else {
-    text = ValueText();
-  }
-  format = m_eFormat;
-  label = m_strLabel;
+void CField::GetTrans(CString& text, OUTFORMAT& format, CString& label) const
+{
+    if (m_bHasText) {
+        text = m_strText;
+    } else {
+        text = ValueText();
+    }
+    format = m_eFormat;
+    label = m_strLabel;
 }
 
 // A field without a text of its own reads as its value: strings as they stand, integers in decimal,
 // times in the local date and time form.
-CString CField::ValueText() const {
-  CString text;
-  switch (m_eKind) {
-    case KIND_STRING: return m_strValue;
-    case KIND_SIGNED: text.Format("%I64d", static_cast<LONGLONG>(m_ullValue)); break;
-    case KIND_UNSIGNED: text.Format("%I64u", m_ullValue); break;
-    case KIND_TIME: text = m_tmValue.Format("%c"); break;
-  }
-  return text;
+CString CField::ValueText() const
+{
+    CString text;
+    switch (m_eKind) {
+    case KIND_STRING:
+        return m_strValue;
+    case KIND_SIGNED:
+        text.Format("%I64d", static_cast<LONGLONG>(m_ullValue));
+        break;
+    case KIND_UNSIGNED:
+        text.Format("%I64u", m_ullValue);
+        break;
+    case KIND_TIME:
+        text = m_tmValue.Format("%c");
+        break;
+    }
+    return text;
 }

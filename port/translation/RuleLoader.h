@@ -29,46 +29,46 @@
 
 class TRANSLATION_API CRuleLoader {
 public:
-  struct Library {
-    CString path;
-    void* handle;          // dlopen's
-    HINSTANCE module;      // the library's module handle: its load address
-  };
+    struct Library {
+        CString path;
+        void* handle;      // dlopen's
+        HINSTANCE module;  // the library's module handle: its load address
+    };
 
-  // The fixed list, in load order.
-  static const char* const kRuleLibraries[];
-  static const int kRuleLibraryCount;
+    // The fixed list, in load order.
+    static const char* const kRuleLibraries[];
+    static const int kRuleLibraryCount;
 
-  // A loader of the fixed list from directory, then of the extra libraries (paths, or names in directory).
-  CRuleLoader(CString directory, std::vector<CString> extraLibraries);
-  ~CRuleLoader();
-  CRuleLoader(const CRuleLoader&) = delete;
-  CRuleLoader& operator=(const CRuleLoader&) = delete;
+    // A loader of the fixed list from directory, then of the extra libraries (paths, or names in directory).
+    CRuleLoader(CString directory, std::vector<CString> extraLibraries);
+    ~CRuleLoader();
+    CRuleLoader(const CRuleLoader&) = delete;
+    CRuleLoader& operator=(const CRuleLoader&) = delete;
 
-  // The process's loader, set up from the environment and the registry (above).
-  static CRuleLoader& Process();
-  // The rule directory when $SORVIK_RULES_DIR and the registry name none: where this library lies.
-  static CString OwnDirectory();
+    // The process's loader, set up from the environment and the registry (above).
+    static CRuleLoader& Process();
+    // The rule directory when $SORVIK_RULES_DIR and the registry name none: where this library lies.
+    static CString OwnDirectory();
 
-  // Loads on the first call, later calls do nothing; safe from several threads.
-  void Load();
-  CTranslatorMap& GetMap();
-  // The loaded libraries, in load order.
-  const std::vector<Library>& GetLibraries();
-  // The names of the problems reported, one text each.
-  const std::vector<CString>& GetProblems();
-  // TranslateHeader from the map; null when no library exports it.
-  TRANSLATE_HEADER_FUNC GetTranslateHeader();
+    // Loads on the first call, later calls do nothing; safe from several threads.
+    void Load();
+    CTranslatorMap& GetMap();
+    // The loaded libraries, in load order.
+    const std::vector<Library>& GetLibraries();
+    // The names of the problems reported, one text each.
+    const std::vector<CString>& GetProblems();
+    // TranslateHeader from the map; null when no library exports it.
+    TRANSLATE_HEADER_FUNC GetTranslateHeader();
 
 private:
-  void LoadOne(const CString& path);
-  void Report(const CString& problem);
+    void LoadOne(const CString& path);
+    void Report(const CString& problem);
 
-  CString m_strDirectory;
-  std::vector<CString> m_ExtraLibraries;
-  std::once_flag m_Loaded;
-  CTranslatorMap m_Map;
-  std::vector<Library> m_Libraries;
-  std::vector<CString> m_Problems;
-  TRANSLATE_HEADER_FUNC m_pfnTranslateHeader = nullptr;
+    CString m_strDirectory;
+    std::vector<CString> m_ExtraLibraries;
+    std::once_flag m_Loaded;
+    CTranslatorMap m_Map;
+    std::vector<Library> m_Libraries;
+    std::vector<CString> m_Problems;
+    TRANSLATE_HEADER_FUNC m_pfnTranslateHeader = nullptr;
 };

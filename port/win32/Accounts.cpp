@@ -13,10 +13,10 @@
 namespace {
 
 struct WellKnownAccount {
-  const char* sid;
-  const char* domain;
-  const char* name;
-  SID_NAME_USE use;
+    const char* sid;
+    const char* domain;
+    const char* name;
+    SID_NAME_USE use;
 };
 
 constexpr WellKnownAccount wellKnownAccounts[] = {
@@ -49,124 +49,146 @@ constexpr WellKnownAccount wellKnownAccounts[] = {
 
 constexpr const char* accountsKey = "SOFTWARE\\Sorvik\\Accounts";
 
-const BYTE* Bytes(PSID sid) { return static_cast<const BYTE*>(sid); }
+const BYTE* Bytes(PSID sid)
+{
+    return static_cast<const BYTE*>(sid);
+}
 
-std::string SidText(PSID sid) {
-  const BYTE* b = Bytes(sid);
-  std::uint64_t authority = 0;
-  for (int i = 2; i < 8; ++i) authority = (authority << 8) | b[i];
-  char part[32];
-  std::string text = "S-" + std::to_string(b[0]);
-  if (authority >= (std::uint64_t(1) << 32))
-    std::snprintf(part, sizeof part, "-0x%012" PRIX64, authority);
-  else
-    std::snprintf(part, sizeof part, "-%" PRIu64, authority);
-  text += part;
-  for (int i = 0; i < b[1]; ++i) {
-    const BYTE* s = b + 8 + 4 * i;
-    const std::uint32_t sub = s[0] | (s[1] << 8) | (s[2] << 16) | (std::uint32_t(s[3]) << 24);
-    text += "-" + std::to_string(sub);
-  }
-  return text;
+std::string SidText(PSID sid)
+{
+    const BYTE* b = Bytes(sid);
+    std::uint64_t authority = 0;
+    for (int i = 2; i < 8; ++i)
+        authority = (authority << 8) | b[i];
+    char part[32];
+    std::string text = "S-" + std::to_string(b[0]);
+    if (authority >= (std::uint64_t(1) << 32))
+        std::snprintf(part, sizeof part, "-0x%012" PRIX64, authority);
+    else
+        std::snprintf(part, sizeof part, "-%" PRIu64, authority);
+    text += part;
+    for (int i = 0; i < b[1]; ++i) {
+        const BYTE* s = b + 8 + 4 * i;
+        const std::uint32_t sub = s[0] | (s[1] << 8) | (s[2] << 16) | (std::uint32_t(s[3]) << 24);
+        text += "-" + std::to_string(sub);
+    }
+    return text;
 }
 
 // The account kept for the identifier in a computer's registry: "DOMAIN\name" or "name".
-bool RegisteredAccount(LPCSTR systemName, const std::string& sidText, std::string& domain, std::string& name) {
-  HKEY machine = HKEY_LOCAL_MACHINE;
-  const bool remote = systemName != nullptr && *systemName != '\0';
-  if (remote && RegConnectRegistryA(systemName, HKEY_LOCAL_MACHINE, &machine) != ERROR_SUCCESS) return false;
-  HKEY accounts = nullptr;
-  char value[512];
-  DWORD type = 0;
-  DWORD size = sizeof value;
-  bool found = false;
-  if (RegOpenKeyExA(machine, accountsKey, 0, KEY_QUERY_VALUE, &accounts) == ERROR_SUCCESS) {
-    found = RegQueryValueExA(accounts, sidText.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(value), &size) ==
-                ERROR_SUCCESS &&
-            type == REG_SZ && size > 0 && value[size - 1] == '\0' && value[0] != '\0';
-    RegCloseKey(accounts);
-  }
-  if (remote) RegCloseKey(machine);
-  if (!found) return false;
-  const std::string account = value;
-  const size_t slash = account.find('\\');
-  domain = slash == std::string::npos ? std::string() : account.substr(0, slash);
-  name = slash == std::string::npos ? account : account.substr(slash + 1);
-  return !name.empty();
+bool RegisteredAccount(LPCSTR systemName, const std::string& sidText, std::string& domain, std::string& name)
+{
+    HKEY machine = HKEY_LOCAL_MACHINE;
+    const bool remote = systemName != nullptr && *systemName != '\0';
+    if (remote && RegConnectRegistryA(systemName, HKEY_LOCAL_MACHINE, &machine) != ERROR_SUCCESS)
+        return false;
+    HKEY accounts = nullptr;
+    char value[512];
+    DWORD type = 0;
+    DWORD size = sizeof value;
+    bool found = false;
+    if (RegOpenKeyExA(machine, accountsKey, 0, KEY_QUERY_VALUE, &accounts) == ERROR_SUCCESS) {
+        found = RegQueryValueExA(accounts, sidText.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(value), &size) ==
+                    ERROR_SUCCESS &&
+                type == REG_SZ && size > 0 && value[size - 1] == '\0' && value[0] != '\0';
+        RegCloseKey(accounts);
+    }
+    if (remote)
+        RegCloseKey(machine);
+    if (!found)
+        return false;
+    const std::string account = value;
+    const size_t slash = account.find('\\');
+    domain = slash == std::string::npos ? std::string() : account.substr(0, slash);
+    name = slash == std::string::npos ? account : account.substr(slash + 1);
+    return !name.empty();
 }
 
-bool Fits(const std::string& text, LPSTR buffer, LPDWORD size) {
-  return size != nullptr && buffer != nullptr && text.size() + 1 <= *size;
+bool Fits(const std::string& text, LPSTR buffer, LPDWORD size)
+{
+    return size != nullptr && buffer != nullptr && text.size() + 1 <= *size;
 }
 
 }  // namespace
 
-BOOL IsValidSid(PSID sid) {
-  if (sid == nullptr) return FALSE;
-  const BYTE* b = Bytes(sid);
-  return b[0] == SID_REVISION && b[1] <= SID_MAX_SUB_AUTHORITIES;
+BOOL IsValidSid(PSID sid)
+{
+    if (sid == nullptr)
+        return FALSE;
+    const BYTE* b = Bytes(sid);
+    return b[0] == SID_REVISION && b[1] <= SID_MAX_SUB_AUTHORITIES;
 }
 
-DWORD GetLengthSid(PSID sid) { return IsValidSid(sid) ? 8u + 4u * Bytes(sid)[1] : 0u; }
-
-bool IsValidSidOfSize(const void* sid, DWORD bytes) {
-  if (sid == nullptr || bytes < 8) return false;
-  PSID head = const_cast<void*>(sid);
-  return IsValidSid(head) && GetLengthSid(head) == bytes;
+DWORD GetLengthSid(PSID sid)
+{
+    return IsValidSid(sid) ? 8u + 4u * Bytes(sid)[1] : 0u;
 }
 
-BOOL ConvertSidToStringSidA(PSID sid, LPSTR* text) {
-  if (text == nullptr || !IsValidSid(sid)) {
-    SetLastError(text == nullptr ? ERROR_INVALID_PARAMETER : ERROR_INVALID_SID);
-    return FALSE;
-  }
-  const std::string form = SidText(sid);
-  auto* block = static_cast<char*>(LocalAlloc(LMEM_FIXED, form.size() + 1));
-  if (block == nullptr) return FALSE;
-  std::memcpy(block, form.c_str(), form.size() + 1);
-  *text = block;
-  return TRUE;
+bool IsValidSidOfSize(const void* sid, DWORD bytes)
+{
+    if (sid == nullptr || bytes < 8)
+        return false;
+    PSID head = const_cast<void*>(sid);
+    return IsValidSid(head) && GetLengthSid(head) == bytes;
 }
 
-BOOL LookupAccountSidA(LPCSTR systemName, PSID sid, LPSTR name, LPDWORD nameSize, LPSTR domain, LPDWORD domainSize,
-                       PSID_NAME_USE use) {
-  if (!IsValidSid(sid)) {
-    SetLastError(ERROR_INVALID_SID);
-    return FALSE;
-  }
-  if (nameSize == nullptr || domainSize == nullptr) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  const std::string sidText = SidText(sid);
-  std::string accountDomain;
-  std::string accountName;
-  SID_NAME_USE accountUse = SidTypeUser;
-  bool found = false;
-  for (const auto& known : wellKnownAccounts) {
-    if (sidText == known.sid) {
-      accountDomain = known.domain;
-      accountName = known.name;
-      accountUse = known.use;
-      found = true;
-      break;
+BOOL ConvertSidToStringSidA(PSID sid, LPSTR* text)
+{
+    if (text == nullptr || !IsValidSid(sid)) {
+        SetLastError(text == nullptr ? ERROR_INVALID_PARAMETER : ERROR_INVALID_SID);
+        return FALSE;
     }
-  }
-  if (!found) found = RegisteredAccount(systemName, sidText, accountDomain, accountName);
-  if (!found) {
-    SetLastError(ERROR_NONE_MAPPED);
-    return FALSE;
-  }
-  if (!Fits(accountName, name, nameSize) || !Fits(accountDomain, domain, domainSize)) {
-    *nameSize = static_cast<DWORD>(accountName.size() + 1);
-    *domainSize = static_cast<DWORD>(accountDomain.size() + 1);
-    SetLastError(ERROR_INSUFFICIENT_BUFFER);
-    return FALSE;
-  }
-  std::memcpy(name, accountName.c_str(), accountName.size() + 1);
-  std::memcpy(domain, accountDomain.c_str(), accountDomain.size() + 1);
-  *nameSize = static_cast<DWORD>(accountName.size());
-  *domainSize = static_cast<DWORD>(accountDomain.size());
-  if (use != nullptr) *use = accountUse;
-  return TRUE;
+    const std::string form = SidText(sid);
+    auto* block = static_cast<char*>(LocalAlloc(LMEM_FIXED, form.size() + 1));
+    if (block == nullptr)
+        return FALSE;
+    std::memcpy(block, form.c_str(), form.size() + 1);
+    *text = block;
+    return TRUE;
+}
+
+BOOL LookupAccountSidA(
+    LPCSTR systemName, PSID sid, LPSTR name, LPDWORD nameSize, LPSTR domain, LPDWORD domainSize, PSID_NAME_USE use)
+{
+    if (!IsValidSid(sid)) {
+        SetLastError(ERROR_INVALID_SID);
+        return FALSE;
+    }
+    if (nameSize == nullptr || domainSize == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const std::string sidText = SidText(sid);
+    std::string accountDomain;
+    std::string accountName;
+    SID_NAME_USE accountUse = SidTypeUser;
+    bool found = false;
+    for (const auto& known : wellKnownAccounts) {
+        if (sidText == known.sid) {
+            accountDomain = known.domain;
+            accountName = known.name;
+            accountUse = known.use;
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        found = RegisteredAccount(systemName, sidText, accountDomain, accountName);
+    if (!found) {
+        SetLastError(ERROR_NONE_MAPPED);
+        return FALSE;
+    }
+    if (!Fits(accountName, name, nameSize) || !Fits(accountDomain, domain, domainSize)) {
+        *nameSize = static_cast<DWORD>(accountName.size() + 1);
+        *domainSize = static_cast<DWORD>(accountDomain.size() + 1);
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return FALSE;
+    }
+    std::memcpy(name, accountName.c_str(), accountName.size() + 1);
+    std::memcpy(domain, accountDomain.c_str(), accountDomain.size() + 1);
+    *nameSize = static_cast<DWORD>(accountName.size());
+    *domainSize = static_cast<DWORD>(accountDomain.size());
+    if (use != nullptr)
+        *use = accountUse;
+    return TRUE;
 }

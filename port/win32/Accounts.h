@@ -6,15 +6,15 @@
 #include "port/win32/WinTypes.h"
 
 enum SID_NAME_USE : std::int32_t {
-  SidTypeUser = 1,
-  SidTypeGroup,
-  SidTypeDomain,
-  SidTypeAlias,
-  SidTypeWellKnownGroup,
-  SidTypeDeletedAccount,
-  SidTypeInvalid,
-  SidTypeUnknown,
-  SidTypeComputer,
+    SidTypeUser = 1,
+    SidTypeGroup,
+    SidTypeDomain,
+    SidTypeAlias,
+    SidTypeWellKnownGroup,
+    SidTypeDeletedAccount,
+    SidTypeInvalid,
+    SidTypeUnknown,
+    SidTypeComputer,
 };
 using PSID_NAME_USE = SID_NAME_USE*;
 
@@ -36,8 +36,8 @@ BOOL ConvertSidToStringSidA(PSID sid, LPSTR* text);
 // computer. *nameSize and *domainSize: the buffers' characters in, the lengths without NUL out; buffers
 // too small give ERROR_INSUFFICIENT_BUFFER with the sizes needed (NUL included). An identifier with no
 // account gives ERROR_NONE_MAPPED, an invalid one ERROR_INVALID_SID.
-BOOL LookupAccountSidA(LPCSTR systemName, PSID sid, LPSTR name, LPDWORD nameSize, LPSTR domain, LPDWORD domainSize,
-                       PSID_NAME_USE use);
+BOOL LookupAccountSidA(
+    LPCSTR systemName, PSID sid, LPSTR name, LPDWORD nameSize, LPSTR domain, LPDWORD domainSize, PSID_NAME_USE use);
 
 inline constexpr auto& LookupAccountSid = LookupAccountSidA;
 inline constexpr auto& ConvertSidToStringSid = ConvertSidToStringSidA;

@@ -7,8 +7,8 @@
 namespace {
 
 struct MessageText {
-  DWORD id;
-  const char* text;
+    DWORD id;
+    const char* text;
 };
 
 constexpr MessageText systemMessages[] = {
@@ -27,8 +27,7 @@ constexpr MessageText systemMessages[] = {
     {ERROR_WRITE_PROTECT, "The media is write protected.\r\n"},
     {ERROR_WRITE_FAULT, "The system cannot write to the specified device.\r\n"},
     {ERROR_READ_FAULT, "The system cannot read from the specified device.\r\n"},
-    {ERROR_SHARING_VIOLATION,
-     "The process cannot access the file because it is being used by another process.\r\n"},
+    {ERROR_SHARING_VIOLATION, "The process cannot access the file because it is being used by another process.\r\n"},
     {ERROR_LOCK_VIOLATION,
      "The process cannot access the file because another process has locked a portion of the file.\r\n"},
     {ERROR_HANDLE_EOF, "Reached the end of the file.\r\n"},
@@ -91,38 +90,60 @@ constexpr MessageText systemMessages[] = {
 
 }  // namespace
 
-const char* SystemMessageText(DWORD messageId) {
-  for (const auto& message : systemMessages)
-    if (message.id == messageId) return message.text;
-  return nullptr;
+const char* SystemMessageText(DWORD messageId)
+{
+    for (const auto& message : systemMessages)
+        if (message.id == messageId)
+            return message.text;
+    return nullptr;
 }
 
-DWORD Win32ErrorFromErrno(int errnoValue) {
-  switch (errnoValue) {
-    case 0: return ERROR_SUCCESS;
-    case ENOENT: return ERROR_FILE_NOT_FOUND;
-    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
+DWORD Win32ErrorFromErrno(int errnoValue)
+{
+    switch (errnoValue) {
+    case 0:
+        return ERROR_SUCCESS;
+    case ENOENT:
+        return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR:
+        return ERROR_PATH_NOT_FOUND;
     case EACCES:
     case EPERM:
-    case EISDIR: return ERROR_ACCESS_DENIED;
-    case EEXIST: return ERROR_ALREADY_EXISTS;
-    case ENOTEMPTY: return ERROR_DIR_NOT_EMPTY;
+    case EISDIR:
+        return ERROR_ACCESS_DENIED;
+    case EEXIST:
+        return ERROR_ALREADY_EXISTS;
+    case ENOTEMPTY:
+        return ERROR_DIR_NOT_EMPTY;
     case EMFILE:
-    case ENFILE: return ERROR_TOO_MANY_OPEN_FILES;
-    case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
+    case ENFILE:
+        return ERROR_TOO_MANY_OPEN_FILES;
+    case ENOMEM:
+        return ERROR_NOT_ENOUGH_MEMORY;
     case ENOSPC:
-    case EDQUOT: return ERROR_DISK_FULL;
-    case EROFS: return ERROR_WRITE_PROTECT;
-    case EXDEV: return ERROR_NOT_SAME_DEVICE;
-    case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;
+    case EDQUOT:
+        return ERROR_DISK_FULL;
+    case EROFS:
+        return ERROR_WRITE_PROTECT;
+    case EXDEV:
+        return ERROR_NOT_SAME_DEVICE;
+    case ENAMETOOLONG:
+        return ERROR_FILENAME_EXCED_RANGE;
     case EBUSY:
-    case ETXTBSY: return ERROR_BUSY;
-    case EINVAL: return ERROR_INVALID_PARAMETER;
-    case EBADF: return ERROR_INVALID_HANDLE;
-    case EIO: return ERROR_READ_FAULT;
-    case EWOULDBLOCK: return ERROR_LOCK_VIOLATION;
+    case ETXTBSY:
+        return ERROR_BUSY;
+    case EINVAL:
+        return ERROR_INVALID_PARAMETER;
+    case EBADF:
+        return ERROR_INVALID_HANDLE;
+    case EIO:
+        return ERROR_READ_FAULT;
+    case EWOULDBLOCK:
+        return ERROR_LOCK_VIOLATION;
     case ENOSYS:
-    case EOPNOTSUPP: return ERROR_NOT_SUPPORTED;
-    default: return ERROR_INVALID_FUNCTION;
-  }
+    case EOPNOTSUPP:
+        return ERROR_NOT_SUPPORTED;
+    default:
+        return ERROR_INVALID_FUNCTION;
+    }
 }

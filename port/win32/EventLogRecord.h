@@ -8,22 +8,22 @@
 
 #pragma pack(push, 1)
 struct EVENTLOGRECORD {
-  DWORD Length;
-  DWORD Reserved;  // "LfLe"
-  DWORD RecordNumber;
-  DWORD TimeGenerated;
-  DWORD TimeWritten;
-  DWORD EventID;
-  WORD EventType;
-  WORD NumStrings;
-  WORD EventCategory;
-  WORD ReservedFlags;
-  DWORD ClosingRecordNumber;
-  DWORD StringOffset;
-  DWORD UserSidLength;
-  DWORD UserSidOffset;
-  DWORD DataLength;
-  DWORD DataOffset;
+    DWORD Length;
+    DWORD Reserved;  // "LfLe"
+    DWORD RecordNumber;
+    DWORD TimeGenerated;
+    DWORD TimeWritten;
+    DWORD EventID;
+    WORD EventType;
+    WORD NumStrings;
+    WORD EventCategory;
+    WORD ReservedFlags;
+    DWORD ClosingRecordNumber;
+    DWORD StringOffset;
+    DWORD UserSidLength;
+    DWORD UserSidOffset;
+    DWORD DataLength;
+    DWORD DataOffset;
 };
 #pragma pack(pop)
 using PEVENTLOGRECORD = EVENTLOGRECORD*;

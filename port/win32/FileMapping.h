@@ -18,8 +18,12 @@ constexpr DWORD FILE_MAP_ALL_ACCESS = 0x000F001F;
 // file must be INVALID_HANDLE_VALUE (a section of the page file). For a name that exists already the
 // existing section is opened as it is and the last error is ERROR_ALREADY_EXISTS (else 0). A size of 0
 // is refused for a new section. Null on failure.
-HANDLE CreateFileMappingA(HANDLE file, LPSECURITY_ATTRIBUTES attributes, DWORD protect, DWORD maximumSizeHigh,
-                          DWORD maximumSizeLow, LPCSTR name);
+HANDLE CreateFileMappingA(HANDLE file,
+                          LPSECURITY_ATTRIBUTES attributes,
+                          DWORD protect,
+                          DWORD maximumSizeHigh,
+                          DWORD maximumSizeLow,
+                          LPCSTR name);
 // Null with ERROR_FILE_NOT_FOUND when no process holds a section of that name.
 HANDLE OpenFileMappingA(DWORD desiredAccess, BOOL inheritHandle, LPCSTR name);
 // bytes 0 maps from the offset to the end of the section. The view keeps the section alive until

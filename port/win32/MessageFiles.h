@@ -33,11 +33,17 @@ constexpr DWORD FORMAT_MESSAGE_MAX_WIDTH_MASK = 0x000000FF;
 // inserts stay as written. The result is the number of characters without the NUL, 0 on failure
 // (ERROR_INSUFFICIENT_BUFFER when the text and its NUL do not fit in size characters). With
 // FORMAT_MESSAGE_ALLOCATE_BUFFER, buffer is an LPSTR* that receives a LocalAlloc block of at least size.
-DWORD FormatMessageA(DWORD flags, LPCVOID source, DWORD messageId, DWORD languageId, LPSTR buffer, DWORD size,
-                     va_list* arguments);
+DWORD FormatMessageA(
+    DWORD flags, LPCVOID source, DWORD messageId, DWORD languageId, LPSTR buffer, DWORD size, va_list* arguments);
 // The same with a counted argument array, for arguments that may be 0 (numbers).
-DWORD FormatMessageWithArguments(DWORD flags, LPCVOID source, DWORD messageId, DWORD languageId, LPSTR buffer,
-                                 DWORD size, const DWORD_PTR* arguments, DWORD argumentCount);
+DWORD FormatMessageWithArguments(DWORD flags,
+                                 LPCVOID source,
+                                 DWORD messageId,
+                                 DWORD languageId,
+                                 LPSTR buffer,
+                                 DWORD size,
+                                 const DWORD_PTR* arguments,
+                                 DWORD argumentCount);
 
 inline constexpr auto& LoadLibrary = LoadLibraryA;
 inline constexpr auto& LoadLibraryEx = LoadLibraryExA;

@@ -16,14 +16,14 @@
 // The arguments of the inserts: count of them, or, when endsAtNull, as many as precede the first null
 // entry (read no further than an insert asks).
 struct InsertArguments {
-  const DWORD_PTR* values = nullptr;
-  size_t count = 0;
-  bool endsAtNull = false;
+    const DWORD_PTR* values = nullptr;
+    size_t count = 0;
+    bool endsAtNull = false;
 };
 
 enum class FormatResult { Done, TooLong };
 
 // Formats pattern into out (which it replaces); ignoreInserts copies inserts as they stand. Stops with
 // TooLong as soon as out would pass limit characters.
-FormatResult FormatMessageText(std::string_view pattern, InsertArguments arguments, bool ignoreInserts, size_t limit,
-                               std::string& out);
+FormatResult FormatMessageText(
+    std::string_view pattern, InsertArguments arguments, bool ignoreInserts, size_t limit, std::string& out);

@@ -22,42 +22,44 @@ constexpr DWORD REG_MULTI_SZ = 7;
 std::string FoldRegName(std::string_view name);
 
 struct RegValue {
-  std::string name;  // empty for the key's default value ("@" in the file)
-  DWORD type = REG_NONE;
-  std::vector<BYTE> data;
+    std::string name;  // empty for the key's default value ("@" in the file)
+    DWORD type = REG_NONE;
+    std::vector<BYTE> data;
 };
 
 class RegKeyNode {
 public:
-  explicit RegKeyNode(std::string name = {}) : name(std::move(name)) {}
+    explicit RegKeyNode(std::string name = {}) : name(std::move(name)) {}
 
-  const std::string& Name() const { return name; }
+    const std::string& Name() const { return name; }
 
-  RegKeyNode* Subkey(std::string_view keyName) const;
-  // The subkey of that name, created when missing; created tells which.
-  RegKeyNode& AddSubkey(std::string_view keyName, bool& created);
-  bool RemoveSubkey(std::string_view keyName);
-  size_t SubkeyCount() const { return subkeys.size(); }
-  // The index-th subkey in name order, or null past the end.
-  const RegKeyNode* SubkeyAt(size_t index) const;
+    RegKeyNode* Subkey(std::string_view keyName) const;
+    // The subkey of that name, created when missing; created tells which.
+    RegKeyNode& AddSubkey(std::string_view keyName, bool& created);
+    bool RemoveSubkey(std::string_view keyName);
+    size_t SubkeyCount() const { return subkeys.size(); }
+    // The index-th subkey in name order, or null past the end.
+    const RegKeyNode* SubkeyAt(size_t index) const;
 
-  const RegValue* Value(std::string_view valueName) const;
-  // Replaces a value of the same name in place, else appends it.
-  void SetValue(RegValue value);
-  bool RemoveValue(std::string_view valueName);
-  const std::vector<RegValue>& Values() const { return values; }
+    const RegValue* Value(std::string_view valueName) const;
+    // Replaces a value of the same name in place, else appends it.
+    void SetValue(RegValue value);
+    bool RemoveValue(std::string_view valueName);
+    const std::vector<RegValue>& Values() const { return values; }
 
-  // Every subkey in name order, for writing.
-  template <typename Visit>
-  void ForEachSubkey(Visit&& visit) const {
-    for (const auto& entry : subkeys) visit(*entry.second);
-  }
+    // Every subkey in name order, for writing.
+    template <typename Visit>
+    void ForEachSubkey(Visit&& visit) const
+    {
+        for (const auto& entry : subkeys)
+            visit(*entry.second);
+    }
 
 private:
-  std::string name;
-  std::map<std::string, std::unique_ptr<RegKeyNode>> subkeys;  // by folded name
-  std::vector<RegValue> values;
-  std::map<std::string, size_t> valueIndex;  // folded name -> position in values
+    std::string name;
+    std::map<std::string, std::unique_ptr<RegKeyNode>> subkeys;  // by folded name
+    std::vector<RegValue> values;
+    std::map<std::string, size_t> valueIndex;  // folded name -> position in values
 };
 
 // Builds the hive from a .reg text whose keys are written under rootName (e.g. "HKEY_LOCAL_MACHINE").

@@ -33,8 +33,15 @@ constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
 // Key paths are backslash-separated and relative to the key given; a null or empty path names that key.
 LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD options, REGSAM desired, PHKEY result);
 // Creates the missing keys of the path; disposition (may be null) tells whether the last one was new.
-LONG RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR keyClass, DWORD options, REGSAM desired,
-                     LPSECURITY_ATTRIBUTES attributes, PHKEY result, LPDWORD disposition);
+LONG RegCreateKeyExA(HKEY key,
+                     LPCSTR subKey,
+                     DWORD reserved,
+                     LPSTR keyClass,
+                     DWORD options,
+                     REGSAM desired,
+                     LPSECURITY_ATTRIBUTES attributes,
+                     PHKEY result,
+                     LPDWORD disposition);
 LONG RegCloseKey(HKEY key);
 // A null or empty name is the default value. data may be null to ask for the size; a buffer that is too
 // small gives ERROR_MORE_DATA with the size needed in *dataSize.
@@ -44,12 +51,18 @@ LONG RegDeleteValueA(HKEY key, LPCSTR valueName);
 // The key must have no subkeys (ERROR_ACCESS_DENIED otherwise), as on NT.
 LONG RegDeleteKeyA(HKEY key, LPCSTR subKey);
 // Subkeys in name order. *nameSize: the buffer's characters in, the name's length (without NUL) out.
-LONG RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD reserved, LPSTR keyClass,
-                   LPDWORD classSize, PFILETIME lastWriteTime);
+LONG RegEnumKeyExA(HKEY key,
+                   DWORD index,
+                   LPSTR name,
+                   LPDWORD nameSize,
+                   LPDWORD reserved,
+                   LPSTR keyClass,
+                   LPDWORD classSize,
+                   PFILETIME lastWriteTime);
 LONG RegEnumKeyA(HKEY key, DWORD index, LPSTR name, DWORD nameSize);
 // Values in the order they were created.
-LONG RegEnumValueA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD reserved, LPDWORD type,
-                   LPBYTE data, LPDWORD dataSize);
+LONG RegEnumValueA(
+    HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD dataSize);
 // The machine part of another computer: a null or empty name, or the local computer's name, is this one;
 // a computer without a state directory under $SORVIK_ROOT/hosts gives ERROR_BAD_NETPATH. Only
 // HKEY_LOCAL_MACHINE can be connected.

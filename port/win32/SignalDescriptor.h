@@ -4,18 +4,18 @@
 
 class SignalDescriptor {
 public:
-  SignalDescriptor();
-  SignalDescriptor(const SignalDescriptor&) = delete;
-  SignalDescriptor& operator=(const SignalDescriptor&) = delete;
-  ~SignalDescriptor();
+    SignalDescriptor();
+    SignalDescriptor(const SignalDescriptor&) = delete;
+    SignalDescriptor& operator=(const SignalDescriptor&) = delete;
+    ~SignalDescriptor();
 
-  // False when the system had no descriptor to give (the object cannot be made).
-  bool IsOpen() const { return fd >= 0; }
-  int Descriptor() const { return fd; }
-  // Makes the descriptor readable or not; called under the signal lock.
-  void Follow(bool signalled);
+    // False when the system had no descriptor to give (the object cannot be made).
+    bool IsOpen() const { return fd >= 0; }
+    int Descriptor() const { return fd; }
+    // Makes the descriptor readable or not; called under the signal lock.
+    void Follow(bool signalled);
 
 private:
-  int fd;
-  bool readable = false;
+    int fd;
+    bool readable = false;
 };

@@ -14,12 +14,12 @@ BOOL GetComputerNameA(LPSTR buffer, LPDWORD size);
 constexpr DWORD VER_PLATFORM_WIN32_NT = 2;
 
 struct OSVERSIONINFOA {
-  DWORD dwOSVersionInfoSize;
-  DWORD dwMajorVersion;
-  DWORD dwMinorVersion;
-  DWORD dwBuildNumber;
-  DWORD dwPlatformId;
-  CHAR szCSDVersion[128];
+    DWORD dwOSVersionInfoSize;
+    DWORD dwMajorVersion;
+    DWORD dwMinorVersion;
+    DWORD dwBuildNumber;
+    DWORD dwPlatformId;
+    CHAR szCSDVersion[128];
 };
 using LPOSVERSIONINFOA = OSVERSIONINFOA*;
 
@@ -32,13 +32,13 @@ constexpr DWORD TIME_ZONE_ID_DAYLIGHT = 2;
 constexpr DWORD TIME_ZONE_ID_INVALID = 0xFFFFFFFF;
 
 struct TIME_ZONE_INFORMATION {
-  LONG Bias;  // minutes: UTC = local time + bias
-  WCHAR StandardName[32];
-  SYSTEMTIME StandardDate;  // wMonth 0 when the zone has no daylight saving time
-  LONG StandardBias;
-  WCHAR DaylightName[32];
-  SYSTEMTIME DaylightDate;
-  LONG DaylightBias;
+    LONG Bias;  // minutes: UTC = local time + bias
+    WCHAR StandardName[32];
+    SYSTEMTIME StandardDate;  // wMonth 0 when the zone has no daylight saving time
+    LONG StandardBias;
+    WCHAR DaylightName[32];
+    SYSTEMTIME DaylightDate;
+    LONG DaylightBias;
 };
 using LPTIME_ZONE_INFORMATION = TIME_ZONE_INFORMATION*;
 

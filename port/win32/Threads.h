@@ -26,8 +26,12 @@ constexpr int THREAD_PRIORITY_TIME_CRITICAL = 15;
 constexpr int THREAD_PRIORITY_ERROR_RETURN = 0x7FFFFFFF;
 
 // A stack size of 0 takes the default. CREATE_SUSPENDED holds the thread until ResumeThread.
-HANDLE CreateThread(LPSECURITY_ATTRIBUTES attributes, std::size_t stackSize, LPTHREAD_START_ROUTINE start,
-                    LPVOID parameter, DWORD creationFlags, LPDWORD threadId);
+HANDLE CreateThread(LPSECURITY_ATTRIBUTES attributes,
+                    std::size_t stackSize,
+                    LPTHREAD_START_ROUTINE start,
+                    LPVOID parameter,
+                    DWORD creationFlags,
+                    LPDWORD threadId);
 // The suspend count before the call (the thread runs when it reaches 0); 0xFFFFFFFF for a bad handle.
 DWORD ResumeThread(HANDLE thread);
 // STILL_ACTIVE while the thread runs, then the value its routine returned.

@@ -53,21 +53,21 @@ using PSID = void*;
 
 // 100-nanosecond intervals since 1601-01-01 00:00 UTC, split in two 32-bit halves.
 struct FILETIME {
-  DWORD dwLowDateTime;
-  DWORD dwHighDateTime;
+    DWORD dwLowDateTime;
+    DWORD dwHighDateTime;
 };
 using PFILETIME = FILETIME*;
 using LPFILETIME = FILETIME*;
 
 struct SYSTEMTIME {
-  WORD wYear;
-  WORD wMonth;
-  WORD wDayOfWeek;
-  WORD wDay;
-  WORD wHour;
-  WORD wMinute;
-  WORD wSecond;
-  WORD wMilliseconds;
+    WORD wYear;
+    WORD wMonth;
+    WORD wDayOfWeek;
+    WORD wDay;
+    WORD wHour;
+    WORD wMinute;
+    WORD wSecond;
+    WORD wMilliseconds;
 };
 using LPSYSTEMTIME = SYSTEMTIME*;
 

@@ -14,18 +14,18 @@ extern "C" {
 // The header in front of a hardware frame (data = the event data, length = its length): adds the header
 // fields and TLV texts, records the hardware type and calls the entry translator that owns the frame.
 // 1 when that translator succeeded; 0 otherwise (the caller then adds the hex dump).
-CORRIDEN_API int Translate_OS_ERRORLOG_HEADER(void* data, void* translatorMap, DWORD length, CEvtInfo& info,
-                                              WORD instance, DWORD fieldId);
+CORRIDEN_API int Translate_OS_ERRORLOG_HEADER(
+    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
 
 // One TLV (tag word, then a counted string) of 16 bytes nominal.
-CORRIDEN_API int Translate_DSR_TLV(void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance,
-                                   DWORD fieldId);
-CORRIDEN_API int Translate_OS_VER_TLV(void* data, void* translatorMap, DWORD length, CEvtInfo& info,
-                                      WORD instance, DWORD fieldId);
-CORRIDEN_API int Translate_SERIAL_NUMBER_TLV(void* data, void* translatorMap, DWORD length, CEvtInfo& info,
-                                             WORD instance, DWORD fieldId);
-CORRIDEN_API int Translate_DDR_TLV(void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance,
-                                   DWORD fieldId);
+CORRIDEN_API int Translate_DSR_TLV(
+    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
+CORRIDEN_API int Translate_OS_VER_TLV(
+    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
+CORRIDEN_API int Translate_SERIAL_NUMBER_TLV(
+    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
+CORRIDEN_API int Translate_DDR_TLV(
+    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
 
 // The hardware system type of the header translated last (low 32 bits), process-wide; 0 before any.
 CORRIDEN_API DWORD GetHWType(void);

@@ -43,7 +43,8 @@ ModuleStringTable g_strings(kStrings);
 
 }  // namespace
 
-HINSTANCE CorridenModule() {
-  static const HINSTANCE module = ModuleHandleOf(reinterpret_cast<const void*>(&CorridenModule));
-  return module;
+HINSTANCE CorridenModule()
+{
+    static const HINSTANCE module = ModuleHandleOf(reinterpret_cast<const void*>(&CorridenModule));
+    return module;
 }

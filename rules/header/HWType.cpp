@@ -12,8 +12,14 @@ std::atomic<DWORD> g_hwType{0};
 
 extern "C" {
 
-CORRIDEN_API DWORD GetHWType(void) { return g_hwType.load(std::memory_order_relaxed); }
+CORRIDEN_API DWORD GetHWType(void)
+{
+    return g_hwType.load(std::memory_order_relaxed);
+}
 
-CORRIDEN_API void SetHWType(DWORD type) { g_hwType.store(type, std::memory_order_relaxed); }
+CORRIDEN_API void SetHWType(DWORD type)
+{
+    g_hwType.store(type, std::memory_order_relaxed);
+}
 
 }  // extern "C"

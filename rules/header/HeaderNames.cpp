@@ -4,7 +4,6 @@
 
 #include <cstddef>
 
-
 namespace {
 
 FIELD_DATA g_headerNames[] = {
@@ -54,16 +53,18 @@ FIELD_DATA g_ddrTlvNames[] = {
 };
 
 template <std::size_t N>
-void Register(DWORD table, FIELD_DATA (&rows)[N]) {
-  RegisterNameTable(table, rows, static_cast<DWORD>(N));
+void Register(DWORD table, FIELD_DATA (&rows)[N])
+{
+    RegisterNameTable(table, rows, static_cast<DWORD>(N));
 }
 
 }  // namespace
 
-void RegisterCorridenTables() {
-  Register(TABLE_OS_ERRORLOG_HEADER, g_headerNames);
-  Register(TABLE_DSR_TLV, g_dsrTlvNames);
-  Register(TABLE_OS_VER_TLV, g_osVerTlvNames);
-  Register(TABLE_DDR_TLV, g_ddrTlvNames);
-  Register(TABLE_SERIAL_NUMBER_TLV, g_serialNumberTlvNames);
+void RegisterCorridenTables()
+{
+    Register(TABLE_OS_ERRORLOG_HEADER, g_headerNames);
+    Register(TABLE_DSR_TLV, g_dsrTlvNames);
+    Register(TABLE_OS_VER_TLV, g_osVerTlvNames);
+    Register(TABLE_DDR_TLV, g_ddrTlvNames);
+    Register(TABLE_SERIAL_NUMBER_TLV, g_serialNumberTlvNames);
 }

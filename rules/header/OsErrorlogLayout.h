@@ -36,27 +36,33 @@ inline constexpr DWORD kOldNumCpus = 40;
 inline constexpr DWORD kOldDsr = 44;
 inline constexpr DWORD kOldTlvs = 88;  // system type, OS version, system serial number, back to back
 
-inline WORD ReadWord(const BYTE* p) { return static_cast<WORD>(p[0] | (p[1] << 8)); }
-inline DWORD ReadDword(const BYTE* p) {
-  return static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16) |
-         (static_cast<DWORD>(p[3]) << 24);
+inline WORD ReadWord(const BYTE* p)
+{
+    return static_cast<WORD>(p[0] | (p[1] << 8));
 }
-inline ULONGLONG ReadQword(const BYTE* p) {
-  return static_cast<ULONGLONG>(ReadDword(p)) | (static_cast<ULONGLONG>(ReadDword(p + 4)) << 32);
+inline DWORD ReadDword(const BYTE* p)
+{
+    return static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16) |
+           (static_cast<DWORD>(p[3]) << 24);
+}
+inline ULONGLONG ReadQword(const BYTE* p)
+{
+    return static_cast<ULONGLONG>(ReadDword(p)) | (static_cast<ULONGLONG>(ReadDword(p + 4)) << 32);
 }
 
 // The older form's major class in the decimal coding of the extended form; other values unchanged.
-inline WORD MapOlderMajorClass(WORD major) {
-  switch (major) {
+inline WORD MapOlderMajorClass(WORD major)
+{
+    switch (major) {
     case 0x100:
-      return 100;
+        return 100;
     case 0x104:
-      return 104;
+        return 104;
     case 0x105:
-      return 105;
+        return 105;
     default:
-      return major;
-  }
+        return major;
+    }
 }
 
 }  // namespace oshdr

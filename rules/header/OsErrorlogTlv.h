@@ -10,19 +10,19 @@
 #include <optional>
 
 enum : WORD {
-  TLV_TAG_DSR = 3,             // system type
-  TLV_TAG_OS_VERSION = 4,
-  TLV_TAG_OS_VERSION_TEXT = 5,  // the header's OS version text
-  TLV_TAG_SERIAL_NUMBER = 6,
-  TLV_TAG_DDR = 7,             // device description
+    TLV_TAG_DSR = 3,  // system type
+    TLV_TAG_OS_VERSION = 4,
+    TLV_TAG_OS_VERSION_TEXT = 5,  // the header's OS version text
+    TLV_TAG_SERIAL_NUMBER = 6,
+    TLV_TAG_DDR = 7,  // device description
 };
 
 inline constexpr DWORD kTlvHeaderLength = 4;
 
 // One TLV of the data: where it starts and how many of its bytes there are (4 + its data length).
 struct OsErrorlogTlv {
-  const BYTE* start;
-  DWORD extent;
+    const BYTE* start;
+    DWORD extent;
 };
 
 // The first TLV of tag in the extended header's list (its count at offset 120, the list at 124). The

@@ -6,9 +6,11 @@
 #include "rules/toolkit/Toolkit.h"
 
 // Found by the translation library with dlsym in this library; -Bsymbolic keeps Ambrith's namesake apart.
-extern "C" CORRIDEN_API int EnumerateFunctions(CStringList* names) {
-  CIDSResource resources(CorridenModule());
-  if (names != nullptr) names->AddTail("Translate_OS_ERRORLOG_HEADER");
-  RegisterCorridenTables();
-  return 1;
+extern "C" CORRIDEN_API int EnumerateFunctions(CStringList* names)
+{
+    CIDSResource resources(CorridenModule());
+    if (names != nullptr)
+        names->AddTail("Translate_OS_ERRORLOG_HEADER");
+    RegisterCorridenTables();
+    return 1;
 }

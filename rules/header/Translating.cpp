@@ -3,22 +3,26 @@
 #include <algorithm>
 #include <vector>
 
-int RunSelfTest(TRANSLATE_FUNC translator, const char* name, DWORD size, void* translatorMap, CEvtInfo& info,
-                WORD instance) {
-  std::vector<BYTE> buffer(size, 0);
-  if (!translator(buffer.data(), translatorMap, kPatternLength, info, 0, 0)) return 0;
-  std::fill(buffer.begin(), buffer.end(), 0);
-  const int result = translator(buffer.data(), translatorMap, size, info, 0, 0);
-  AddFreeText(info, CString(name) + (result ? " returned TRUE" : " returned FALSE"), instance);
-  return result;
+int RunSelfTest(
+    TRANSLATE_FUNC translator, const char* name, DWORD size, void* translatorMap, CEvtInfo& info, WORD instance)
+{
+    std::vector<BYTE> buffer(size, 0);
+    if (!translator(buffer.data(), translatorMap, kPatternLength, info, 0, 0))
+        return 0;
+    std::fill(buffer.begin(), buffer.end(), 0);
+    const int result = translator(buffer.data(), translatorMap, size, info, 0, 0);
+    AddFreeText(info, CString(name) + (result ? " returned TRUE" : " returned FALSE"), instance);
+    return result;
 }
 
-int AddFreeText(CEvtInfo& info, const CString& text, WORD instance) {
-  return AddILV(info, 0, FID_FREE_TEXT, instance, text, CString(), CField::TEXT);
+int AddFreeText(CEvtInfo& info, const CString& text, WORD instance)
+{
+    return AddILV(info, 0, FID_FREE_TEXT, instance, text, CString(), CField::TEXT);
 }
 
-CString LoadText(UINT id) {
-  CString text;
-  text.LoadString(id);
-  return text;
+CString LoadText(UINT id)
+{
+    CString text;
+    text.LoadString(id);
+    return text;
 }

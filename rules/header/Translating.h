@@ -11,13 +11,16 @@ inline constexpr DWORD kSelfTestLength = 0xFFFFFFFF;  // -1
 inline constexpr DWORD kPatternLength = 0xFFFFFFFE;   // -2, the pattern pass of the self-test
 
 // A negative length other than -1 asks for the pattern pass (the caller tests -1 first).
-inline bool IsPatternPass(DWORD length) { return static_cast<std::int32_t>(length) < 0; }
+inline bool IsPatternPass(DWORD length)
+{
+    return static_cast<std::int32_t>(length) < 0;
+}
 
 // The self-test of a structure translator of size bytes: a pattern pass over a zero-filled buffer and,
 // when that succeeds, a run over the zeroed buffer with the real size, then the free-text line
 // "<name> returned TRUE" or "... FALSE". The run's result; 0 without a line when the pattern pass fails.
-int RunSelfTest(TRANSLATE_FUNC translator, const char* name, DWORD size, void* translatorMap, CEvtInfo& info,
-                WORD instance);
+int RunSelfTest(
+    TRANSLATE_FUNC translator, const char* name, DWORD size, void* translatorMap, CEvtInfo& info, WORD instance);
 
 // A free-text line (id 208, no label) holding text.
 int AddFreeText(CEvtInfo& info, const CString& text, WORD instance);

@@ -29,23 +29,30 @@ bool IsOsErrorlogHeader(const void* data, int length);
 // "SCSICLASSPORT", or null.
 const char* ClassifyStorageSource(CEvtStruct* event);
 // Display and analysis fields of a storage or I/O error event through the record's event-data map.
-void TranslateStorageEvent(const char* classification, void* translatorMap, CEvtInfo& info, CEvtStruct* event,
-                           DWORD recordLength, WORD instance);
+void TranslateStorageEvent(const char* classification,
+                           void* translatorMap,
+                           CEvtInfo& info,
+                           CEvtStruct* event,
+                           DWORD recordLength,
+                           WORD instance);
 
 // A free-text line (id 208, no label) holding string id of Ambrith's table.
 int AddTextLine(CEvtInfo& info, UINT stringId, WORD instance);
 
 // Little-endian words of event data; the caller has checked that they lie inside it.
-inline DWORD ReadDword(const BYTE* p) {
-  return static_cast<DWORD>(p[0]) | static_cast<DWORD>(p[1]) << 8 | static_cast<DWORD>(p[2]) << 16 |
-         static_cast<DWORD>(p[3]) << 24;
+inline DWORD ReadDword(const BYTE* p)
+{
+    return static_cast<DWORD>(p[0]) | static_cast<DWORD>(p[1]) << 8 | static_cast<DWORD>(p[2]) << 16 |
+           static_cast<DWORD>(p[3]) << 24;
 }
-inline ULONGLONG ReadQword(const BYTE* p) {
-  return static_cast<ULONGLONG>(ReadDword(p)) | static_cast<ULONGLONG>(ReadDword(p + 4)) << 32;
+inline ULONGLONG ReadQword(const BYTE* p)
+{
+    return static_cast<ULONGLONG>(ReadDword(p)) | static_cast<ULONGLONG>(ReadDword(p + 4)) << 32;
 }
 // A character field: up to its first zero byte, at most width characters.
-inline CString ReadChars(const BYTE* p, int width) {
-  const void* end = std::memchr(p, 0, static_cast<std::size_t>(width));
-  const int length = end ? static_cast<int>(static_cast<const BYTE*>(end) - p) : width;
-  return CString(reinterpret_cast<const char*>(p), length);
+inline CString ReadChars(const BYTE* p, int width)
+{
+    const void* end = std::memchr(p, 0, static_cast<std::size_t>(width));
+    const int length = end ? static_cast<int>(static_cast<const BYTE*>(end) - p) : width;
+    return CString(reinterpret_cast<const char*>(p), length);
 }

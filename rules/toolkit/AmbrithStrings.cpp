@@ -115,18 +115,21 @@ const ModuleStringTable g_ambrithStrings(kStrings);
 }  // namespace
 
 // Taken from the table's address, so that it is right during other files' static initialisation too.
-HINSTANCE AmbrithModule() {
-  static const HINSTANCE module = ModuleHandleOf(kStrings);
-  return module;
+HINSTANCE AmbrithModule()
+{
+    static const HINSTANCE module = ModuleHandleOf(kStrings);
+    return module;
 }
 
-CString AmbrithString(UINT id) {
-  CIDSResource resources(AmbrithModule());
-  CString text;
-  text.LoadString(id);
-  return text;
+CString AmbrithString(UINT id)
+{
+    CIDSResource resources(AmbrithModule());
+    CString text;
+    text.LoadString(id);
+    return text;
 }
 
-int AddTextLine(CEvtInfo& info, UINT stringId, WORD instance) {
-  return AddILV(info, 0, FID_FREE_TEXT, instance, AmbrithString(stringId), CString(), CField::TEXT);
+int AddTextLine(CEvtInfo& info, UINT stringId, WORD instance)
+{
+    return AddILV(info, 0, FID_FREE_TEXT, instance, AmbrithString(stringId), CString(), CField::TEXT);
 }

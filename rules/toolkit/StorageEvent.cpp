@@ -15,109 +15,130 @@ constexpr WORD EVENT_DATA_FIELD = 20;
 constexpr const char* ANALYSIS_CLASS = "clsENT_Errlog";
 
 // Every character that is not an ASCII letter or digit becomes an underscore.
-CString CleanTag(const char* text) {
-  CString cleaned(text);
-  for (int k = 0; k < cleaned.GetLength(); ++k) {
-    const char c = cleaned[k];
-    const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    if (!keep) cleaned.SetAt(k, '_');
-  }
-  return cleaned;
+CString CleanTag(const char* text)
+{
+    CString cleaned(text);
+    for (int k = 0; k < cleaned.GetLength(); ++k) {
+        const char c = cleaned[k];
+        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (!keep)
+            cleaned.SetAt(k, '_');
+    }
+    return cleaned;
 }
 
-const char* FirstValue(const Xlate& line) {
-  return line.valueCount > 0 && line.values != nullptr ? line.values[0] : nullptr;
+const char* FirstValue(const Xlate& line)
+{
+    return line.valueCount > 0 && line.values != nullptr ? line.values[0] : nullptr;
 }
 
 // The display half; true when the map gave at least one line.
-bool AddDisplayLines(Layvex& map, CEvtInfo& info, WORD instance) {
-  Xlate* chain = map.Translate(nullptr);
-  const CString none;
-  for (const Xlate* line = chain; line != nullptr; line = line->next) {
-    const CString name(line->name);
-    const char* value = FirstValue(*line);
-    if (line->flags & XLATE_MAP_HEADER)
-      info.AddField(new CField(FID_PLAIN, none, CString("\r\n          ** ") + name + " **", none));
-    else
-      info.AddField(new CField(FID_PLAIN, CString(value), name, none));
-    for (int k = 1; k < line->valueCount && line->values != nullptr; ++k)
-      info.AddField(new CField(FID_PLAIN, CString(line->values[k]), none, none));
-    for (int k = 0; k < line->bitTextCount && line->bitTexts != nullptr; ++k)
-      AddILV(info, 0, FID_FREE_TEXT, instance, CString(line->bitTexts[k]), none, CField::TEXT);
-    if (line->flags & XLATE_LAST_OF_MAP) info.AddField(new CField(FID_PLAIN, CString("\r\n"), none, none));
-  }
-  const bool done = chain != nullptr;
-  BitBucket(chain);
-  return done;
+bool AddDisplayLines(Layvex& map, CEvtInfo& info, WORD instance)
+{
+    Xlate* chain = map.Translate(nullptr);
+    const CString none;
+    for (const Xlate* line = chain; line != nullptr; line = line->next) {
+        const CString name(line->name);
+        const char* value = FirstValue(*line);
+        if (line->flags & XLATE_MAP_HEADER)
+            info.AddField(new CField(FID_PLAIN, none, CString("\r\n          ** ") + name + " **", none));
+        else
+            info.AddField(new CField(FID_PLAIN, CString(value), name, none));
+        for (int k = 1; k < line->valueCount && line->values != nullptr; ++k)
+            info.AddField(new CField(FID_PLAIN, CString(line->values[k]), none, none));
+        for (int k = 0; k < line->bitTextCount && line->bitTexts != nullptr; ++k)
+            AddILV(info, 0, FID_FREE_TEXT, instance, CString(line->bitTexts[k]), none, CField::TEXT);
+        if (line->flags & XLATE_LAST_OF_MAP)
+            info.AddField(new CField(FID_PLAIN, CString("\r\n"), none, none));
+    }
+    const bool done = chain != nullptr;
+    BitBucket(chain);
+    return done;
 }
 
-void AddAnalysisTags(Layvex& map, CEvtInfo& info, const char* classification) {
-  info.SetOrvelClass(ANALYSIS_CLASS);
-  info.AddMatchKey(classification);
-  Xlate* chain = map.BuildAnalysisTags();
-  const CString none;
-  for (const Xlate* line = chain; line != nullptr; line = line->next) {
-    const CString name = CleanTag(line->name);
-    const char* first = FirstValue(*line);
-    const CString value = first != nullptr ? CleanTag(first) : CString("DummyValue");
-    if (line->flags & XLATE_MAP_HEADER) {
-      info.AddAnalysisField(new CField(FID_GROUP_START, value, name, name));
-    } else {
-      CField* field = new CField(FID_PLAIN, value, name, name);
-      field->AddOutput(OUTPUT_TYPED);
-      info.AddAnalysisField(field);
+void AddAnalysisTags(Layvex& map, CEvtInfo& info, const char* classification)
+{
+    info.SetOrvelClass(ANALYSIS_CLASS);
+    info.AddMatchKey(classification);
+    Xlate* chain = map.BuildAnalysisTags();
+    const CString none;
+    for (const Xlate* line = chain; line != nullptr; line = line->next) {
+        const CString name = CleanTag(line->name);
+        const char* first = FirstValue(*line);
+        const CString value = first != nullptr ? CleanTag(first) : CString("DummyValue");
+        if (line->flags & XLATE_MAP_HEADER) {
+            info.AddAnalysisField(new CField(FID_GROUP_START, value, name, name));
+        } else {
+            CField* field = new CField(FID_PLAIN, value, name, name);
+            field->AddOutput(OUTPUT_TYPED);
+            info.AddAnalysisField(field);
+        }
+        if (line->flags & XLATE_LAST_OF_MAP)
+            info.AddAnalysisField(new CField(FID_GROUP_END, none, none, none));
     }
-    if (line->flags & XLATE_LAST_OF_MAP) info.AddAnalysisField(new CField(FID_GROUP_END, none, none, none));
-  }
-  BitBucket(chain);
+    BitBucket(chain);
 }
 
 // The event-data field's bytes, cut to what lies inside the record: its size comes from the record's
 // own data-length word.
-DWORD BytesInsideRecord(Layvex& record, DataField& field) {
-  const BYTE* start = record.GetData();
-  const BYTE* data = field.GetData();
-  if (start == nullptr || data == nullptr || data < start) return 0;
-  const DWORD offset = static_cast<DWORD>(data - start);
-  const DWORD available = record.GetMapSize() > offset ? record.GetMapSize() - offset : 0;
-  const DWORD size = field.GetSize();
-  return size < available ? size : available;
+DWORD BytesInsideRecord(Layvex& record, DataField& field)
+{
+    const BYTE* start = record.GetData();
+    const BYTE* data = field.GetData();
+    if (start == nullptr || data == nullptr || data < start)
+        return 0;
+    const DWORD offset = static_cast<DWORD>(data - start);
+    const DWORD available = record.GetMapSize() > offset ? record.GetMapSize() - offset : 0;
+    const DWORD size = field.GetSize();
+    return size < available ? size : available;
 }
 
 }  // namespace
 
-const char* ClassifyStorageSource(CEvtStruct* event) {
-  static const CScsiDrvNames scsiDrivers;
-  static const CIOEventIds ioEventIds;
-  CString upper(event->GetSourceName());
-  upper.MakeUpper();
-  const char* result = nullptr;
-  if (upper == "QZHDISK")
-    result = "IODEVS";
-  else if (upper == "QZTTEST")
-    result = "QZTTest";
-  if (upper == "QZHSERVICE") result = "IODEVS";
-  if (upper == "ZOZOREVEZE") result = "BROCADE";
-  if (upper == "QZH22-1") result = "VARROW";
-  // The exact name decides here, so a known driver name wins over the names above.
-  if (scsiDrivers.IsKnown(std::string(static_cast<const char*>(event->GetSourceName()))))
-    result = "SCSICLASSPORT";
-  else if (ioEventIds.isIOEvent(static_cast<LONG>(event->GetEventId())))
-    result = "SCSICLASSPORT";
-  return result;
+const char* ClassifyStorageSource(CEvtStruct* event)
+{
+    static const CScsiDrvNames scsiDrivers;
+    static const CIOEventIds ioEventIds;
+    CString upper(event->GetSourceName());
+    upper.MakeUpper();
+    const char* result = nullptr;
+    if (upper == "QZHDISK")
+        result = "IODEVS";
+    else if (upper == "QZTTEST")
+        result = "QZTTest";
+    if (upper == "QZHSERVICE")
+        result = "IODEVS";
+    if (upper == "ZOZOREVEZE")
+        result = "BROCADE";
+    if (upper == "QZH22-1")
+        result = "VARROW";
+    // The exact name decides here, so a known driver name wins over the names above.
+    if (scsiDrivers.IsKnown(std::string(static_cast<const char*>(event->GetSourceName()))))
+        result = "SCSICLASSPORT";
+    else if (ioEventIds.isIOEvent(static_cast<LONG>(event->GetEventId())))
+        result = "SCSICLASSPORT";
+    return result;
 }
 
-void TranslateStorageEvent(const char* classification, void* translatorMap, CEvtInfo& info, CEvtStruct* event,
-                           DWORD recordLength, WORD instance) {
-  // A map over no bytes would be built from templates, not laid over a record.
-  if (event->GetEvent() == nullptr || recordLength == 0) return;
-  MAP_NTHdr record(reinterpret_cast<BYTE*>(event->GetEvent()), recordLength);
-  DataField* eventData = record.GetField(EVENT_DATA_FIELD);
-  Layvex* child = eventData != nullptr ? eventData->GetMap() : nullptr;
+void TranslateStorageEvent(const char* classification,
+                           void* translatorMap,
+                           CEvtInfo& info,
+                           CEvtStruct* event,
+                           DWORD recordLength,
+                           WORD instance)
+{
+    // A map over no bytes would be built from templates, not laid over a record.
+    if (event->GetEvent() == nullptr || recordLength == 0)
+        return;
+    MAP_NTHdr record(reinterpret_cast<BYTE*>(event->GetEvent()), recordLength);
+    DataField* eventData = record.GetField(EVENT_DATA_FIELD);
+    Layvex* child = eventData != nullptr ? eventData->GetMap() : nullptr;
 
-  bool displayDone = false;
-  if (child != nullptr && !AnalysisOnly()) displayDone = AddDisplayLines(*child, info, instance);
-  if (child != nullptr && !TranslationOnly()) AddAnalysisTags(*child, info, classification);
-  if (!displayDone && eventData != nullptr)
-    TranslateHexDump(eventData->GetData(), translatorMap, BytesInsideRecord(record, *eventData), info, 0, 0);
+    bool displayDone = false;
+    if (child != nullptr && !AnalysisOnly())
+        displayDone = AddDisplayLines(*child, info, instance);
+    if (child != nullptr && !TranslationOnly())
+        AddAnalysisTags(*child, info, classification);
+    if (!displayDone && eventData != nullptr)
+        TranslateHexDump(eventData->GetData(), translatorMap, BytesInsideRecord(record, *eventData), info, 0, 0);
 }

@@ -23,26 +23,38 @@
 
 #define AMBRITH_API __attribute__((visibility("default")))
 
-using TRANSLATE_FUNC = int (*)(void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance,
-                               DWORD fieldId);
+using TRANSLATE_FUNC =
+    int (*)(void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
 using FIELD_TRANSLATE_FUNC = int (*)(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
 
 // One row of a field-name table: the field's analysis name (may hold a printf placeholder for the
 // instance) and its outputs mask.
 struct FIELD_DATA {
-  FIELD_DATA(CString rowName, DWORD rowOutputs) : name(rowName), outputs(rowOutputs) {}
-  CString name;
-  DWORD outputs;
+    FIELD_DATA(CString rowName, DWORD rowOutputs) : name(rowName), outputs(rowOutputs) {}
+    CString name;
+    DWORD outputs;
 };
 
 // Outputs mask bits of a row.
 constexpr DWORD OUTPUT_TYPED = 1;  // to the inference engine with its typed value
 constexpr DWORD OUTPUT_HEX = 8;    // to the inference engine as a hexadecimal number
 
-constexpr DWORD MakeFieldId(DWORD table, DWORD entry) { return (table << 20) | ((entry & 0xFFFF) << 4); }
-constexpr DWORD FieldTable(DWORD fieldId) { return fieldId >> 20; }
-constexpr DWORD FieldEntry(DWORD fieldId) { return (fieldId >> 4) & 0xFFFF; }
-constexpr DWORD FieldInstance(DWORD fieldId) { return fieldId & 0xF; }
+constexpr DWORD MakeFieldId(DWORD table, DWORD entry)
+{
+    return (table << 20) | ((entry & 0xFFFF) << 4);
+}
+constexpr DWORD FieldTable(DWORD fieldId)
+{
+    return fieldId >> 20;
+}
+constexpr DWORD FieldEntry(DWORD fieldId)
+{
+    return (fieldId >> 4) & 0xFFFF;
+}
+constexpr DWORD FieldInstance(DWORD fieldId)
+{
+    return fieldId & 0xF;
+}
 
 // Reserved ids of table 0: lines that are not structure fields.
 constexpr DWORD FID_PLAIN = 0;          // label and value, no analysis name
@@ -91,18 +103,18 @@ AMBRITH_API void DoAnalysis();
 AMBRITH_API void EndAnalysis();
 
 // The root translator of every event: data is the CEvtStruct*, length the record's length.
-AMBRITH_API int TranslateHeader(void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance,
-                                DWORD fieldId);
-AMBRITH_API int TranslateHexDump(void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance,
-                                 DWORD fieldId);
-AMBRITH_API int TranslateStringDump(void* data, void* translatorMap, DWORD length, CEvtInfo& info,
-                                    WORD instance, DWORD fieldId);
+AMBRITH_API int TranslateHeader(
+    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
+AMBRITH_API int TranslateHexDump(
+    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
+AMBRITH_API int TranslateStringDump(
+    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
 
 // The error-service processor frames and their blocks.
-AMBRITH_API int TranslateUncorrectableError(void* data, void* translatorMap, DWORD length, CEvtInfo& info,
-                                            WORD instance, DWORD fieldId);
-AMBRITH_API int TranslateCorrectableError(void* data, void* translatorMap, DWORD length, CEvtInfo& info,
-                                          WORD instance, DWORD fieldId);
+AMBRITH_API int TranslateUncorrectableError(
+    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
+AMBRITH_API int TranslateCorrectableError(
+    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
 AMBRITH_API int TranslateCacheError(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
 AMBRITH_API int TranslateMemoryError(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
 AMBRITH_API int TranslateIoError(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
@@ -122,17 +134,22 @@ AMBRITH_API int TranslateSystemInfo(void* field, DWORD length, CEvtInfo& info, W
 // 1 decimal, 2 octal; 4 keeps it empty). The result is CEvtInfo::AddField's. The DWORD form adds nothing
 // for FIELD_NOT_PRESENT and returns 1. These are overloads, so they carry C++ names; other rule libraries
 // reach them by linking Ambrith.
-AMBRITH_API int AddILV(CEvtInfo& info, UINT labelId, DWORD fieldId, DWORD instance, CString value, CString text,
+AMBRITH_API int AddILV(
+    CEvtInfo& info, UINT labelId, DWORD fieldId, DWORD instance, CString value, CString text, CField::OUTFORMAT format);
+AMBRITH_API int AddILV(
+    CEvtInfo& info, UINT labelId, DWORD fieldId, DWORD instance, DWORD value, CString text, CField::OUTFORMAT format);
+AMBRITH_API int AddILV(
+    CEvtInfo& info, UINT labelId, DWORD fieldId, DWORD instance, WORD value, CString text, CField::OUTFORMAT format);
+AMBRITH_API int AddILV(
+    CEvtInfo& info, UINT labelId, DWORD fieldId, DWORD instance, int value, CString text, CField::OUTFORMAT format);
+AMBRITH_API int AddILV(CEvtInfo& info,
+                       UINT labelId,
+                       DWORD fieldId,
+                       DWORD instance,
+                       ULONGLONG value,
+                       CString text,
                        CField::OUTFORMAT format);
-AMBRITH_API int AddILV(CEvtInfo& info, UINT labelId, DWORD fieldId, DWORD instance, DWORD value, CString text,
-                       CField::OUTFORMAT format);
-AMBRITH_API int AddILV(CEvtInfo& info, UINT labelId, DWORD fieldId, DWORD instance, WORD value, CString text,
-                       CField::OUTFORMAT format);
-AMBRITH_API int AddILV(CEvtInfo& info, UINT labelId, DWORD fieldId, DWORD instance, int value, CString text,
-                       CField::OUTFORMAT format);
-AMBRITH_API int AddILV(CEvtInfo& info, UINT labelId, DWORD fieldId, DWORD instance, ULONGLONG value,
-                       CString text, CField::OUTFORMAT format);
-AMBRITH_API int AddILV(CEvtInfo& info, UINT labelId, DWORD fieldId, DWORD instance, CTime value, CString text,
-                       CField::OUTFORMAT format);
+AMBRITH_API int AddILV(
+    CEvtInfo& info, UINT labelId, DWORD fieldId, DWORD instance, CTime value, CString text, CField::OUTFORMAT format);
 // SetNameArray with the table's row count, so that LookupName refuses entries past its end.
 AMBRITH_API void RegisterNameTable(DWORD table, FIELD_DATA* rows, DWORD rowCount);

@@ -1,13 +1,16 @@
 // Translator lookup by name, falling back to the hex dump.
 #include "rules/toolkit/AmbrithInternal.h"
 
-TRANSLATE_FUNC GetAddressFromMap(CTranslatorMap* map, CString name) {
-  // The fallback's name comes from Ambrith's own table, whichever library asks.
-  const CString fallback = AmbrithString(IDS_FN_HEX_DUMP);
-  void* address = nullptr;
-  if (map != nullptr) {
-    if (map->Lookup(name, address) && address != nullptr) return reinterpret_cast<TRANSLATE_FUNC>(address);
-    if (map->Lookup(fallback, address) && address != nullptr) return reinterpret_cast<TRANSLATE_FUNC>(address);
-  }
-  throw CString("GetAddressFromMap: Could not locate function ") + name + " or " + fallback + "!";
+TRANSLATE_FUNC GetAddressFromMap(CTranslatorMap* map, CString name)
+{
+    // The fallback's name comes from Ambrith's own table, whichever library asks.
+    const CString fallback = AmbrithString(IDS_FN_HEX_DUMP);
+    void* address = nullptr;
+    if (map != nullptr) {
+        if (map->Lookup(name, address) && address != nullptr)
+            return reinterpret_cast<TRANSLATE_FUNC>(address);
+        if (map->Lookup(fallback, address) && address != nullptr)
+            return reinterpret_cast<TRANSLATE_FUNC>(address);
+    }
+    throw CString("GetAddressFromMap: Could not locate function ") + name + " or " + fallback + "!";
 }

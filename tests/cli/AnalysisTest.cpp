@@ -4,20 +4,21 @@
 #include "tests/cli/MarletRunner.h"
 
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <fstream>
+#include <sstream>
 
 namespace clitest {
 namespace {
 
-const char* const Finding = "Callout Number: MT-0001\n"
-                            "FullDescription:\n"
-                            "A Marlet test event was analysed.\n"
-                            "\n"
-                            "*******************************************************************************\n";
+const char* const Finding =
+    "Callout Number: MT-0001\n"
+    "FullDescription:\n"
+    "A Marlet test event was analysed.\n"
+    "\n"
+    "*******************************************************************************\n";
 
 const char* const AnalysisBox = "*******************\n*     Analysis    *\n*******************\n\n";
 
@@ -52,8 +53,9 @@ protected:
 
 std::string Heading(int matched, int total)
 {
-    return "Marlet NT v4.1\n" + std::string(80, '-') + "\n\nProcessing     : \"log.evt\"\nCriteria Match : " +
-           std::to_string(matched) + " of " + std::to_string(total) + " events\n\n";
+    return "Marlet NT v4.1\n" + std::string(80, '-') +
+           "\n\nProcessing     : \"log.evt\"\nCriteria Match : " + std::to_string(matched) + " of " +
+           std::to_string(total) + " events\n\n";
 }
 
 TEST_F(AnalysisTest, FindingsOfEachSourceWithoutNoFaultReports)
@@ -62,8 +64,9 @@ TEST_F(AnalysisTest, FindingsOfEachSourceWithoutNoFaultReports)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     const std::string twice = std::string(Finding) + Finding;
-    EXPECT_EQ(run.out, "Marlet NT v4.1\n" + Heading(2, 5) + AnalysisBox + twice + "\n" + Heading(2, 5) + AnalysisBox +
-                           twice + "\n");
+    EXPECT_EQ(
+        run.out,
+        "Marlet NT v4.1\n" + Heading(2, 5) + AnalysisBox + twice + "\n" + Heading(2, 5) + AnalysisBox + twice + "\n");
     // The working copy is the user's own.
     struct stat st {};
     ASSERT_EQ(stat(Working().c_str(), &st), 0);
@@ -71,7 +74,8 @@ TEST_F(AnalysisTest, FindingsOfEachSourceWithoutNoFaultReports)
     ASSERT_EQ(stat((Working() + "/local.ins").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 077, 0u);
     // A second run starts again from the analysis directory's state.
-    EXPECT_EQ(Run({"/x", "/a", "/r=4-5", "log.evt"}).out, "Marlet NT v4.1\n" + Heading(2, 5) + AnalysisBox + twice + "\n");
+    EXPECT_EQ(Run({"/x", "/a", "/r=4-5", "log.evt"}).out,
+              "Marlet NT v4.1\n" + Heading(2, 5) + AnalysisBox + twice + "\n");
 }
 
 TEST_F(AnalysisTest, TranslationAndAnalysisTogetherAddEachEventOnce)
@@ -89,7 +93,8 @@ TEST_F(AnalysisTest, WithoutEngineFilesTheRunGoesOnWithoutAnalysis)
 {
     const RunResult run = Run({"/x", "/a", "/l", "/r=5", "log.evt"}, Path("no-analysis"));
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "missing " + Path("no-analysis") + "/orvel.ins file \n file error : No such file or directory\n");
+    EXPECT_EQ(run.err,
+              "missing " + Path("no-analysis") + "/orvel.ins file \n file error : No such file or directory\n");
     EXPECT_NE(run.out.find(std::string(AnalysisBox) + "\n"), std::string::npos);
     EXPECT_EQ(run.out.find("Callout"), std::string::npos);
     EXPECT_NE(run.out.find("MarletTest"), std::string::npos);  // the listing is still there
@@ -103,7 +108,8 @@ TEST_F(AnalysisTest, AnotherRunHoldingTheWorkingCopyLeavesThisOneWithoutAnalysis
     ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
     const RunResult run = Run({"/x", "/a", "/r=5", "log.evt"});
     close(fd);
-    EXPECT_EQ(run.err, "another run holds the analysis working copy in " + Working() + "\nfailed to initialize orvel\n");
+    EXPECT_EQ(run.err,
+              "another run holds the analysis working copy in " + Working() + "\nfailed to initialize orvel\n");
     EXPECT_EQ(run.out, "Marlet NT v4.1\n" + Heading(1, 5) + AnalysisBox + "\n");
 }
 
@@ -112,8 +118,8 @@ TEST_F(AnalysisTest, WorkingDirectoryOthersCanEnterIsRefused)
     ASSERT_EQ(mkdir(Path("state").c_str(), 0755), 0);
     ASSERT_EQ(mkdir(Path("state/sorvik").c_str(), 0755), 0);
     const RunResult run = Run({"/x", "/a", "/r=5", "log.evt"});
-    EXPECT_EQ(run.err, "the analysis working directory " + Working() +
-                           " is not a directory of this user's own (mode 0700)\n");
+    EXPECT_EQ(run.err,
+              "the analysis working directory " + Working() + " is not a directory of this user's own (mode 0700)\n");
     EXPECT_EQ(run.out.find("Callout"), std::string::npos);
 }
 

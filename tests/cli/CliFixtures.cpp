@@ -2,10 +2,10 @@
 
 #include "tests/support/storage/StorageRecordFixture.h"
 
+#include <sys/stat.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
 
 namespace clitest {
 
@@ -37,8 +37,9 @@ Bytes ConsoleRecord(WORD sequence, const std::string& source)
 {
     storagefixture::StorageSpec blueprint;
     blueprint.sequence = sequence;
-    blueprint.items = {storagefixture::TimeItem("19990704091500"), storagefixture::TextItem(7, source),
-                  storagefixture::TextItem(9, "ARRAYHOST")};
+    blueprint.items = {storagefixture::TimeItem("19990704091500"),
+                       storagefixture::TextItem(7, source),
+                       storagefixture::TextItem(9, "ARRAYHOST")};
     blueprint.body = storagefixture::ControllerBody(9, sequence, 7, 4, 99, 9, 15, 0, Bytes{1, 0, 0x3C, 0});
     return storagefixture::BuildStorageRecord(blueprint);
 }

@@ -3,9 +3,9 @@
 #include "tests/cli/CliFixtures.h"
 #include "tests/cli/MarletRunner.h"
 
+#include <sys/stat.h>
 #include <random>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace clitest {
 namespace {

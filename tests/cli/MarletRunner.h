@@ -13,8 +13,8 @@ namespace clitest {
 struct RunResult {
     std::string out;
     std::string err;
-    int status = -1;     // exit status, -1 when killed by a signal
-    int signal = 0;      // the signal that ended it, 0 when it exited
+    int status = -1;  // exit status, -1 when killed by a signal
+    int signal = 0;   // the signal that ended it, 0 when it exited
     bool hung = false;
 };
 

@@ -23,8 +23,8 @@ protected:
 
 std::string Counted(const std::string& name, int matched, int total)
 {
-    return "Marlet NT v4.1\n" + std::string(80, '-') + "\n\nProcessing     : \"" + name + "\"\nCriteria Match : " +
-           std::to_string(matched) + " of " + std::to_string(total) + " events\n\n";
+    return "Marlet NT v4.1\n" + std::string(80, '-') + "\n\nProcessing     : \"" + name +
+           "\"\nCriteria Match : " + std::to_string(matched) + " of " + std::to_string(total) + " events\n\n";
 }
 
 std::string Usage()
@@ -68,13 +68,16 @@ TEST_F(ModesTest, OverlongLinesAreRefusedWithTheUsage)
         words += "w ";
     const std::string tooLong = "/x " + std::string(1100, 'a') + "\n";
     const RunResult run = Run({"/m", "/x"}, words + "\n" + tooLong + "/x /r=9 log.evt\n");
-    EXPECT_EQ(run.out, "Marlet NT v4.1\nSorvik>" + Usage() + "Sorvik>" + Usage() + "Sorvik>" + Counted("log.evt", 0, 3) + "Sorvik>");
+    EXPECT_EQ(
+        run.out,
+        "Marlet NT v4.1\nSorvik>" + Usage() + "Sorvik>" + Usage() + "Sorvik>" + Counted("log.evt", 0, 3) + "Sorvik>");
     EXPECT_EQ(run.err, "line refused: it holds more than 30 words\nline refused: it is longer than 1022 characters\n");
     // Thirty words fit.
     std::string thirty = "/x /r=9";
     for (int i = 0; i < 27; ++i)
         thirty += " /x";
-    EXPECT_EQ(Run({"/m", "/x"}, thirty + " log.evt\n/k\n").out, "Marlet NT v4.1\nSorvik>" + Counted("log.evt", 0, 3) + "Sorvik>");
+    EXPECT_EQ(Run({"/m", "/x"}, thirty + " log.evt\n/k\n").out,
+              "Marlet NT v4.1\nSorvik>" + Counted("log.evt", 0, 3) + "Sorvik>");
 }
 
 TEST_F(ModesTest, BatchFileLinesThenItsEnd)
@@ -93,14 +96,16 @@ TEST_F(ModesTest, BatchLinesAtTheLengthLimitAndFarBeyondIt)
     const std::string longest = command + std::string(1022 - command.size(), ' ');
     // The longest line with its CR, one character more, a line of megabytes, and a last line without
     // an end.
-    WriteText("batch.txt", longest + "\r\n" + longest + " \r\n" + std::string(8u << 20, 'a') +
-                               "\n/x /r=2 log.evt\n/x /r=3 log.evt");
+    WriteText("batch.txt",
+              longest + "\r\n" + longest + " \r\n" + std::string(8u << 20, 'a') + "\n/x /r=2 log.evt\n/x /r=3 log.evt");
     const RunResult run = Run({"/x", "/b=batch.txt"});
-    EXPECT_EQ(run.out, "Marlet NT v4.1\n" + Counted("log.evt", 0, 3) + Usage() + Usage() + Counted("log.evt", 1, 3) +
-                           Counted("log.evt", 1, 3));
-    EXPECT_EQ(run.err, "line refused: it is longer than 1022 characters\n"
-                       "line refused: it is longer than 1022 characters\n"
-                       "failed to read from batch file\n");
+    EXPECT_EQ(run.out,
+              "Marlet NT v4.1\n" + Counted("log.evt", 0, 3) + Usage() + Usage() + Counted("log.evt", 1, 3) +
+                  Counted("log.evt", 1, 3));
+    EXPECT_EQ(run.err,
+              "line refused: it is longer than 1022 characters\n"
+              "line refused: it is longer than 1022 characters\n"
+              "failed to read from batch file\n");
 }
 
 TEST_F(ModesTest, BatchKillAndBatchSwitchingFiles)
@@ -117,8 +122,9 @@ TEST_F(ModesTest, MissingBatchFileEndsTheProgram)
     const RunResult run = Run({"/x", "/b=none.txt"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "Marlet NT v4.1\n");
-    EXPECT_EQ(run.err, " failed to open batch input file \n file error : No such file or directory\n"
-                       "failed to read from batch file\n");
+    EXPECT_EQ(run.err,
+              " failed to open batch input file \n file error : No such file or directory\n"
+              "failed to read from batch file\n");
 }
 
 }  // namespace

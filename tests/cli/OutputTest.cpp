@@ -27,21 +27,26 @@ evtfixture::RecordSpec Blueprint(DWORD number, const std::string& source, DWORD 
 
 TEST_F(OutputTest, ListingFitsNamesAndShowsLowIdBits)
 {
-    WriteLog("names.evt", {evtfixture::BuildRecord(Blueprint(1, std::string(40, 'S'), 0x4001F, 8)),
-                           evtfixture::BuildRecord(Blueprint(2, "TenLetters", 0xFFFF, 16)),
-                           evtfixture::BuildRecord(Blueprint(3, std::string(32, 'T'), 5, 1)),
-                           evtfixture::BuildRecord(Blueprint(4, "", 6, 2))});
+    WriteLog("names.evt",
+             {evtfixture::BuildRecord(Blueprint(1, std::string(40, 'S'), 0x4001F, 8)),
+              evtfixture::BuildRecord(Blueprint(2, "TenLetters", 0xFFFF, 16)),
+              evtfixture::BuildRecord(Blueprint(3, std::string(32, 'T'), 5, 1)),
+              evtfixture::BuildRecord(Blueprint(4, "", 6, 2))});
     const RunResult run = Run({"/x", "/l", "/c", "names.evt"});
-    EXPECT_EQ(Lines(run.out, 13, 4),
-              "     1      1 SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS C                104  04-Jul-1999 09:11:30    31  ??  \n"
-              "     2      2 TenLetters ..................... C                 76  04-Jul-1999 09:11:30 65535  ??  \n"
-              "     3      3 TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT C                 96  04-Jul-1999 09:11:30     5 Error\n"
-              "     4      4                                  C                 64  04-Jul-1999 09:11:30     6 Warn \n");
+    EXPECT_EQ(
+        Lines(run.out, 13, 4),
+        "     1      1 SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS C                104  04-Jul-1999 09:11:30    31  ??  \n"
+        "     2      2 TenLetters ..................... C                 76  04-Jul-1999 09:11:30 65535  ??  \n"
+        "     3      3 TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT C                 96  04-Jul-1999 09:11:30     5 Error\n"
+        "     4      4                                  C                 64  04-Jul-1999 09:11:30     6 Warn \n");
     EXPECT_EQ(Lines(run.out, 24, 4),
-              "1, 1, " + std::string(40, 'S') + ", C, 104, 04-Jul-1999 09:11:30, 31,  ??\n"
-              "2, 2, TenLetters, C, 76, 04-Jul-1999 09:11:30, 65535,  ??\n"
-              "3, 3, " + std::string(32, 'T') + ", C, 96, 04-Jul-1999 09:11:30, 5, Error\n"
-              "4, 4, , C, 64, 04-Jul-1999 09:11:30, 6, Warn\n");
+              "1, 1, " + std::string(40, 'S') +
+                  ", C, 104, 04-Jul-1999 09:11:30, 31,  ??\n"
+                  "2, 2, TenLetters, C, 76, 04-Jul-1999 09:11:30, 65535,  ??\n"
+                  "3, 3, " +
+                  std::string(32, 'T') +
+                  ", C, 96, 04-Jul-1999 09:11:30, 5, Error\n"
+                  "4, 4, , C, 64, 04-Jul-1999 09:11:30, 6, Warn\n");
 }
 
 TEST_F(OutputTest, DumpOfAStorageRecordAndOfWholeRecords)
@@ -50,8 +55,10 @@ TEST_F(OutputTest, DumpOfAStorageRecordAndOfWholeRecords)
     console.data = ConsoleRecord(3);
     evtfixture::RecordSpec plain = Blueprint(2, "Disk", 7, 1);
     plain.data = {1, 2, 3, 4};
-    WriteLog("dump.evt", {evtfixture::BuildRecord(console), evtfixture::BuildRecord(plain),
-                          evtfixture::BuildRecord(Blueprint(3, "Quiet", 8, 4))});
+    WriteLog("dump.evt",
+             {evtfixture::BuildRecord(console),
+              evtfixture::BuildRecord(plain),
+              evtfixture::BuildRecord(Blueprint(3, "Quiet", 8, 4))});
     const RunResult run = Run({"/x", "/d", "dump.evt"});
     std::ifstream golden(GOLDEN_DIR "/dump.txt");
     std::stringstream expected;
@@ -108,7 +115,9 @@ TEST_F(OutputTest, ResultsFileIsAppendedTo)
 
 TEST_F(OutputTest, ControlBytesOfEventTextsNeverReachATerminal)
 {
-    const std::string source = "Src\x1b]0;owned\x07\x9b" "2J";
+    const std::string source =
+        "Src\x1b]0;owned\x07\x9b"
+        "2J";
     WriteLog("escape.evt", {evtfixture::BuildRecord(Blueprint(1, source, 1, 1))});
     RunOptions options = Options();
 

@@ -14,8 +14,8 @@ const char* const ListingHead =
 
 std::string Heading(const std::string& name, int matched, int total)
 {
-    return "Marlet NT v4.1\n" + std::string(80, '-') + "\n\nProcessing     : \"" + name + "\"\nCriteria Match : " +
-           std::to_string(matched) + " of " + std::to_string(total) + " events\n\n";
+    return "Marlet NT v4.1\n" + std::string(80, '-') + "\n\nProcessing     : \"" + name +
+           "\"\nCriteria Match : " + std::to_string(matched) + " of " + std::to_string(total) + " events\n\n";
 }
 
 std::string ListingBox()
@@ -32,11 +32,13 @@ TEST_F(SourcesTest, BackupLogForwardsAndReversed)
         "     3      3 Gamma .......................... HOST1 ......      76  04-Jul-1999 09:13:30  1003 Info \n",
     };
     RunResult run = Run({"/x", "/l", "three.evt"});
-    EXPECT_EQ(run.out, "Marlet NT v4.1\n" + Heading("three.evt", 3, 3) + ListingBox() + lines[0] + lines[1] + lines[2] + "\n");
+    EXPECT_EQ(run.out,
+              "Marlet NT v4.1\n" + Heading("three.evt", 3, 3) + ListingBox() + lines[0] + lines[1] + lines[2] + "\n");
     EXPECT_EQ(run.err, "");
     // Newest first: the entries number down from the total.
     run = Run({"/x", "/l", "/i", "three.evt"});
-    EXPECT_EQ(run.out, "Marlet NT v4.1\n" + Heading("three.evt", 3, 3) + ListingBox() + lines[2] + lines[1] + lines[0] + "\n");
+    EXPECT_EQ(run.out,
+              "Marlet NT v4.1\n" + Heading("three.evt", 3, 3) + ListingBox() + lines[2] + lines[1] + lines[0] + "\n");
 }
 
 TEST_F(SourcesTest, LiveLogsByTheirNamesInAnyCase)
@@ -51,8 +53,10 @@ TEST_F(SourcesTest, LiveLogsByTheirNamesInAnyCase)
     // A log the store has none of yet is empty.
     EXPECT_EQ(Run({"/x", "seclog"}).out, "Marlet NT v4.1\n" + Heading("seclog", 0, 0));
     const RunResult run = Run({"/x", "/i", "/l", "/r=2", "applog"});
-    EXPECT_EQ(run.out, "Marlet NT v4.1\n" + Heading("applog", 1, 2) + ListingBox() +
-                           "     2      2 Beta ........................... HOST1 ......      76  04-Jul-1999 09:12:30  1002 Warn \n\n");
+    EXPECT_EQ(run.out,
+              "Marlet NT v4.1\n" + Heading("applog", 1, 2) + ListingBox() +
+                  "     2      2 Beta ........................... HOST1 ......      76  04-Jul-1999 09:12:30  1002 "
+                  "Warn \n\n");
 }
 
 TEST_F(SourcesTest, RecordsLongerThanTheFirstReadBuffer)
@@ -67,8 +71,10 @@ TEST_F(SourcesTest, RecordsLongerThanTheFirstReadBuffer)
     records.push_back(PlainRecord(5));
     WriteLog("big.evt", records);
     const RunResult run = Run({"/x", "/c", "/r=4-5", "big.evt"});
-    EXPECT_EQ(Lines(run.out, 12, 3), std::string(ListingHead).substr(102) + "4, 4, Big, COMPUTER, 10076, 04-Jul-1999 09:11:30, 0, Info\n"
-                                                                           "5, 5, Beta, HOST1, 76, 04-Jul-1999 09:15:30, 1005, Warn\n");
+    EXPECT_EQ(Lines(run.out, 12, 3),
+              std::string(ListingHead).substr(102) +
+                  "4, 4, Big, COMPUTER, 10076, 04-Jul-1999 09:11:30, 0, Info\n"
+                  "5, 5, Beta, HOST1, 76, 04-Jul-1999 09:15:30, 1005, Warn\n");
 }
 
 TEST_F(SourcesTest, StorageConsoleLog)
@@ -79,10 +85,11 @@ TEST_F(SourcesTest, StorageConsoleLog)
     Write("console.log", file);
     const RunResult run = Run({"/x", "/c", "/i", "console.log"});
     // The reader has no reverse order: the records come in file order, numbered down.
-    EXPECT_EQ(run.out, "Marlet NT v4.1\n" + Heading("console.log", 2, 2) +
-                           "*******************\n*  Event Listing  *\n*******************\n\n" + ListingHead +
-                           "2, 17, VSTC Array 1, ARRAYHOST, 196, 04-Jul-1999 09:15:00, 9, Info\n"
-                           "1, 18, VSTC Array 2, ARRAYHOST, 196, 04-Jul-1999 09:15:00, 9, Info\n\n");
+    EXPECT_EQ(run.out,
+              "Marlet NT v4.1\n" + Heading("console.log", 2, 2) +
+                  "*******************\n*  Event Listing  *\n*******************\n\n" + ListingHead +
+                  "2, 17, VSTC Array 1, ARRAYHOST, 196, 04-Jul-1999 09:15:00, 9, Info\n"
+                  "1, 18, VSTC Array 2, ARRAYHOST, 196, 04-Jul-1999 09:15:00, 9, Info\n\n");
     EXPECT_EQ(run.err, "");
 }
 
@@ -98,11 +105,12 @@ TEST_F(SourcesTest, ScannedFileAndCapitalisedEvtName)
     Write("IMAGE.EVT", file);
     for (const char* name : {"image.bin", "IMAGE.EVT"}) {
         const RunResult run = Run({"/x", "/c", "/i", name});
-        EXPECT_EQ(run.out, "Marlet NT v4.1\n" + Heading(name, 3, 3) +
-                               "*******************\n*  Event Listing  *\n*******************\n\n" + ListingHead +
-                               "3, 3, Gamma, HOST1, 76, 04-Jul-1999 09:13:30, 1003, Info\n"
-                               "2, 2, Beta, HOST1, 76, 04-Jul-1999 09:12:30, 1002, Warn\n"
-                               "1, 1, Alpha, HOST1, 76, 04-Jul-1999 09:11:30, 1001, Error\n\n")
+        EXPECT_EQ(run.out,
+                  "Marlet NT v4.1\n" + Heading(name, 3, 3) +
+                      "*******************\n*  Event Listing  *\n*******************\n\n" + ListingHead +
+                      "3, 3, Gamma, HOST1, 76, 04-Jul-1999 09:13:30, 1003, Info\n"
+                      "2, 2, Beta, HOST1, 76, 04-Jul-1999 09:12:30, 1002, Warn\n"
+                      "1, 1, Alpha, HOST1, 76, 04-Jul-1999 09:11:30, 1001, Error\n\n")
             << name;
         EXPECT_EQ(run.err, "") << name;
     }

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -78,11 +78,11 @@ TEST_F(RawEventScannerTest, ThreeRecordsAmongDecoysForwardsAndReversed)
 {
     Bytes file = {'L', 'f', 'L', 'e', 0, 0, 0, 0};  // a signature with no room for a length
     Append(file, Record(1));
-    Append(file, Candidate(80, 80, 81));     // trailing copy differs
-    Append(file, Candidate(56, 56, 56));     // too short to be a record
+    Append(file, Candidate(80, 80, 81));  // trailing copy differs
+    Append(file, Candidate(56, 56, 56));  // too short to be a record
     Append(file, Record(2, 300));
     Append(file, Candidate(0x7FFFFFF0, 64, 0x7FFFFFF0));  // runs past anything
-    Append(file, Candidate(0, 16, 0));       // a zero length
+    Append(file, Candidate(0, 16, 0));                    // a zero length
     Append(file, Record(3));
     Append(file, {'L', 'f', 'L'});  // a signature cut by the end of the file
     const std::string path = Write(file);

@@ -42,8 +42,9 @@ protected:
 Bytes ControllerRecord(WORD sequence, const std::string& source = "VSTC", const std::string& computer = "NODE7")
 {
     storagefixture::StorageSpec blueprint;
-    blueprint.items = {storagefixture::TimeItem("19990704091130"), storagefixture::TextItem(7, source),
-                  storagefixture::TextItem(9, computer)};
+    blueprint.items = {storagefixture::TimeItem("19990704091130"),
+                       storagefixture::TextItem(7, source),
+                       storagefixture::TextItem(9, computer)};
     blueprint.body = storagefixture::ControllerBody(9, sequence, 7, 4, 99, 9, 11, 30, Bytes(12, 0xAB));
     return storagefixture::BuildStorageRecord(blueprint);
 }

@@ -11,15 +11,16 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Row {
-  WORD major;
-  WORD minor;
-  ULONGLONG hwType;
-  WORD subtype;
-  const char* entry;  // null: no translator owns the classes
+    WORD major;
+    WORD minor;
+    ULONGLONG hwType;
+    WORD subtype;
+    const char* entry;  // null: no translator owns the classes
 };
 
-void PrintTo(const Row& row, std::ostream* os) {
-  *os << row.major << "/" << row.minor << " type " << row.hwType << " subtype " << row.subtype;
+void PrintTo(const Row& row, std::ostream* os)
+{
+    *os << row.major << "/" << row.minor << " type " << row.hwType << " subtype " << row.subtype;
 }
 
 constexpr ULONGLONG kTypeHigh22 = 0x0000000100000016ull;  // low word 22, high word 1
@@ -66,96 +67,103 @@ const Row kRows[] = {
 
 class CorridenDispatchTest : public HeaderTest, public testing::WithParamInterface<Row> {};
 
-TEST_P(CorridenDispatchTest, ExtendedHeaderReachesTheOwningEntry) {
-  const Row& row = GetParam();
-  ExtendedSpec blueprint;
-  blueprint.major = row.major;
-  blueprint.minor = row.minor;
-  blueprint.hwType = row.hwType;
-  blueprint.subtype = row.subtype;
-  CEvtInfo info;
-  const int result = Translate(BuildExtended(blueprint), info);
-  if (row.entry == nullptr) {
-    EXPECT_EQ(result, 0);
-    EXPECT_THAT(CalledNames(), IsEmpty());
-  } else {
-    EXPECT_EQ(result, 1);
-    EXPECT_THAT(CalledNames(), ElementsAre(row.entry));
-  }
-  EXPECT_EQ(GetHWType(), static_cast<DWORD>(row.hwType));
+TEST_P(CorridenDispatchTest, ExtendedHeaderReachesTheOwningEntry)
+{
+    const Row& row = GetParam();
+    ExtendedSpec blueprint;
+    blueprint.major = row.major;
+    blueprint.minor = row.minor;
+    blueprint.hwType = row.hwType;
+    blueprint.subtype = row.subtype;
+    CEvtInfo info;
+    const int result = Translate(BuildExtended(blueprint), info);
+    if (row.entry == nullptr) {
+        EXPECT_EQ(result, 0);
+        EXPECT_THAT(CalledNames(), IsEmpty());
+    } else {
+        EXPECT_EQ(result, 1);
+        EXPECT_THAT(CalledNames(), ElementsAre(row.entry));
+    }
+    EXPECT_EQ(GetHWType(), static_cast<DWORD>(row.hwType));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, CorridenDispatchTest, testing::ValuesIn(kRows));
 
 using CorridenOlderDispatchTest = HeaderTest;
 
-TEST_F(CorridenOlderDispatchTest, OlderClassCodingIsMappedAndItsSubtypeIsAWholeWord) {
-  struct Case {
-    WORD major;
-    WORD minor;
-    DWORD subtype;
-    const char* entry;
-  };
-  for (const Case& c : {Case{0x105, 9, 0, "Translate_QKIOP_ERROR_ENTRY"},
-                        Case{0x104, 3, 0, "Translate_VELT_PCI_BUS_FRAME"},
-                        Case{0x100, 3, 4, "Translate_CORRECTABLE_ERROR_ENTRY"},
-                        Case{0x100, 3, 0x10004, "Translate_SYS12_CORRECTABLE_LOG_FRAME"},
-                        Case{100, 1, 2, "Translate_UNCORRECTABLE_ERROR_ENTRY"}}) {
-    RecordingMap::Calls().clear();
-    OlderSpec blueprint;
-    blueprint.major = c.major;
-    blueprint.minor = c.minor;
-    blueprint.subtype = c.subtype;
-    CEvtInfo info;
-    EXPECT_EQ(Translate(BuildOlder(blueprint), info), 1);
-    EXPECT_THAT(CalledNames(), ElementsAre(c.entry)) << std::hex << c.major << "/" << c.minor;
-  }
+TEST_F(CorridenOlderDispatchTest, OlderClassCodingIsMappedAndItsSubtypeIsAWholeWord)
+{
+    struct Case {
+        WORD major;
+        WORD minor;
+        DWORD subtype;
+        const char* entry;
+    };
+    for (const Case& c : {Case{0x105, 9, 0, "Translate_QKIOP_ERROR_ENTRY"},
+                          Case{0x104, 3, 0, "Translate_VELT_PCI_BUS_FRAME"},
+                          Case{0x100, 3, 4, "Translate_CORRECTABLE_ERROR_ENTRY"},
+                          Case{0x100, 3, 0x10004, "Translate_SYS12_CORRECTABLE_LOG_FRAME"},
+                          Case{100, 1, 2, "Translate_UNCORRECTABLE_ERROR_ENTRY"}}) {
+        RecordingMap::Calls().clear();
+        OlderSpec blueprint;
+        blueprint.major = c.major;
+        blueprint.minor = c.minor;
+        blueprint.subtype = c.subtype;
+        CEvtInfo info;
+        EXPECT_EQ(Translate(BuildOlder(blueprint), info), 1);
+        EXPECT_THAT(CalledNames(), ElementsAre(c.entry)) << std::hex << c.major << "/" << c.minor;
+    }
 }
 
-TEST_F(CorridenOlderDispatchTest, OlderHardwareTypeHasNoHighHalf) {
-  OlderSpec blueprint;
-  blueprint.hwType = 22;
-  blueprint.subtype = 5;
-  CEvtInfo info;
-  Translate(BuildOlder(blueprint), info);
-  EXPECT_THAT(CalledNames(), ElementsAre("Translate_UNCORRECTABLE_CPU_ERROR_ENTRY"));
+TEST_F(CorridenOlderDispatchTest, OlderHardwareTypeHasNoHighHalf)
+{
+    OlderSpec blueprint;
+    blueprint.hwType = 22;
+    blueprint.subtype = 5;
+    CEvtInfo info;
+    Translate(BuildOlder(blueprint), info);
+    EXPECT_THAT(CalledNames(), ElementsAre("Translate_UNCORRECTABLE_CPU_ERROR_ENTRY"));
 }
 
 using CorridenUnlistedEntryTest = HeaderTest;
 
-TEST_F(CorridenUnlistedEntryTest, NameNoLibraryListsFallsBackToTheHexDump) {
-  entries.Remove("Translate_ZQP_ZV5_MORV_UNCORR_LOG_FRAME");
-  ExtendedSpec blueprint;
-  blueprint.hwType = 27;
-  blueprint.subtype = 1;
-  CEvtInfo info;
-  const Bytes data = BuildExtended(blueprint);
-  EXPECT_EQ(Translate(data, info), 1);
-  ASSERT_THAT(CalledNames(), ElementsAre("TranslateHexDump"));
-  EXPECT_EQ(RecordingMap::Calls()[0].length, data.size() - HeaderLengthOf(data));
+TEST_F(CorridenUnlistedEntryTest, NameNoLibraryListsFallsBackToTheHexDump)
+{
+    entries.Remove("Translate_ZQP_ZV5_MORV_UNCORR_LOG_FRAME");
+    ExtendedSpec blueprint;
+    blueprint.hwType = 27;
+    blueprint.subtype = 1;
+    CEvtInfo info;
+    const Bytes data = BuildExtended(blueprint);
+    EXPECT_EQ(Translate(data, info), 1);
+    ASSERT_THAT(CalledNames(), ElementsAre("TranslateHexDump"));
+    EXPECT_EQ(RecordingMap::Calls()[0].length, data.size() - HeaderLengthOf(data));
 }
 
-TEST_F(CorridenUnlistedEntryTest, RealHexDumpDumpsTheFrame) {
-  CTranslatorMap map;
-  map.SetAt("TranslateHexDump", reinterpret_cast<void*>(&TranslateHexDump));
-  ExtendedSpec blueprint;
-  blueprint.major = 104;
-  CEvtInfo info;
-  copy = BuildExtended(blueprint);
-  EXPECT_EQ(Translate_OS_ERRORLOG_HEADER(copy.data(), &map, static_cast<DWORD>(copy.size()), info, 0, 0), 1);
-  std::size_t dumpLines = 0;
-  for (const FieldView& field : Fields(info)) dumpLines += (field.id & ~15u) == FID_HEX_DUMP;
-  EXPECT_GT(dumpLines, 0u);
+TEST_F(CorridenUnlistedEntryTest, RealHexDumpDumpsTheFrame)
+{
+    CTranslatorMap map;
+    map.SetAt("TranslateHexDump", reinterpret_cast<void*>(&TranslateHexDump));
+    ExtendedSpec blueprint;
+    blueprint.major = 104;
+    CEvtInfo info;
+    copy = BuildExtended(blueprint);
+    EXPECT_EQ(Translate_OS_ERRORLOG_HEADER(copy.data(), &map, static_cast<DWORD>(copy.size()), info, 0, 0), 1);
+    std::size_t dumpLines = 0;
+    for (const FieldView& field : Fields(info))
+        dumpLines += (field.id & ~15u) == FID_HEX_DUMP;
+    EXPECT_GT(dumpLines, 0u);
 }
 
-TEST_F(CorridenUnlistedEntryTest, MissingHexDumpRaisesTheLookupsException) {
-  CTranslatorMap empty;
-  ExtendedSpec blueprint;
-  CEvtInfo info;
-  copy = BuildExtended(blueprint);
-  EXPECT_THROW(Translate_OS_ERRORLOG_HEADER(copy.data(), &empty, static_cast<DWORD>(copy.size()), info, 0, 0),
-               CString);
-  EXPECT_EQ(AfxGetResourceHandle(), AfxGetInstanceHandle());  // Corriden's resources were put back
+TEST_F(CorridenUnlistedEntryTest, MissingHexDumpRaisesTheLookupsException)
+{
+    CTranslatorMap empty;
+    ExtendedSpec blueprint;
+    CEvtInfo info;
+    copy = BuildExtended(blueprint);
+    EXPECT_THROW(Translate_OS_ERRORLOG_HEADER(copy.data(), &empty, static_cast<DWORD>(copy.size()), info, 0, 0),
+                 CString);
+    EXPECT_EQ(AfxGetResourceHandle(), AfxGetInstanceHandle());  // Corriden's resources were put back
 }
 
 }  // namespace

@@ -14,11 +14,11 @@
 namespace oshdrtest {
 
 struct FieldView {
-  DWORD id;
-  std::string label;
-  std::string text;
-  std::string name;
-  DWORD outputs;
+    DWORD id;
+    std::string label;
+    std::string text;
+    std::string name;
+    DWORD outputs;
 };
 
 std::vector<FieldView> Fields(const CEvtInfo& info);
@@ -26,28 +26,28 @@ std::vector<FieldView> Fields(const CEvtInfo& info);
 std::vector<std::string> TextsOf(const CEvtInfo& info, DWORD id);
 
 struct EntryCall {
-  std::string name;
-  const BYTE* data;
-  DWORD length;
-  void* translatorMap;
-  WORD instance;
-  DWORD fieldId;
+    std::string name;
+    const BYTE* data;
+    DWORD length;
+    void* translatorMap;
+    WORD instance;
+    DWORD fieldId;
 };
 
 // Every entry translator that the dispatch can name, and the hex dump, as test translators that record
 // their calls and return Result().
 class RecordingMap {
 public:
-  RecordingMap();
-  // Drops a name, as when no library lists it.
-  void Remove(const char* name);
-  CTranslatorMap* Map() { return &m_map; }
+    RecordingMap();
+    // Drops a name, as when no library lists it.
+    void Remove(const char* name);
+    CTranslatorMap* Map() { return &m_map; }
 
-  static std::vector<EntryCall>& Calls();
-  static int& Result();
+    static std::vector<EntryCall>& Calls();
+    static int& Result();
 
 private:
-  CTranslatorMap m_map;
+    CTranslatorMap m_map;
 };
 
 // Corriden's EnumerateFunctions as the translation library finds it (in Corriden, not in Ambrith).

@@ -12,41 +12,41 @@ namespace oshdrtest {
 using Bytes = std::vector<BYTE>;
 
 struct Tlv {
-  WORD tag;
-  Bytes data;
-  static Tlv Text(WORD tag, const std::string& text, bool nul = true);
+    WORD tag;
+    Bytes data;
+    static Tlv Text(WORD tag, const std::string& text, bool nul = true);
 };
 
 struct ExtendedSpec {
-  WORD softwareType = 3;
-  ULONGLONG hwType = 12;
-  DWORD logCpu = 1;
-  DWORD numCpus = 4;
-  WORD major = 100;
-  WORD minor = 1;
-  DWORD dsr = 1234;
-  WORD subtype = 0;
-  std::vector<Tlv> tlvs;
-  std::optional<DWORD> tlvCount;      // the count word; default the number of TLVs
-  std::optional<DWORD> headerLength;  // default the end of the TLVs, at least 152
-  Bytes frame = Bytes(32, 0xF0);
+    WORD softwareType = 3;
+    ULONGLONG hwType = 12;
+    DWORD logCpu = 1;
+    DWORD numCpus = 4;
+    WORD major = 100;
+    WORD minor = 1;
+    DWORD dsr = 1234;
+    WORD subtype = 0;
+    std::vector<Tlv> tlvs;
+    std::optional<DWORD> tlvCount;      // the count word; default the number of TLVs
+    std::optional<DWORD> headerLength;  // default the end of the TLVs, at least 152
+    Bytes frame = Bytes(32, 0xF0);
 };
 
 struct OlderSpec {
-  DWORD softwareType = 3;
-  DWORD hwType = 12;
-  DWORD subtype = 2;
-  DWORD logCpu = 2;
-  DWORD build = 1381;
-  WORD minor = 1;
-  WORD major = 0x100;
-  DWORD numCpus = 2;
-  DWORD dsr = 77;
-  std::string systemType = "Kestral 8400";
-  std::string osVersion = "4.0";
-  std::string serialNumber = "NI71500123";
-  std::optional<DWORD> headerLength;  // default the end of the TLVs, at least 152
-  Bytes frame = Bytes(32, 0xF0);
+    DWORD softwareType = 3;
+    DWORD hwType = 12;
+    DWORD subtype = 2;
+    DWORD logCpu = 2;
+    DWORD build = 1381;
+    WORD minor = 1;
+    WORD major = 0x100;
+    DWORD numCpus = 2;
+    DWORD dsr = 77;
+    std::string systemType = "Kestral 8400";
+    std::string osVersion = "4.0";
+    std::string serialNumber = "NI71500123";
+    std::optional<DWORD> headerLength;  // default the end of the TLVs, at least 152
+    Bytes frame = Bytes(32, 0xF0);
 };
 
 Bytes BuildExtended(const ExtendedSpec& blueprint);

@@ -45,22 +45,34 @@ TEST_P(AscAscqDecoder, ShowsTheCodeAndItsText)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sense, AscAscqDecoder,
+    Sense,
+    AscAscqDecoder,
     testing::Values(
-        DecodeCase{"ControllerCodeFirst", DecodeAscAscq, {0x3F, 0x85, 0x00},
+        DecodeCase{"ControllerCodeFirst",
+                   DecodeAscAscq,
+                   {0x3F, 0x85, 0x00},
                    "ASC:3f ASCQ:85 Test Unit Ready or Read Capacity Command Failed"},
-        DecodeCase{"ControllerCodeQualifierFirst", DecodeAscqAsc, {0x85, 0x3F, 0x00},
+        DecodeCase{"ControllerCodeQualifierFirst",
+                   DecodeAscqAsc,
+                   {0x85, 0x3F, 0x00},
                    "ASC:3f ASCQ:85 Test Unit Ready or Read Capacity Command Failed"},
-        DecodeCase{"StandardCode", DecodeAscAscq, {0x29, 0x00, 0x00},
+        DecodeCase{"StandardCode",
+                   DecodeAscAscq,
+                   {0x29, 0x00, 0x00},
                    "ASC:29 ASCQ:00 Power on, Bus Reset, or Bus Device Reset occurred "},
-        DecodeCase{"StandardCodeQualifierFirst", DecodeAscqAsc, {0x00, 0x29, 0x00},
+        DecodeCase{"StandardCodeQualifierFirst",
+                   DecodeAscqAsc,
+                   {0x00, 0x29, 0x00},
                    "ASC:29 ASCQ:00 Power on, Bus Reset, or Bus Device Reset occurred "},
-        DecodeCase{"DiagnosticComponent", DecodeAscAscq, {0x40, 0xA0, 0x00},
+        DecodeCase{"DiagnosticComponent",
+                   DecodeAscAscq,
+                   {0x40, 0xA0, 0x00},
                    "ASC:40 ASCQ:a0 Diagnostic failure on component a0h "},
         DecodeCase{"RamFailure", DecodeAscAscq, {0x40, 0x00, 0x00}, "ASC:40 ASCQ:00 RAM failure "},
-        DecodeCase{"UnknownCode", DecodeAscAscq, {0x7E, 0x01, 0x00},
-                   "ASC:7e ASCQ:01 Unknown ASC ASCQ combination"},
-        DecodeCase{"UnknownCodeQualifierFirst", DecodeAscqAsc, {0x01, 0x7E, 0x00},
+        DecodeCase{"UnknownCode", DecodeAscAscq, {0x7E, 0x01, 0x00}, "ASC:7e ASCQ:01 Unknown ASC ASCQ combination"},
+        DecodeCase{"UnknownCodeQualifierFirst",
+                   DecodeAscqAsc,
+                   {0x01, 0x7E, 0x00},
                    "ASC:7e ASCQ:01 Unknown ASC ASCQ combination"}),
     [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
 
@@ -72,8 +84,7 @@ TEST(AscAscqDecoderRows, EachDiagnosticComponentShowsItsOwnNumber)
 
 TEST(AscAscqDecoderRows, ReadsTheQualifierFromTheFieldBehindAOneByteCode)
 {
-    EXPECT_EQ(Decode(DecodeAscAscq, {0x3F, 0x85}, 1),
-              "ASC:3f ASCQ:85 Test Unit Ready or Read Capacity Command Failed");
+    EXPECT_EQ(Decode(DecodeAscAscq, {0x3F, 0x85}, 1), "ASC:3f ASCQ:85 Test Unit Ready or Read Capacity Command Failed");
 }
 
 TEST(AscAscqDecoderRows, NeverReadsPastTheBuffer)

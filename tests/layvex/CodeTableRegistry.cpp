@@ -31,7 +31,10 @@ std::size_t CountRows()
 
 }  // namespace
 
-#define CODE_TABLE(Names, rows) {#Names, rows, &LookupIn<Names>, &CountRows<Names>}
+#define CODE_TABLE(Names, rows)                               \
+    {                                                         \
+#Names, rows, &LookupIn < Names>, &CountRows < Names> \
+    }
 
 const std::vector<CodeTableEntry>& AllCodeTables()
 {

@@ -9,9 +9,9 @@
 
 struct CodeTableEntry {
     const char* name;
-    std::size_t rows;                   // distinct keys the table must hold
-    std::string (*lookup)(DWORD key);   // builds the table class, then looks the key up
-    std::size_t (*count)();             // builds the table class, then counts its rows
+    std::size_t rows;                  // distinct keys the table must hold
+    std::string (*lookup)(DWORD key);  // builds the table class, then looks the key up
+    std::size_t (*count)();            // builds the table class, then counts its rows
 };
 
 const std::vector<CodeTableEntry>& AllCodeTables();

@@ -66,7 +66,8 @@ TEST(CodeTable, LookupBeforeTheTableClassIsBuiltFindsNothing)
             bool filled = names.Lookup(12) == "Hot Spare";
             std::exit(unfilled && filled ? 0 : 1);
         },
-        testing::ExitedWithCode(0), "");
+        testing::ExitedWithCode(0),
+        "");
 }
 
 std::vector<std::string> LookEverywhere()
@@ -84,8 +85,14 @@ TEST(CodeTable, TwoThreadsFillingAtOnceSeeTheSameTables)
 {
     std::latch start(2);
     std::vector<std::string> first, second;
-    std::thread a([&] { start.arrive_and_wait(); first = LookEverywhere(); });
-    std::thread b([&] { start.arrive_and_wait(); second = LookEverywhere(); });
+    std::thread a([&] {
+        start.arrive_and_wait();
+        first = LookEverywhere();
+    });
+    std::thread b([&] {
+        start.arrive_and_wait();
+        second = LookEverywhere();
+    });
     a.join();
     b.join();
 

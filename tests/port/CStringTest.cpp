@@ -6,173 +6,184 @@
 #include <cstdint>
 #include <cstring>
 
-TEST(CString, BuildsAndCompares) {
-  CString empty;
-  EXPECT_TRUE(empty.IsEmpty());
-  EXPECT_STREQ(empty, "");
-  CString a("abc");
-  CString b("abcdef", 3);
-  EXPECT_EQ(a, b);
-  EXPECT_EQ(a, "abc");
-  EXPECT_EQ("abc", a);
-  EXPECT_NE(a, CString("abd"));
-  EXPECT_LT(a, CString("abd"));
-  EXPECT_EQ(CString('x', 3), "xxx");
-  EXPECT_EQ(CString(static_cast<const char*>(nullptr)), "");
-  CString c = a + "-" + b + '!';
-  EXPECT_EQ(c, "abc-abc!");
-  EXPECT_EQ(c.GetLength(), 8);
-  c += c;  // appending itself reads its own buffer while it grows
-  EXPECT_EQ(c, "abc-abc!abc-abc!");
-  CString moved(std::move(c));
-  EXPECT_EQ(moved.GetLength(), 16);
-  EXPECT_TRUE(c.IsEmpty());
-  EXPECT_EQ(CString("ABC").CompareNoCase("abd"), -1);
-  EXPECT_EQ(CString("ABC").CompareNoCase("abc"), 0);
-  EXPECT_GT(CString("b").Compare("a"), 0);
+TEST(CString, BuildsAndCompares)
+{
+    CString empty;
+    EXPECT_TRUE(empty.IsEmpty());
+    EXPECT_STREQ(empty, "");
+    CString a("abc");
+    CString b("abcdef", 3);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a, "abc");
+    EXPECT_EQ("abc", a);
+    EXPECT_NE(a, CString("abd"));
+    EXPECT_LT(a, CString("abd"));
+    EXPECT_EQ(CString('x', 3), "xxx");
+    EXPECT_EQ(CString(static_cast<const char*>(nullptr)), "");
+    CString c = a + "-" + b + '!';
+    EXPECT_EQ(c, "abc-abc!");
+    EXPECT_EQ(c.GetLength(), 8);
+    c += c;  // appending itself reads its own buffer while it grows
+    EXPECT_EQ(c, "abc-abc!abc-abc!");
+    CString moved(std::move(c));
+    EXPECT_EQ(moved.GetLength(), 16);
+    EXPECT_TRUE(c.IsEmpty());
+    EXPECT_EQ(CString("ABC").CompareNoCase("abd"), -1);
+    EXPECT_EQ(CString("ABC").CompareNoCase("abc"), 0);
+    EXPECT_GT(CString("b").Compare("a"), 0);
 }
 
-TEST(CString, ExtractsAndSearches) {
-  CString s("Hello, World");
-  EXPECT_EQ(s.Left(5), "Hello");
-  EXPECT_EQ(s.Left(99), s);
-  EXPECT_EQ(s.Left(-1), "");
-  EXPECT_EQ(s.Mid(7), "World");
-  EXPECT_EQ(s.Mid(7, 2), "Wo");
-  EXPECT_EQ(s.Mid(50, 2), "");
-  EXPECT_EQ(s.Right(5), "World");
-  EXPECT_EQ(s.Find('o'), 4);
-  EXPECT_EQ(s.Find('o', 5), 8);
-  EXPECT_EQ(s.Find('o', 99), -1);
-  EXPECT_EQ(s.Find("World"), 7);
-  EXPECT_EQ(s.Find("o", 9), -1);
-  EXPECT_EQ(s.ReverseFind('o'), 8);
-  EXPECT_EQ(s.ReverseFind('z'), -1);
-  EXPECT_EQ(s[0], 'H');
-  EXPECT_EQ(s[std::size_t{1}], 'e');
-  EXPECT_EQ(s.GetAt(12), '\0');
-  EXPECT_EQ(s[-1], '\0');
-  s.SetAt(0, 'J');
-  s.SetAt(40, 'x');
-  EXPECT_EQ(s, "Jello, World");
+TEST(CString, ExtractsAndSearches)
+{
+    CString s("Hello, World");
+    EXPECT_EQ(s.Left(5), "Hello");
+    EXPECT_EQ(s.Left(99), s);
+    EXPECT_EQ(s.Left(-1), "");
+    EXPECT_EQ(s.Mid(7), "World");
+    EXPECT_EQ(s.Mid(7, 2), "Wo");
+    EXPECT_EQ(s.Mid(50, 2), "");
+    EXPECT_EQ(s.Right(5), "World");
+    EXPECT_EQ(s.Find('o'), 4);
+    EXPECT_EQ(s.Find('o', 5), 8);
+    EXPECT_EQ(s.Find('o', 99), -1);
+    EXPECT_EQ(s.Find("World"), 7);
+    EXPECT_EQ(s.Find("o", 9), -1);
+    EXPECT_EQ(s.ReverseFind('o'), 8);
+    EXPECT_EQ(s.ReverseFind('z'), -1);
+    EXPECT_EQ(s[0], 'H');
+    EXPECT_EQ(s[std::size_t{1}], 'e');
+    EXPECT_EQ(s.GetAt(12), '\0');
+    EXPECT_EQ(s[-1], '\0');
+    s.SetAt(0, 'J');
+    s.SetAt(40, 'x');
+    EXPECT_EQ(s, "Jello, World");
 }
 
-TEST(CString, ChangesInPlace) {
-  CString s(" \t mixed Case \r\n");
-  s.TrimLeft();
-  EXPECT_EQ(s, "mixed Case \r\n");
-  s.TrimRight();
-  EXPECT_EQ(s, "mixed Case");
-  s.MakeUpper();
-  EXPECT_EQ(s, "MIXED CASE");
-  s.MakeLower();
-  EXPECT_EQ(s, "mixed case");
-  EXPECT_EQ(s.Replace('e', 'E'), 2);
-  EXPECT_EQ(s, "mixEd casE");
-  EXPECT_EQ(s.Replace("E", "ee"), 2);
-  EXPECT_EQ(s, "mixeed casee");
-  EXPECT_EQ(s.Replace("", "x"), 0);
-  EXPECT_EQ(s.Replace("ee", nullptr), 2);
-  EXPECT_EQ(s, "mixd cas");
-  s.Empty();
-  EXPECT_TRUE(s.IsEmpty());
-  s.TrimLeft();
-  s.MakeUpper();
-  EXPECT_EQ(s, "");
+TEST(CString, ChangesInPlace)
+{
+    CString s(" \t mixed Case \r\n");
+    s.TrimLeft();
+    EXPECT_EQ(s, "mixed Case \r\n");
+    s.TrimRight();
+    EXPECT_EQ(s, "mixed Case");
+    s.MakeUpper();
+    EXPECT_EQ(s, "MIXED CASE");
+    s.MakeLower();
+    EXPECT_EQ(s, "mixed case");
+    EXPECT_EQ(s.Replace('e', 'E'), 2);
+    EXPECT_EQ(s, "mixEd casE");
+    EXPECT_EQ(s.Replace("E", "ee"), 2);
+    EXPECT_EQ(s, "mixeed casee");
+    EXPECT_EQ(s.Replace("", "x"), 0);
+    EXPECT_EQ(s.Replace("ee", nullptr), 2);
+    EXPECT_EQ(s, "mixd cas");
+    s.Empty();
+    EXPECT_TRUE(s.IsEmpty());
+    s.TrimLeft();
+    s.MakeUpper();
+    EXPECT_EQ(s, "");
 }
 
-TEST(CString, BufferWritesAreTakenBack) {
-  CString s("ab");
-  char* buffer = s.GetBuffer(10);
-  std::strcpy(buffer, "0123456789");
-  s.ReleaseBuffer();
-  EXPECT_EQ(s, "0123456789");
-  buffer = s.GetBuffer(0);
-  buffer[3] = 'X';
-  s.ReleaseBuffer(4);
-  EXPECT_EQ(s, "012X");
-  CString e;
-  e.GetBuffer(0)[0] = '\0';
-  e.ReleaseBuffer();
-  EXPECT_EQ(e, "");
+TEST(CString, BufferWritesAreTakenBack)
+{
+    CString s("ab");
+    char* buffer = s.GetBuffer(10);
+    std::strcpy(buffer, "0123456789");
+    s.ReleaseBuffer();
+    EXPECT_EQ(s, "0123456789");
+    buffer = s.GetBuffer(0);
+    buffer[3] = 'X';
+    s.ReleaseBuffer(4);
+    EXPECT_EQ(s, "012X");
+    CString e;
+    e.GetBuffer(0)[0] = '\0';
+    e.ReleaseBuffer();
+    EXPECT_EQ(e, "");
 }
 
 static const WCHAR kWide[] = {'W', 0};
 
-TEST(CString, FormatTakesTheHomeForms) {
-  struct Case {
-    const char* expected;
-    CString text;
-  };
-  auto f = [](const char* format, const auto&... args) {
+TEST(CString, FormatTakesTheHomeForms)
+{
+    struct Case {
+        const char* expected;
+        CString text;
+    };
+    auto f = [](const char* format, const auto&... args) {
+        CString s;
+        s.Format(format, args...);
+        return s;
+    };
+    const Case cases[] = {
+        {"    0x1f", f("%#*x", 8, 31)},
+        {"       0", f("%#*x", 8, 0)},
+        {"9223372036854775807", f("%I64d", INT64_MAX)},
+        {"-9223372036854775808", f("%I64d", INT64_MIN)},
+        {"18446744073709551615", f("%I64u", UINT64_MAX)},
+        {"0xffffffffffffffff", f("%#I64x", UINT64_MAX)},
+        {"0XABCDEF0123", f("%#I64X", std::uint64_t{0xABCDEF0123})},
+        {"  0x5a", f("%#*I64x", 6, std::uint64_t{0x5A})},
+        {"SYND0 90", f("%s %#*I64d", CString("SYND0"), 1, std::uint64_t{0x5A})},
+        {"                0777", f("%#*I64o", 20, std::uint64_t{0777})},
+        {"x1234ABCD", f("x%I64X", std::uint64_t{0x1234ABCD})},
+        {"-1", f("%d", std::uint32_t{0xFFFFFFFF})},
+        {"-1", f("%ld", -1)},
+        {"4294967295", f("%u", -1)},
+        {"ffff", f("%hx", -1)},
+        {"label                          text", f("%-30s %-s", "label", CString("text"))},
+        {"[  ab]", f("[%*.*s]", 4, 2, "abcdef")},
+        {"[ab  ]", f("[%*s]", -4, "ab")},
+        {"005", f("%03d", 5)},
+        {"C:\\x 50%", f("%c:\\%s %d%%", 'C', "x", 50)},
+        {"(null)", f("%s", static_cast<const char*>(nullptr))},
+        {"0x00000000DEADBEEF", f("0x%p", reinterpret_cast<void*>(0xDEADBEEF))},
+        {"3.50", f("%.2f", 3.5)},
+        {"missing:  ", f("missing: %d %s")},
+        {"number as text: ", f("number as text: %s", 42)},
+        {"n  ", f("n %n %d", nullptr)},
+        {"y", f("%y")},
+        {"3 0", f("%d %d", 3.9, 1e300)},
+        {"W", f("%S", kWide)},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(c.text, c.expected);
+}
+
+static CString FormatList(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
     CString s;
-    s.Format(format, args...);
+    s.FormatV(format, args);
+    va_end(args);
     return s;
-  };
-  const Case cases[] = {
-      {"    0x1f", f("%#*x", 8, 31)},
-      {"       0", f("%#*x", 8, 0)},
-      {"9223372036854775807", f("%I64d", INT64_MAX)},
-      {"-9223372036854775808", f("%I64d", INT64_MIN)},
-      {"18446744073709551615", f("%I64u", UINT64_MAX)},
-      {"0xffffffffffffffff", f("%#I64x", UINT64_MAX)},
-      {"0XABCDEF0123", f("%#I64X", std::uint64_t{0xABCDEF0123})},
-      {"  0x5a", f("%#*I64x", 6, std::uint64_t{0x5A})},
-      {"SYND0 90", f("%s %#*I64d", CString("SYND0"), 1, std::uint64_t{0x5A})},
-      {"                0777", f("%#*I64o", 20, std::uint64_t{0777})},
-      {"x1234ABCD", f("x%I64X", std::uint64_t{0x1234ABCD})},
-      {"-1", f("%d", std::uint32_t{0xFFFFFFFF})},
-      {"-1", f("%ld", -1)},
-      {"4294967295", f("%u", -1)},
-      {"ffff", f("%hx", -1)},
-      {"label                          text", f("%-30s %-s", "label", CString("text"))},
-      {"[  ab]", f("[%*.*s]", 4, 2, "abcdef")},
-      {"[ab  ]", f("[%*s]", -4, "ab")},
-      {"005", f("%03d", 5)},
-      {"C:\\x 50%", f("%c:\\%s %d%%", 'C', "x", 50)},
-      {"(null)", f("%s", static_cast<const char*>(nullptr))},
-      {"0x00000000DEADBEEF", f("0x%p", reinterpret_cast<void*>(0xDEADBEEF))},
-      {"3.50", f("%.2f", 3.5)},
-      {"missing:  ", f("missing: %d %s")},
-      {"number as text: ", f("number as text: %s", 42)},
-      {"n  ", f("n %n %d", nullptr)},
-      {"y", f("%y")},
-      {"3 0", f("%d %d", 3.9, 1e300)},
-      {"W", f("%S", kWide)},
-  };
-  for (const Case& c : cases) EXPECT_STREQ(c.text, c.expected);
 }
 
-static CString FormatList(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  CString s;
-  s.FormatV(format, args);
-  va_end(args);
-  return s;
+TEST(CString, FormatVReadsTheListAtHomeWidths)
+{
+    EXPECT_EQ(FormatList("%s=%d, %I64x, %lu", "a", -2, std::uint64_t{0x123456789}, std::uint32_t{7}),
+              "a=-2, 123456789, 7");
+    EXPECT_EQ(FormatList("%#*x|%-5s|", 6, 255u, "ab"), "  0xff|ab   |");
+    const WCHAR wide[] = {'W', 0x00E9, 0x20AC, 0};
+    EXPECT_EQ(FormatList("%ls|%S|%.1ws", wide, wide, wide), "W\xE9?|W\xE9?|W");
 }
 
-TEST(CString, FormatVReadsTheListAtHomeWidths) {
-  EXPECT_EQ(FormatList("%s=%d, %I64x, %lu", "a", -2, std::uint64_t{0x123456789}, std::uint32_t{7}), "a=-2, 123456789, 7");
-  EXPECT_EQ(FormatList("%#*x|%-5s|", 6, 255u, "ab"), "  0xff|ab   |");
-  const WCHAR wide[] = {'W', 0x00E9, 0x20AC, 0};
-  EXPECT_EQ(FormatList("%ls|%S|%.1ws", wide, wide, wide), "W\xE9?|W\xE9?|W");
+TEST(CString, FormatTakesBitFields)
+{
+    struct Register {
+        std::uint32_t low : 4;
+        std::uint32_t high : 28;
+    } reg{0xA, 0x123};
+    CString s;
+    s.Format("%x-%#x", reg.low, reg.high);
+    EXPECT_EQ(s, "a-0x123");
 }
 
-TEST(CString, FormatTakesBitFields) {
-  struct Register {
-    std::uint32_t low : 4;
-    std::uint32_t high : 28;
-  } reg{0xA, 0x123};
-  CString s;
-  s.Format("%x-%#x", reg.low, reg.high);
-  EXPECT_EQ(s, "a-0x123");
-}
-
-TEST(CString, FormatMayReadItsOwnText) {
-  CString s("abc");
-  s.Format("%s%s", s, s);
-  EXPECT_EQ(s, "abcabc");
+TEST(CString, FormatMayReadItsOwnText)
+{
+    CString s("abc");
+    s.Format("%s%s", s, s);
+    EXPECT_EQ(s, "abcabc");
 }
 
 namespace {
@@ -180,14 +191,15 @@ const ModuleString kProgramStrings[] = {{21463, "%-30s %-s\r\n"}, {100, "Program
 ModuleStringTable programStrings(kProgramStrings);
 }  // namespace
 
-TEST(CString, LoadsFromTheCurrentModule) {
-  CString s("old");
-  EXPECT_TRUE(s.LoadString(100));
-  EXPECT_EQ(s, "Program text");
-  EXPECT_FALSE(s.LoadString(99));
-  EXPECT_EQ(s, "");
-  s.Format(21463u, "label", "text");
-  EXPECT_EQ(s.Left(31), "label                          ");
-  EXPECT_EQ(s.Right(6), "text\r\n");
-  EXPECT_EQ(programStrings.Handle(), AfxGetInstanceHandle());
+TEST(CString, LoadsFromTheCurrentModule)
+{
+    CString s("old");
+    EXPECT_TRUE(s.LoadString(100));
+    EXPECT_EQ(s, "Program text");
+    EXPECT_FALSE(s.LoadString(99));
+    EXPECT_EQ(s, "");
+    s.Format(21463u, "label", "text");
+    EXPECT_EQ(s.Left(31), "label                          ");
+    EXPECT_EQ(s.Right(6), "text\r\n");
+    EXPECT_EQ(programStrings.Handle(), AfxGetInstanceHandle());
 }

@@ -9,17 +9,19 @@
 
 class EventLogTestRoot : public ::testing::Test {
 protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/sorvik-evt-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
-    setenv("SORVIK_ROOT", root.c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("SORVIK_ROOT");
-    std::filesystem::remove_all(root);
-  }
-  std::string LogPath(const std::string& name) const { return root + "/eventlog/" + name + ".evt"; }
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/sorvik-evt-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        setenv("SORVIK_ROOT", root.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        unsetenv("SORVIK_ROOT");
+        std::filesystem::remove_all(root);
+    }
+    std::string LogPath(const std::string& name) const { return root + "/eventlog/" + name + ".evt"; }
 
-  std::string root;
+    std::string root;
 };

@@ -4,10 +4,14 @@
 
 #include <thread>
 
-TEST(LastError, IsKeptPerThread) {
-  SetLastError(5);
-  DWORD seen = 1;
-  std::thread([&] { seen = GetLastError(); SetLastError(7); }).join();
-  EXPECT_EQ(seen, 0u);
-  EXPECT_EQ(GetLastError(), 5u);
+TEST(LastError, IsKeptPerThread)
+{
+    SetLastError(5);
+    DWORD seen = 1;
+    std::thread([&] {
+        seen = GetLastError();
+        SetLastError(7);
+    }).join();
+    EXPECT_EQ(seen, 0u);
+    EXPECT_EQ(GetLastError(), 5u);
 }

@@ -10,11 +10,15 @@ const ModuleString kFixtureStrings[] = {
 ModuleStringTable fixtureStrings(kFixtureStrings);
 }  // namespace
 
-HINSTANCE FixtureModule() { return fixtureStrings.Handle(); }
+HINSTANCE FixtureModule()
+{
+    return fixtureStrings.Handle();
+}
 
-CString FixtureLoad(UINT id) {
-  ResourceModuleScope scope(FixtureModule());
-  CString text;
-  text.LoadString(id);
-  return text;
+CString FixtureLoad(UINT id)
+{
+    ResourceModuleScope scope(FixtureModule());
+    CString text;
+    text.LoadString(id);
+    return text;
 }

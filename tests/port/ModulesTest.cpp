@@ -16,65 +16,70 @@ const ModuleString kProgramStrings[] = {
 };
 ModuleStringTable programStrings(kProgramStrings);
 
-CString Load(UINT id) {
-  CString s;
-  s.LoadString(id);
-  return s;
+CString Load(UINT id)
+{
+    CString s;
+    s.LoadString(id);
+    return s;
 }
 }  // namespace
 
-TEST(Modules, EachModuleHasItsOwnHandle) {
-  EXPECT_EQ(programStrings.Handle(), AfxGetInstanceHandle());
-  EXPECT_NE(FixtureModule(), nullptr);
-  EXPECT_NE(FixtureModule(), AfxGetInstanceHandle());
-  EXPECT_EQ(ModuleHandleOf(reinterpret_cast<const void*>(&FixtureLoad)), FixtureModule());
-  EXPECT_EQ(AfxGetResourceHandle(), AfxGetInstanceHandle());
+TEST(Modules, EachModuleHasItsOwnHandle)
+{
+    EXPECT_EQ(programStrings.Handle(), AfxGetInstanceHandle());
+    EXPECT_NE(FixtureModule(), nullptr);
+    EXPECT_NE(FixtureModule(), AfxGetInstanceHandle());
+    EXPECT_EQ(ModuleHandleOf(reinterpret_cast<const void*>(&FixtureLoad)), FixtureModule());
+    EXPECT_EQ(AfxGetResourceHandle(), AfxGetInstanceHandle());
 }
 
-TEST(Modules, LookupFollowsTheCurrentModule) {
-  EXPECT_EQ(Load(7100), "Program text");
-  EXPECT_EQ(FixtureLoad(7100), "Library text");
-  EXPECT_EQ(Load(7100), "Program text");  // the scope put the program back
-  // From the program the libraries' tables are searched after its own; not the other way round.
-  EXPECT_EQ(Load(7200), "Only in the library");
-  EXPECT_EQ(FixtureLoad(7150), "");
-  EXPECT_FALSE(CString().LoadString(9999));
-  EXPECT_FALSE(CString().LoadString(7160));  // an empty entry reads as none
+TEST(Modules, LookupFollowsTheCurrentModule)
+{
+    EXPECT_EQ(Load(7100), "Program text");
+    EXPECT_EQ(FixtureLoad(7100), "Library text");
+    EXPECT_EQ(Load(7100), "Program text");  // the scope put the program back
+    // From the program the libraries' tables are searched after its own; not the other way round.
+    EXPECT_EQ(Load(7200), "Only in the library");
+    EXPECT_EQ(FixtureLoad(7150), "");
+    EXPECT_FALSE(CString().LoadString(9999));
+    EXPECT_FALSE(CString().LoadString(7160));  // an empty entry reads as none
 }
 
-TEST(Modules, ScopeRestoresOnEveryExit) {
-  try {
-    ResourceModuleScope scope(FixtureModule());
-    EXPECT_EQ(AfxGetResourceHandle(), FixtureModule());
-    {
-      ResourceModuleScope inner(FixtureModule());  // already current: nothing to undo
+TEST(Modules, ScopeRestoresOnEveryExit)
+{
+    try {
+        ResourceModuleScope scope(FixtureModule());
+        EXPECT_EQ(AfxGetResourceHandle(), FixtureModule());
+        {
+            ResourceModuleScope inner(FixtureModule());  // already current: nothing to undo
+        }
+        EXPECT_EQ(AfxGetResourceHandle(), FixtureModule());
+        throw std::runtime_error("leave");
+    } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(AfxGetResourceHandle(), FixtureModule());
-    throw std::runtime_error("leave");
-  } catch (const std::runtime_error&) {
-  }
-  EXPECT_EQ(AfxGetResourceHandle(), AfxGetInstanceHandle());
-  AfxSetResourceHandle(FixtureModule());
-  EXPECT_EQ(Load(7100), "Library text");
-  AfxSetResourceHandle(nullptr);
-  EXPECT_EQ(AfxGetResourceHandle(), AfxGetInstanceHandle());
+    EXPECT_EQ(AfxGetResourceHandle(), AfxGetInstanceHandle());
+    AfxSetResourceHandle(FixtureModule());
+    EXPECT_EQ(Load(7100), "Library text");
+    AfxSetResourceHandle(nullptr);
+    EXPECT_EQ(AfxGetResourceHandle(), AfxGetInstanceHandle());
 }
 
-TEST(Modules, CurrentModuleIsKeptPerThread) {
-  std::latch libraryCurrent(2), programChecked(2);
-  CString seenByThread, seenByThreadAfter;
-  std::thread other([&] {
-    EXPECT_EQ(AfxGetResourceHandle(), AfxGetInstanceHandle());  // a new thread starts at the program
-    ResourceModuleScope scope(FixtureModule());
+TEST(Modules, CurrentModuleIsKeptPerThread)
+{
+    std::latch libraryCurrent(2), programChecked(2);
+    CString seenByThread, seenByThreadAfter;
+    std::thread other([&] {
+        EXPECT_EQ(AfxGetResourceHandle(), AfxGetInstanceHandle());  // a new thread starts at the program
+        ResourceModuleScope scope(FixtureModule());
+        libraryCurrent.arrive_and_wait();
+        seenByThread = Load(7100);
+        programChecked.arrive_and_wait();
+        seenByThreadAfter = Load(7100);
+    });
     libraryCurrent.arrive_and_wait();
-    seenByThread = Load(7100);
+    EXPECT_EQ(Load(7100), "Program text");
     programChecked.arrive_and_wait();
-    seenByThreadAfter = Load(7100);
-  });
-  libraryCurrent.arrive_and_wait();
-  EXPECT_EQ(Load(7100), "Program text");
-  programChecked.arrive_and_wait();
-  other.join();
-  EXPECT_EQ(seenByThread, "Library text");
-  EXPECT_EQ(seenByThreadAfter, "Library text");
+    other.join();
+    EXPECT_EQ(seenByThread, "Library text");
+    EXPECT_EQ(seenByThreadAfter, "Library text");
 }

@@ -102,8 +102,9 @@ Bytes StorageConsoleRecord()
 {
     storagefixture::StorageSpec blueprint;
     blueprint.sequence = 17;
-    blueprint.items = {storagefixture::TimeItem("19990704091500"), storagefixture::TextItem(7, "VSTC Array 1"),
-                  storagefixture::TextItem(9, Computer)};
+    blueprint.items = {storagefixture::TimeItem("19990704091500"),
+                       storagefixture::TextItem(7, "VSTC Array 1"),
+                       storagefixture::TextItem(9, Computer)};
     blueprint.body = storagefixture::ControllerBody(9, 17, 7, 4, 99, 9, 15, 0, Bytes{0x01, 0x00, 0x3C, 0x00});
     return storagefixture::BuildStorageRecord(blueprint);
 }
@@ -153,7 +154,9 @@ int main(int argc, char** argv)
     }
     std::vector<Bytes> records;
     DWORD number = 0;
-    auto add = [&records](const evtfixture::RecordSpec& blueprint) { records.push_back(evtfixture::BuildRecord(blueprint)); };
+    auto add = [&records](const evtfixture::RecordSpec& blueprint) {
+        records.push_back(evtfixture::BuildRecord(blueprint));
+    };
 
     add(Event(++number, "EventLog", 6005, EVENTLOG_INFORMATION_TYPE));
 

@@ -23,8 +23,9 @@ TEST_P(StoredIntTest, ReadsOnlyWholeWidths)
 {
     std::vector<BYTE> buf = RecordBytes().Bytes({0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09}).Take();
     const DWORD length = GetParam().length;
-    LambdaMap map(buf.data(), static_cast<DWORD>(buf.size()),
-                  [length](LambdaMap& m) { m.Add(1, "Value", DataFieldType::uint, length); });
+    LambdaMap map(buf.data(), static_cast<DWORD>(buf.size()), [length](LambdaMap& m) {
+        m.Add(1, "Value", DataFieldType::uint, length);
+    });
     DataField* field = map.GetField(static_cast<WORD>(1));
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->GetInt(), GetParam().expected);
@@ -38,9 +39,15 @@ TEST_P(StoredIntTest, ReadsOnlyWholeWidths)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, StoredIntTest,
-                         ::testing::Values(IntCase{1, 0x01}, IntCase{2, 0x0201}, IntCase{3, 0}, IntCase{4, 0x04030201},
-                                           IntCase{5, 0}, IntCase{6, 0}, IntCase{7, 0},
+INSTANTIATE_TEST_SUITE_P(Widths,
+                         StoredIntTest,
+                         ::testing::Values(IntCase{1, 0x01},
+                                           IntCase{2, 0x0201},
+                                           IntCase{3, 0},
+                                           IntCase{4, 0x04030201},
+                                           IntCase{5, 0},
+                                           IntCase{6, 0},
+                                           IntCase{7, 0},
                                            IntCase{8, 0x0807060504030201ull}));
 
 struct BitCase {
@@ -69,10 +76,13 @@ TEST_P(BitFieldTest, CutsBitsAcrossBytes)
     EXPECT_EQ(value, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, BitFieldTest,
-                         ::testing::Values(BitCase{{0xA0}, 3, 5, 5}, BitCase{{0x34, 0x12, 0x03}, 18, 0, 0x31234},
+INSTANTIATE_TEST_SUITE_P(Examples,
+                         BitFieldTest,
+                         ::testing::Values(BitCase{{0xA0}, 3, 5, 5},
+                                           BitCase{{0x34, 0x12, 0x03}, 18, 0, 0x31234},
                                            BitCase{{0xF8, 0xFF, 0xFF, 0xFF}, 29, 3, 0x1FFFFFFF},
-                                           BitCase{{0x80}, 1, 7, 1}, BitCase{{0xC0, 0x03}, 4, 6, 0xF},
+                                           BitCase{{0x80}, 1, 7, 1},
+                                           BitCase{{0xC0, 0x03}, 4, 6, 0xF},
                                            BitCase{{0xF0, 0xFF, 0xFF, 0xFF, 0x0F}, 32, 4, 0xFFFFFFFF},
                                            // Bits beyond the field read as zero, never past its bytes.
                                            BitCase{{0xFF}, 8, 4, 0x0F}));

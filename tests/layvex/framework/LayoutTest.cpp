@@ -27,8 +27,8 @@ std::vector<FieldView> Fields(Layvex& map)
 {
     std::vector<FieldView> out;
     for (DataList* node = map.GetFieldList(); node; node = node->next)
-        out.push_back({node->field->GetID(), node->field->GetFieldOffset(), node->field->GetSize(),
-                       node->field->IsValid()});
+        out.push_back(
+            {node->field->GetID(), node->field->GetFieldOffset(), node->field->GetSize(), node->field->IsValid()});
     return out;
 }
 
@@ -44,11 +44,12 @@ TEST(Layout, AlignsAndCoversTheUnrecognisedTail)
     std::vector<BYTE> buf(12);
     LambdaMap map(buf.data(), 12u, ThreeIntegers);
     EXPECT_TRUE(map.IsValid());
-    EXPECT_EQ(Fields(map), (std::vector<FieldView>{{1, 0, 1, true},
-                                                  {ALIGN_FIELD_ID, 1, 3, true},
-                                                  {2, 4, 4, true},
-                                                  {3, 8, 2, true},
-                                                  {UNRECOGNIZED_FIELD_ID, 10, 2, true}}));
+    EXPECT_EQ(Fields(map),
+              (std::vector<FieldView>{{1, 0, 1, true},
+                                      {ALIGN_FIELD_ID, 1, 3, true},
+                                      {2, 4, 4, true},
+                                      {3, 8, 2, true},
+                                      {UNRECOGNIZED_FIELD_ID, 10, 2, true}}));
     EXPECT_STREQ(map.GetField(ALIGN_FIELD_ID)->GetName(), "  * align *");
     EXPECT_EQ(map.GetField(ALIGN_FIELD_ID)->GetData(), buf.data() + 1);
     EXPECT_TRUE(map.GetField(UNRECOGNIZED_FIELD_ID)->GetFlags() & DF_UNRECOGNIZED);
@@ -125,8 +126,9 @@ TEST(Layout, AbsoluteSizePadsBeforeTheUnrecognisedRest)
         m.Add(1, "A", DataFieldType::bytes, 16);
         m.SetAbsSize(20);
     });
-    EXPECT_EQ(Fields(map), (std::vector<FieldView>{
-                               {1, 0, 16, true}, {PAD_FIELD_ID, 16, 4, true}, {UNRECOGNIZED_FIELD_ID, 20, 4, true}}));
+    EXPECT_EQ(
+        Fields(map),
+        (std::vector<FieldView>{{1, 0, 16, true}, {PAD_FIELD_ID, 16, 4, true}, {UNRECOGNIZED_FIELD_ID, 20, 4, true}}));
     EXPECT_EQ(map.GetSize(), 20u);
 }
 
@@ -176,7 +178,8 @@ TEST(ChildMap, OverTheLastFieldReachesTheEndOfTheParent)
     LambdaMap map(buf.data(), 30u, [&](LambdaMap& m) {
         m.Add(1, "Head", DataFieldType::bytes, 10);
         DataField* body = m.Add(2, "Body", DataFieldType::map, 4);
-        LambdaMap* child = m.AddChild(body, [](LambdaMap& c) { c.Add(1, "Inner", DataFieldType::uint, 4); }, 72);
+        LambdaMap* child = m.AddChild(
+            body, [](LambdaMap& c) { c.Add(1, "Inner", DataFieldType::uint, 4); }, 72);
         ASSERT_NE(child, nullptr);
         childBuffer = child->GetMapSize();
         EXPECT_EQ(child->GetParentField(), body);
@@ -198,7 +201,9 @@ TEST(ChildMap, OverTheLastFieldReachesTheEndOfTheParent)
 TEST(ChildMap, ChildrenAreFoundInFieldOrderById)
 {
     std::vector<BYTE> buf(12);
-    auto one = [](LambdaMap& c) { c.Add(1, "X", DataFieldType::uint, 2); };
+    auto one = [](LambdaMap& c) {
+        c.Add(1, "X", DataFieldType::uint, 2);
+    };
     LambdaMap map(buf.data(), 12u, [&](LambdaMap& m) {
         m.AddChild(m.Add(1, "A", DataFieldType::map, 2), one, 10);
         m.Add(2, "Plain", DataFieldType::uint, 2);

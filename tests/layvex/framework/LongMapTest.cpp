@@ -52,8 +52,7 @@ TEST(LongMap, DuplicateIdsFindTheFirstFieldAddedBeforeOrAfterTheFirstLookup)
             m.Add(static_cast<WORD>(i % 40 + 1), "First", DataFieldType::uint, 1);
         EXPECT_EQ(m.GetField(static_cast<WORD>(35))->GetFieldOffset(), 34u);
         for (int i = LONG_MAP / 2; i < LONG_MAP; ++i)
-            m.Add(static_cast<WORD>(i % 2 ? i % 40 + 1 : 41 + (i - LONG_MAP / 2) / 2), "Later", DataFieldType::uint,
-                  1);
+            m.Add(static_cast<WORD>(i % 2 ? i % 40 + 1 : 41 + (i - LONG_MAP / 2) / 2), "Later", DataFieldType::uint, 1);
         for (WORD id = 1; id <= 60; ++id)
             m.xlat(id, Layvex::dtDefault, nullptr, nullptr);
     });

@@ -20,16 +20,25 @@ TEST_P(MapNameTest, NamesAreExact)
     EXPECT_STREQ(GetMapName(GetParam().id), GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, MapNameTest,
-    ::testing::Values(NameCase{0, "??Unknown??"}, NameCase{28, "??Unknown??"}, NameCase{58, "??Unknown??"},
-                      NameCase{194, "??Unknown??"}, NameCase{0xFFFF, "??Unknown??"}, NameCase{1, "Layvex"},
-                      NameCase{2, "NT Header"}, NameCase{74, "I/O Seek Error"}, NameCase{102, "Sorvik NT Test"},
-                      NameCase{143, "Varrow SCSI Port "}, NameCase{156, "SCSI Dissconnect Reconnect"},
-                      NameCase{161, "SCSI Peripheral  device"}, NameCase{164, "SCSI Noth partition"},
-                      NameCase{179, "Varrow RCTR RC Drive Failure "},
-                      NameCase{185, "Varrow Redundency Controller Status Change(RCSC)"},
-                      NameCase{190, " Scsi and mini port driver"}, NameCase{193, " IO error"}));
+INSTANTIATE_TEST_SUITE_P(Rows,
+                         MapNameTest,
+                         ::testing::Values(NameCase{0, "??Unknown??"},
+                                           NameCase{28, "??Unknown??"},
+                                           NameCase{58, "??Unknown??"},
+                                           NameCase{194, "??Unknown??"},
+                                           NameCase{0xFFFF, "??Unknown??"},
+                                           NameCase{1, "Layvex"},
+                                           NameCase{2, "NT Header"},
+                                           NameCase{74, "I/O Seek Error"},
+                                           NameCase{102, "Sorvik NT Test"},
+                                           NameCase{143, "Varrow SCSI Port "},
+                                           NameCase{156, "SCSI Dissconnect Reconnect"},
+                                           NameCase{161, "SCSI Peripheral  device"},
+                                           NameCase{164, "SCSI Noth partition"},
+                                           NameCase{179, "Varrow RCTR RC Drive Failure "},
+                                           NameCase{185, "Varrow Redundency Controller Status Change(RCSC)"},
+                                           NameCase{190, " Scsi and mini port driver"},
+                                           NameCase{193, " IO error"}));
 
 TEST(MapNames, EveryIdOfTheTableHasItsOwnName)
 {

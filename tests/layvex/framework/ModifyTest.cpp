@@ -234,16 +234,24 @@ TEST(BuildMode, OverANullBufferGivesTheTemplateRecord)
     ASSERT_NE(body, nullptr);
     EXPECT_TRUE(body->GetFlags() & LVX_BUILD_MODE);
     EXPECT_EQ(map.GetSize(), 15u);
-    EXPECT_EQ(ToVector(map), (std::vector<BYTE>{
-                                 0xFD, 0xFF,  // marker written by the definition
-                                 0x2A,        // type supplied by the integer hook
-                                 0x00,        // align of the total to 2
-                                 15, 0,       // total size
-                                 8,           // body offset, written by the offset control
-                                 0x00,        // align of the body to 4
-                                 6, 'h', 'i', 0, 0x02, 0x01,  // body: level, name, code
-                                 0x00,        // tail
-                             }));
+    EXPECT_EQ(ToVector(map),
+              (std::vector<BYTE>{
+                  0xFD,
+                  0xFF,  // marker written by the definition
+                  0x2A,  // type supplied by the integer hook
+                  0x00,  // align of the total to 2
+                  15,
+                  0,     // total size
+                  8,     // body offset, written by the offset control
+                  0x00,  // align of the body to 4
+                  6,
+                  'h',
+                  'i',
+                  0,
+                  0x02,
+                  0x01,  // body: level, name, code
+                  0x00,  // tail
+              }));
 }
 
 }  // namespace

@@ -46,37 +46,51 @@ const std::vector<BYTE> kHigh = {0x00, 0x00, 0x00, 0x80};
 const std::vector<BYTE> k70 = std::vector<BYTE>(70, 0xAB);
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, RenderTest,
+    Kinds,
+    RenderTest,
     ::testing::Values(
         RenderCase{"signed decimal", DataFieldType::uint, 4, 1, kHigh, Layvex::dtDefault, "\"-2147483648\""},
         RenderCase{"hex", DataFieldType::uint, 4, 1, kHigh, Layvex::dtHex, "\"x80000000\""},
-        RenderCase{"binary", DataFieldType::uint, 4, 1, kHigh, Layvex::dtBinary,
-                   "\"b10000000000000000000000000000000\""},
-        RenderCase{"three bytes read as two", DataFieldType::uint, 3, 1, {0x34, 0x12, 0x56}, Layvex::dtHex,
-                   "\"x1234\""},
-        RenderCase{"six bytes read as four", DataFieldType::uint, 6, 1, {1, 0, 0, 0, 9, 9}, Layvex::dtDefault,
-                   "\"1\""},
+        RenderCase{
+            "binary", DataFieldType::uint, 4, 1, kHigh, Layvex::dtBinary, "\"b10000000000000000000000000000000\""},
+        RenderCase{
+            "three bytes read as two", DataFieldType::uint, 3, 1, {0x34, 0x12, 0x56}, Layvex::dtHex, "\"x1234\""},
+        RenderCase{"six bytes read as four", DataFieldType::uint, 6, 1, {1, 0, 0, 0, 9, 9}, Layvex::dtDefault, "\"1\""},
         RenderCase{"two-byte hex", DataFieldType::uint, 2, 1, {0x1A, 0x00}, Layvex::dtHex, "\"x001a\""},
         RenderCase{"one-byte binary", DataFieldType::uint, 1, 1, {5}, Layvex::dtBinary, "\"b00000101\""},
         RenderCase{"one byte is unsigned", DataFieldType::uint, 1, 1, {0xFF}, Layvex::dtDefault, "\"255\""},
-        RenderCase{"eight-byte decimal", DataFieldType::uint, 8, 1, std::vector<BYTE>(8, 0xFF), Layvex::dtDefault,
-                   "\"-1\""},
+        RenderCase{
+            "eight-byte decimal", DataFieldType::uint, 8, 1, std::vector<BYTE>(8, 0xFF), Layvex::dtDefault, "\"-1\""},
         RenderCase{"integer characters", DataFieldType::uint, 4, 1, {'A', 'B', 0, 'C'}, Layvex::dtChars, "\"AB\""},
-        RenderCase{"elements", DataFieldType::uint, 2, 4, {1, 0, 2, 0, 3, 0, 4, 0}, Layvex::dtDefault,
+        RenderCase{"elements",
+                   DataFieldType::uint,
+                   2,
+                   4,
+                   {1, 0, 2, 0, 3, 0, 4, 0},
+                   Layvex::dtDefault,
                    "\"1\" \"2\" \"3\" \"4\""},
         RenderCase{"bytes hex", DataFieldType::bytes, 3, 1, {0xDE, 0xAD, 0x01}, Layvex::dtDefault, "\"dead01\""},
-        RenderCase{"bytes hex stops at 63", DataFieldType::bytes, 70, 1, k70, Layvex::dtHex,
+        RenderCase{"bytes hex stops at 63",
+                   DataFieldType::bytes,
+                   70,
+                   1,
+                   k70,
+                   Layvex::dtHex,
                    [] {
                        std::string hex = "\"";
                        for (int i = 0; i < 63; ++i)
                            hex += "ab";
                        return hex + "\"";
                    }()},
-        RenderCase{"bytes binary", DataFieldType::bytes, 2, 1, {0x81, 0x02}, Layvex::dtBinary,
-                   "\"1000000100000010\""},
+        RenderCase{"bytes binary", DataFieldType::bytes, 2, 1, {0x81, 0x02}, Layvex::dtBinary, "\"1000000100000010\""},
         RenderCase{"bytes characters", DataFieldType::bytes, 4, 1, {'o', 'k', 0, '!'}, Layvex::dtChars, "\"ok\""},
-        RenderCase{"strings whatever the type", DataFieldType::string, 0, 2, {'a', 0, 'b', 'c', 0},
-                   Layvex::dtHex, "\"a\" \"bc\""},
+        RenderCase{"strings whatever the type",
+                   DataFieldType::string,
+                   0,
+                   2,
+                   {'a', 0, 'b', 'c', 0},
+                   Layvex::dtHex,
+                   "\"a\" \"bc\""},
         RenderCase{"map without child", DataFieldType::map, 2, 1, {0x0F, 0xF0}, Layvex::dtDefault, "\"0ff0\""}));
 
 TEST(Render, HexOfBytesIsCutAt63Bytes)
@@ -105,13 +119,16 @@ void HeaderMap(LambdaMap& m)
 {
     m.Add(1, "Kind", DataFieldType::uint, 2);
     m.Add(2, "Flags", DataFieldType::uint, 1);
-    m.AddChild(m.Add(3, "Body", DataFieldType::map, 5), [](LambdaMap& c) {
-        c.Add(1, "Code", DataFieldType::uint, 4);
-        c.Add(2, "Mode", DataFieldType::uint, 1);
-        c.xlat(2, Layvex::dtBinary, nullptr, "Body Mode");
-        c.xlat(1, Layvex::dtHex, nullptr, nullptr);
-        c.atag(1, Layvex::dtDefault, nullptr, "BODY_CODE");
-    }, 72);
+    m.AddChild(
+        m.Add(3, "Body", DataFieldType::map, 5),
+        [](LambdaMap& c) {
+            c.Add(1, "Code", DataFieldType::uint, 4);
+            c.Add(2, "Mode", DataFieldType::uint, 1);
+            c.xlat(2, Layvex::dtBinary, nullptr, "Body Mode");
+            c.xlat(1, Layvex::dtHex, nullptr, nullptr);
+            c.atag(1, Layvex::dtDefault, nullptr, "BODY_CODE");
+        },
+        72);
     m.Add(4, "Name", DataFieldType::string);
     m.xlat("Heading", nullptr);
     m.xlat(1, Layvex::dtHex, nullptr, "Record Kind");
@@ -191,7 +208,10 @@ TEST(Translate, OneFieldUsesTheFieldsOwnName)
 void OwnedDecoder(Xlate* line, DataField* field)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "code %u of %d", field->IsValid() ? static_cast<unsigned>(field->GetInt()) : 0,
+    std::snprintf(text,
+                  sizeof text,
+                  "code %u of %d",
+                  field->IsValid() ? static_cast<unsigned>(field->GetInt()) : 0,
                   line->valueCount);
     if (!line->AllocValueArray(1))
         return;
@@ -327,17 +347,21 @@ TEST(Dump, DescribesTheTree)
     char childAddress[64];
     std::snprintf(childAddress, sizeof childAddress, "0x%016" PRIXPTR, reinterpret_cast<uintptr_t>(buf.data() + 2));
     const std::string out = text.str();
-    EXPECT_EQ(out, std::string("Layvex  ") + address + "\n"
-                   "+--------------------------+\n"
-                   "| Layvex (6:7:6 | INVALID) |\n"
-                   "+--------------------------+\n"
-                   "  Kind .......................      2  [   1]  int     4142               AB\n"
-                   "  Body  " + childAddress + "\n"
-                   "  +---------------------------+\n"
-                   "  | NT Header (1:1:4 | Valid) |\n"
-                   "  +---------------------------+\n"
-                   "    A name that is far longer th      1  [   1]  int     01                 .\n"
-                   "* Tail .......................      4  [   1]  bytes \n");
+    EXPECT_EQ(out,
+              std::string("Layvex  ") + address +
+                  "\n"
+                  "+--------------------------+\n"
+                  "| Layvex (6:7:6 | INVALID) |\n"
+                  "+--------------------------+\n"
+                  "  Kind .......................      2  [   1]  int     4142               AB\n"
+                  "  Body  " +
+                  childAddress +
+                  "\n"
+                  "  +---------------------------+\n"
+                  "  | NT Header (1:1:4 | Valid) |\n"
+                  "  +---------------------------+\n"
+                  "    A name that is far longer th      1  [   1]  int     01                 .\n"
+                  "* Tail .......................      4  [   1]  bytes \n");
     EXPECT_EQ(out.find("Aligner"), std::string::npos) << "a filler of size 0 gives no piece";
 }
 

@@ -17,11 +17,21 @@ struct Tlv {
 };
 
 // A console record: the 44-byte header, the items padded to 4 bytes, the body at `bodyAt`.
-std::vector<BYTE> ConsoleRecord(WORD major, WORD minor, const std::vector<Tlv>& items, DWORD bodyAt,
-                                const std::vector<BYTE>& body, DWORD count)
+std::vector<BYTE> ConsoleRecord(
+    WORD major, WORD minor, const std::vector<Tlv>& items, DWORD bodyAt, const std::vector<BYTE>& body, DWORD count)
 {
     RecordBytes r;
-    r.U32(MAP_StorageHdr::EventLeader).U32(44).U32(0).U16(1).U16(0).U32(3).U16(major).U16(minor).U32(9).U32(0).U64(0)
+    r.U32(MAP_StorageHdr::EventLeader)
+        .U32(44)
+        .U32(0)
+        .U16(1)
+        .U16(0)
+        .U32(3)
+        .U16(major)
+        .U16(minor)
+        .U32(9)
+        .U32(0)
+        .U64(0)
         .U32(count);
     for (const Tlv& item : items) {
         r.U16(item.tag).U16(static_cast<WORD>(item.value.size())).Text(item.value, false);
@@ -35,8 +45,8 @@ std::vector<BYTE> ConsoleRecord(WORD major, WORD minor, const std::vector<Tlv>& 
     return r.Take();
 }
 
-std::vector<BYTE> ConsoleRecord(WORD major, WORD minor, const std::vector<Tlv>& items, DWORD bodyAt,
-                                const std::vector<BYTE>& body)
+std::vector<BYTE> ConsoleRecord(
+    WORD major, WORD minor, const std::vector<Tlv>& items, DWORD bodyAt, const std::vector<BYTE>& body)
 {
     return ConsoleRecord(major, minor, items, bodyAt, body, static_cast<DWORD>(items.size()));
 }
@@ -48,27 +58,27 @@ const char* const HeaderLines =
 
 TEST(StorageHdr, ItemsAreNamedByTypeAndShowTheirCharacters)
 {
-    std::vector<BYTE> record =
-        ConsoleRecord(2, 0, {{0x0120, "SRV01"}, {0x0180, "ABCDEFGH"}, {0x0045, "20261226101500"}}, 88,
-                      {0xDE, 0xAD, 0xBE, 0xEF});
+    std::vector<BYTE> record = ConsoleRecord(
+        2, 0, {{0x0120, "SRV01"}, {0x0180, "ABCDEFGH"}, {0x0045, "20261226101500"}}, 88, {0xDE, 0xAD, 0xBE, 0xEF});
     const std::vector<BYTE> before = record;
     MAP_StorageHdr map(record.data(), static_cast<DWORD>(record.size()));
     EXPECT_TRUE(map.IsValid());
 
     OwnedLines lines(map.Translate(nullptr));
-    EXPECT_EQ(lines.Text(), std::string(HeaderLines) +
-                                "\"Event Length\" = \"92\"\n"
-                                "\"Header Major Revision\" = \"1\"\n"
-                                "\"Header Minor Revision\" = \"0\"\n"
-                                "\"O/S Type\" = \"3\"\n"
-                                "\"Major Class\" = \"2\"\n"
-                                "\"Minor Class\" = \"0\"\n"
-                                "\"Sequence Number\" = \"9\"\n"
-                                "\"Number of TLV's\" = \"3\"\n"
-                                "\"Computer Name\" = \"SRV01\"\n"
-                                "\"TLV\" = \"ABCDEFGH\"\n"
-                                "\"Time\" = \"20261226101500\"\n"
-                                "\"Event Body\" = \"deadbeef\" ;last\n");
+    EXPECT_EQ(lines.Text(),
+              std::string(HeaderLines) +
+                  "\"Event Length\" = \"92\"\n"
+                  "\"Header Major Revision\" = \"1\"\n"
+                  "\"Header Minor Revision\" = \"0\"\n"
+                  "\"O/S Type\" = \"3\"\n"
+                  "\"Major Class\" = \"2\"\n"
+                  "\"Minor Class\" = \"0\"\n"
+                  "\"Sequence Number\" = \"9\"\n"
+                  "\"Number of TLV's\" = \"3\"\n"
+                  "\"Computer Name\" = \"SRV01\"\n"
+                  "\"TLV\" = \"ABCDEFGH\"\n"
+                  "\"Time\" = \"20261226101500\"\n"
+                  "\"Event Body\" = \"deadbeef\" ;last\n");
     OwnedLines tags(map.BuildAnalysisTags());
     EXPECT_EQ(tags.Text(),
               "# \"Storage Header\"\n"
@@ -116,15 +126,18 @@ TEST_P(BodyAlignment, BodyStartsAtTheClassAlignment)
     EXPECT_EQ(body->GetMap(), nullptr) << "no body class is built yet: the body shows as hex";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Classes, BodyAlignment,
-    ::testing::Values(BodyCase{"switch trap, no items", 2, 0, 0, 44}, BodyCase{"array controller, no items", 1, 0, 0, 44},
-                      BodyCase{"storage controller, no items", 4, 0, 0, 48},
-                      BodyCase{"other minor class", 1, 1, 0, 48},
-                      BodyCase{"unknown major class", 7, 0, 0, 48},
-                      BodyCase{"one item of 4 + 4 bytes, aligned to 8", 4, 0, 4, 56},
-                      BodyCase{"one item of 4 + 4 bytes, aligned to 4", 1, 0, 4, 52}),
-    [](const ::testing::TestParamInfo<BodyCase>& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Classes,
+                         BodyAlignment,
+                         ::testing::Values(BodyCase{"switch trap, no items", 2, 0, 0, 44},
+                                           BodyCase{"array controller, no items", 1, 0, 0, 44},
+                                           BodyCase{"storage controller, no items", 4, 0, 0, 48},
+                                           BodyCase{"other minor class", 1, 1, 0, 48},
+                                           BodyCase{"unknown major class", 7, 0, 0, 48},
+                                           BodyCase{"one item of 4 + 4 bytes, aligned to 8", 4, 0, 4, 56},
+                                           BodyCase{"one item of 4 + 4 bytes, aligned to 4", 1, 0, 4, 52}),
+                         [](const ::testing::TestParamInfo<BodyCase>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
 
 struct ChoiceCase {
     WORD major;
@@ -137,11 +150,11 @@ struct ChoiceCase {
 TEST(StorageHdr, BodyLayoutChoiceByClassAndTemplate)
 {
     const ChoiceCase cases[] = {
-        {2, 0, -1, -1, 94},    {1, 0, -1, -1, 106},   {1, 1, -1, -1, 0},     {3, 0, -1, -1, 0},
-        {4, 0, -1, -1, 0},     {4, 0, 0x01, -1, 79},  {4, 0, 0x04, -1, 80},  {4, 0, 0x05, -1, 81},
-        {4, 0, 0x06, -1, 82},  {4, 0, 0x11, -1, 83},  {4, 0, 0x12, -1, 84},  {4, 0, 0x13, -1, 85},
-        {4, 0, 0x14, -1, 0},   {4, 0, 0x14, 0xC0, 87}, {4, 0, 0x14, 0x40, 88}, {4, 0, 0x14, 0x3F, 86},
-        {4, 0, 0x41, -1, 89},  {4, 0, 0x51, -1, 90},  {4, 0, 0x90, -1, 91},  {4, 0, 0x02, 0, 0},
+        {2, 0, -1, -1, 94},   {1, 0, -1, -1, 106},    {1, 1, -1, -1, 0},      {3, 0, -1, -1, 0},
+        {4, 0, -1, -1, 0},    {4, 0, 0x01, -1, 79},   {4, 0, 0x04, -1, 80},   {4, 0, 0x05, -1, 81},
+        {4, 0, 0x06, -1, 82}, {4, 0, 0x11, -1, 83},   {4, 0, 0x12, -1, 84},   {4, 0, 0x13, -1, 85},
+        {4, 0, 0x14, -1, 0},  {4, 0, 0x14, 0xC0, 87}, {4, 0, 0x14, 0x40, 88}, {4, 0, 0x14, 0x3F, 86},
+        {4, 0, 0x41, -1, 89}, {4, 0, 0x51, -1, 90},   {4, 0, 0x90, -1, 91},   {4, 0, 0x02, 0, 0},
         {4, 1, 0x01, -1, 0},
     };
     for (const ChoiceCase& c : cases) {
@@ -205,8 +218,9 @@ TEST(StorageHdr, BitToHexLinesCarryRecordOffsets)
     ASSERT_TRUE(map.ComputeMapOffset(0));
     OwnedLines lines(map.TranslateBitToHex(nullptr));
     const std::string text = lines.Text();
-    EXPECT_EQ(text.rfind("# \"Storage Header\"\n\"Event Leader\" = \"xfffffffd\" | \"00000000\" \" 00000000\" \" 004\"\n", 0),
-              0u)
+    EXPECT_EQ(
+        text.rfind("# \"Storage Header\"\n\"Event Leader\" = \"xfffffffd\" | \"00000000\" \" 00000000\" \" 004\"\n", 0),
+        0u)
         << text;
     EXPECT_NE(text.find("\"Value\" = \"5352563031\" | \"00000030\" \" 00000004\" \" 005\"\n"), std::string::npos)
         << "the item's value, named by its own field: decoders do not run in bit-to-hex";

@@ -9,10 +9,10 @@ std::vector<BYTE> Packet(const PacketFields& fields, const std::vector<BYTE>& du
     r.U8(fields.majorFunction)
         .U8(fields.retryCount)
         .U16(fields.dumpSize)
-        .U16(1)       // one insertion string
-        .U16(0x40)    // behind the dump
-        .U16(3)       // category
-        .U16(0)       // pad
+        .U16(1)     // one insertion string
+        .U16(0x40)  // behind the dump
+        .U16(3)     // category
+        .U16(0)     // pad
         .U32(fields.errorCode)
         .U32(fields.uniqueValue)
         .U32(0xC0000185)

@@ -24,12 +24,18 @@ std::string PacketLines(const std::string& dumpSize, const std::string& errorNam
     return "# \" IO error\"\n"
            "\"Major Function Code\" = \"IRP_MJ_INTERNAL_DEVICE_CONTROL\"\n"
            "\"Retry Count\" = \"x02\"\n"
-           "\"Dump Data Size\" = \"" + dumpSize + "\"\n"
+           "\"Dump Data Size\" = \"" +
+           dumpSize +
+           "\"\n"
            "\"NumberOfStrings\" = \"x0001\"\n"
            "\"String Offset\" = \"x0040\"\n"
            "\"Event Catagory\" = \"x0003\"\n"
-           "\"Error Code\" = " + Q(errorName) + "\n"
-           "\"Unique Error Value\" = " + Q(unique) + "\n"
+           "\"Error Code\" = " +
+           Q(errorName) +
+           "\n"
+           "\"Unique Error Value\" = " +
+           Q(unique) +
+           "\n"
            "\"Final status\" = \"xc0000185\"\n"
            "\"Sequence Number\" = \"x00000007\"\n"
            "\"IO control code\" = \"x002d1400\"\n"
@@ -67,24 +73,28 @@ TEST_P(PacketTranslation, PacketAndDumpLines)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Dumps, PacketTranslation,
-    ::testing::Values(
-        DumpCase{"16-byte port driver dump", {0xC004000B, 0x101, 16},
-                 PacketLines("x0010", "IO_ERR_CONTROLLER_ERROR", ClassDriverErrorTexts().Lookup(0x101)) +
-                     "# \" Scsi and mini port driver\"\n" + AddressLines + "\"Error code\" = " +
-                     Q(ScsiPortErrorTexts().Lookup(1)) + " ;last\n"},
-        DumpCase{"20-byte time-out dump", {0xC004000F, 0x101, 20},
-                 PacketLines("x0014", "IO_ERR_NOT_READY ", "Byte0-1:0101 Byte2-3:0000") +
-                     "# \"Scsi port driver event 15\"\n" + AddressLines + "\"SRB \" = " + SrbValues() +
-                     "\n\"Timeout Value\" = \"x0000000a\" ;last\n"},
-        DumpCase{"24-byte class driver dump", {0xC004000B, 0x101, 24},
-                 PacketLines("x0018", "IO_ERR_CONTROLLER_ERROR", ClassDriverErrorTexts().Lookup(0x101)) +
-                     "# \"Scsi class driver\"\n" + AddressLines + "\"SRB\" = " + SrbValues() +
-                     "\n\"SenseKey\" = \"Power on, Bus Reset, or Bus Device Reset occurred \" " +
-                     Q(SenseKeyTexts().Lookup(6)) + " ;last\n"},
-        DumpCase{"a dump of no known layout shows as hex", {0xC0040003, 0x00020001, 8},
-                 PacketLines("x0008", "IO_ERR_CONFIGURATION_ERROR", "Byte0-1:0001 Byte2-3:0002") +
-                     "\"body\" = \"0000000005000000\" ;last\n"}),
+    Dumps,
+    PacketTranslation,
+    ::testing::Values(DumpCase{"16-byte port driver dump",
+                               {0xC004000B, 0x101, 16},
+                               PacketLines("x0010", "IO_ERR_CONTROLLER_ERROR", ClassDriverErrorTexts().Lookup(0x101)) +
+                                   "# \" Scsi and mini port driver\"\n" + AddressLines +
+                                   "\"Error code\" = " + Q(ScsiPortErrorTexts().Lookup(1)) + " ;last\n"},
+                      DumpCase{"20-byte time-out dump",
+                               {0xC004000F, 0x101, 20},
+                               PacketLines("x0014", "IO_ERR_NOT_READY ", "Byte0-1:0101 Byte2-3:0000") +
+                                   "# \"Scsi port driver event 15\"\n" + AddressLines + "\"SRB \" = " + SrbValues() +
+                                   "\n\"Timeout Value\" = \"x0000000a\" ;last\n"},
+                      DumpCase{"24-byte class driver dump",
+                               {0xC004000B, 0x101, 24},
+                               PacketLines("x0018", "IO_ERR_CONTROLLER_ERROR", ClassDriverErrorTexts().Lookup(0x101)) +
+                                   "# \"Scsi class driver\"\n" + AddressLines + "\"SRB\" = " + SrbValues() +
+                                   "\n\"SenseKey\" = \"Power on, Bus Reset, or Bus Device Reset occurred \" " +
+                                   Q(SenseKeyTexts().Lookup(6)) + " ;last\n"},
+                      DumpCase{"a dump of no known layout shows as hex",
+                               {0xC0040003, 0x00020001, 8},
+                               PacketLines("x0008", "IO_ERR_CONFIGURATION_ERROR", "Byte0-1:0001 Byte2-3:0002") +
+                                   "\"body\" = \"0000000005000000\" ;last\n"}),
     [](const ::testing::TestParamInfo<DumpCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(IOErrorlogMap, AnalysisTagsOfAClassDriverPacket)
@@ -125,8 +135,8 @@ TEST(IOErrorlogMap, FixedPartLayout)
         DWORD offset;
         DWORD length;
     };
-    for (const Place& p : {Place{1, 0, 1}, Place{3, 2, 2}, Place{8, 12, 4}, Place{12, 28, 4}, Place{13, 32, 8},
-                           Place{14, 40, 24}}) {
+    for (const Place& p :
+         {Place{1, 0, 1}, Place{3, 2, 2}, Place{8, 12, 4}, Place{12, 28, 4}, Place{13, 32, 8}, Place{14, 40, 24}}) {
         DataField* field = map.GetField(p.id);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->GetFieldOffset(), p.offset) << p.id;
@@ -199,9 +209,12 @@ TEST(IOErrorlogMap, UniqueErrorValueBySourceAndErrorCode)
         {"Disk", 0xC0040006, 0x00000102, "Recovered Error occurred. See ASC/ASCQ"},
         {"ql10wnt", 0xC0040006, 0x00000102, "Recovered Error occurred. See ASC/ASCQ"},
         {"Ql10wnt", 0xC0040006, 0x00000003, "Transport\tUnspecified transports errors were encountered "},
-        {"Aic78xx", 0xC0040009, 0x000D0005, "Tag Rejected by target A SCSI target (05) returned the queue full "
-                                            "message in response to a tag command. The SCSI specific data in the "
-                                            "queue tag."},
+        {"Aic78xx",
+         0xC0040009,
+         0x000D0005,
+         "Tag Rejected by target A SCSI target (05) returned the queue full "
+         "message in response to a tag command. The SCSI specific data in the "
+         "queue tag."},
         {"aic78xx", 0xC0040009, 0x00000102, PortTimeoutTexts().Lookup(0x102)},
         {"Ptlfcalm", 0xC004000B, 0x00000409, "A Laser Fault was detected"},
         {"ptlfcalm", 0xC004000B, 0xCCCC0002, PtlfcalmErrorTexts().Lookup(0xCCCC0002)},

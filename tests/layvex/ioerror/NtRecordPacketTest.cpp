@@ -28,13 +28,25 @@ class PacketInRecord : public ::testing::TestWithParam<bool> {};
 TEST_P(PacketInRecord, SourceChoosesTheDriversOwnTexts)
 {
     const SourceCase cases[] = {
-        {"Ql10wnt", {0xC0040006, 0x0003, 24}, 191, 193, 9,
+        {"Ql10wnt",
+         {0xC0040006, 0x0003, 24},
+         191,
+         193,
+         9,
          "\"Unique Error Value\" = \"Transport\\tUnspecified transports errors were encountered \" ;last\n"},
-        {"Disk", {0xC0040006, 0x0102, 24}, 191, 193, 9,
+        {"Disk",
+         {0xC0040006, 0x0102, 24},
+         191,
+         193,
+         9,
          "\"Unique Error Value\" = \"Recovered Error occurred. See ASC/ASCQ\" ;last\n"},
         {"Ptl32fs2", {0xC004000B, 0x0B, 16}, 190, 190, 4, "\"Error code\" = \"SP_BUS_PARITY_ERROR\" ;last\n"},
         {"Ptl32fs2", {0xC004000B, 0x0B, 16}, 190, 193, 9, "\"Unique Error Value\" = \"Request Timeout\" ;last\n"},
-        {"scsiport", {0xC004000B, 0x0B, 16}, 190, 190, 4,
+        {"scsiport",
+         {0xC004000B, 0x0B, 16},
+         190,
+         190,
+         4,
          "\"Error code\" = " + QuoteText(ScsiPortErrorTexts().Lookup(1).c_str()) + " ;last\n"},
     };
     for (const SourceCase& c : cases) {
@@ -62,7 +74,9 @@ TEST_P(PacketInRecord, SourceChoosesTheDriversOwnTexts)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(NameForms, PacketInRecord, ::testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(NameForms,
+                         PacketInRecord,
+                         ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Utf16" : "Ansi"; });
 
 }  // namespace

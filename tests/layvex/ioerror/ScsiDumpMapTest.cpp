@@ -53,12 +53,13 @@ TEST(ScsiPortDrvMap, AddressUsesTheLowByteOfEachId)
     std::vector<BYTE> dump = RecordBytes().U32(0x302).U32(0x105).U32(0x7).U32(1).Take();
     CSCSIPortDrvMap map(dump.data(), static_cast<DWORD>(dump.size()));
     OwnedLines lines(map.Translate(nullptr));
-    EXPECT_EQ(lines.Text(), "# \" Scsi and mini port driver\"\n"
-                            "\"PathId\" = \"SCSI-Path:0002 SCSI-ID:0005 SCSI-LUN:0007\"\n"
-                            "\"TargetId\" = \"x00000105\"\n"
-                            "\"Logical Unit Number\" = \"x00000007\"\n"
-                            "\"Error code\" = " +
-                                Q(ScsiPortErrorTexts().Lookup(1)) + " ;last\n");
+    EXPECT_EQ(lines.Text(),
+              "# \" Scsi and mini port driver\"\n"
+              "\"PathId\" = \"SCSI-Path:0002 SCSI-ID:0005 SCSI-LUN:0007\"\n"
+              "\"TargetId\" = \"x00000105\"\n"
+              "\"Logical Unit Number\" = \"x00000007\"\n"
+              "\"Error code\" = " +
+                  Q(ScsiPortErrorTexts().Lookup(1)) + " ;last\n");
 }
 
 TEST(ScsiClassDrvMap, BitToHexShowsStatusAndSenseBitsButNotTheUnusedWord)
@@ -114,8 +115,12 @@ TEST(ScsiClassDrvMap, SenseDataTextsAndTags)
         TagSenseData(tag, sense);
         OwnedLines tags(tag);
         char expected[128];
-        std::snprintf(expected, sizeof expected, "\"ASCQ\" = \"x%02x\"\n\"ASC\" = \"x%02x\"\n\"SenseKey\" = \"x%02x\"\n",
-                      c.bytes[0], c.bytes[1], c.bytes[2]);
+        std::snprintf(expected,
+                      sizeof expected,
+                      "\"ASCQ\" = \"x%02x\"\n\"ASC\" = \"x%02x\"\n\"SenseKey\" = \"x%02x\"\n",
+                      c.bytes[0],
+                      c.bytes[1],
+                      c.bytes[2]);
         EXPECT_EQ(tags.Text(), expected);
     }
 }
@@ -127,13 +132,14 @@ TEST(ScsiDumpDecoders, SrbStatusNeedsItsOwnByteRows)
         BYTE scsi;
         BYTE status;
     };
-    for (const Case& c : {Case{0x0402, 0x02, 0x04}, Case{0x4402, 0x02, 0x44}, Case{0x8100, 0x00, 0x81},
-                          Case{0x0C18, 0x18, 0x0C}}) {
+    for (const Case& c :
+         {Case{0x0402, 0x02, 0x04}, Case{0x4402, 0x02, 0x44}, Case{0x8100, 0x00, 0x81}, Case{0x0C18, 0x18, 0x0C}}) {
         std::vector<BYTE> dump = RecordBytes().U32(0).U32(0).U32(0).U32(c.srb).U32(30).Take();
         CSCSIPortDrvEvt15Map map(dump.data(), static_cast<DWORD>(dump.size()));
         OwnedLines line(map.Translate(map.GetField(static_cast<WORD>(4))));
-        EXPECT_EQ(line.Text(), "\"SRB \" = " + Q(ScsiStatusTexts().Lookup(c.scsi)) + " " +
-                                   Q(SrbStatusTexts().Lookup(c.status)) + " ;last\n");
+        EXPECT_EQ(line.Text(),
+                  "\"SRB \" = " + Q(ScsiStatusTexts().Lookup(c.scsi)) + " " + Q(SrbStatusTexts().Lookup(c.status)) +
+                      " ;last\n");
     }
     EXPECT_EQ(SrbStatusTexts().Lookup(0x44), "Invalid") << "queue frozen besides a status finds no row";
 }
@@ -144,12 +150,13 @@ TEST(ScsiDumpDecoders, FieldsOutsideTheRecordGetNoValue)
     CSCSIClassDrvMap map(dump.data(), static_cast<DWORD>(dump.size()));
     EXPECT_FALSE(map.IsValid());
     OwnedLines lines(map.Translate(nullptr));
-    EXPECT_EQ(lines.Text(), "# \"Scsi class driver\"\n"
-                            "\"PathId\" = \"SCSI-Path:0000 SCSI-ID:0005 SCSI-LUN:0000\"\n"
-                            "\"TargetId\" = \"x00000005\"\n"
-                            "\"Logical Unit Number\" = \"x00000000\"\n"
-                            "\"SRB\"\n"
-                            "\"SenseKey\" ;last\n");
+    EXPECT_EQ(lines.Text(),
+              "# \"Scsi class driver\"\n"
+              "\"PathId\" = \"SCSI-Path:0000 SCSI-ID:0005 SCSI-LUN:0000\"\n"
+              "\"TargetId\" = \"x00000005\"\n"
+              "\"Logical Unit Number\" = \"x00000000\"\n"
+              "\"SRB\"\n"
+              "\"SenseKey\" ;last\n");
     Xlate tag;
     TagSenseData(&tag, map.GetField(static_cast<WORD>(6)));
     EXPECT_EQ(tag.next, nullptr);

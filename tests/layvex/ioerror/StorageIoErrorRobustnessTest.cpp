@@ -28,23 +28,29 @@ struct NamedMaker {
 template <class MapClass>
 NamedMaker Maker(const char* name)
 {
-    return {name, [](BYTE* data, DWORD length) -> Layvex* { return new MapClass(data, length); }};
+    return {name, [](BYTE* data, DWORD length) -> Layvex* {
+                return new MapClass(data, length);
+            }};
 }
 
 // An event record stand-in: a source name, then the packet as its event data.
 const NamedMaker PacketBelowSource = {"packet below a source", [](BYTE* data, DWORD length) -> Layvex* {
-    return new LambdaMap(data, length, [](LambdaMap& m) {
-        m.Add(16, "Source Name", DataFieldType::string);
-        NewChildMap<CIOErrorlogMap>(m.Add(20, "Event Data", DataFieldType::map), &m);
-        m.xlat(20, Layvex::dtDefault, nullptr, nullptr);
-        m.atag(20, Layvex::dtDefault, nullptr, nullptr);
-    });
-}};
+                                          return new LambdaMap(data, length, [](LambdaMap& m) {
+                                              m.Add(16, "Source Name", DataFieldType::string);
+                                              NewChildMap<CIOErrorlogMap>(m.Add(20, "Event Data", DataFieldType::map),
+                                                                          &m);
+                                              m.xlat(20, Layvex::dtDefault, nullptr, nullptr);
+                                              m.atag(20, Layvex::dtDefault, nullptr, nullptr);
+                                          });
+                                      }};
 
 const NamedMaker Makers[] = {
-    Maker<MAP_StorageHdr>("storage header"), Maker<MAP_TLV>("TLV"),
-    Maker<CIOErrorlogMap>("I/O error packet"), Maker<CSCSIPortDrvMap>("port driver dump"),
-    Maker<CSCSIPortDrvEvt15Map>("port driver time-out dump"), Maker<CSCSIClassDrvMap>("class driver dump"),
+    Maker<MAP_StorageHdr>("storage header"),
+    Maker<MAP_TLV>("TLV"),
+    Maker<CIOErrorlogMap>("I/O error packet"),
+    Maker<CSCSIPortDrvMap>("port driver dump"),
+    Maker<CSCSIPortDrvEvt15Map>("port driver time-out dump"),
+    Maker<CSCSIClassDrvMap>("class driver dump"),
 };
 
 // Reads every text of a chain, so that the sanitizers see a line pointing at freed or foreign bytes.
@@ -81,7 +87,8 @@ void LayOver(const NamedMaker& maker, const std::vector<BYTE>& bytes, size_t len
     if (!map)
         return;
     TranslateAllModes(*map);
-    EXPECT_TRUE(!length || std::memcmp(exact.get(), bytes.data(), length) == 0) << maker.name << " wrote into its record";
+    EXPECT_TRUE(!length || std::memcmp(exact.get(), bytes.data(), length) == 0)
+        << maker.name << " wrote into its record";
     if (map->IsValid()) {
         EXPECT_LE(map->GetSize(), length) << maker.name;
     }
@@ -93,7 +100,16 @@ std::vector<BYTE> ConsoleRecord(std::mt19937& random)
     const auto& pick = Classes[random() % 5];
     RecordBytes r;
     const DWORD items = random() % 4;
-    r.U32(MAP_StorageHdr::EventLeader).U32(44).U32(0).U16(1).U16(0).U32(3).U16(pick[0]).U16(pick[1]).U32(1).U32(0)
+    r.U32(MAP_StorageHdr::EventLeader)
+        .U32(44)
+        .U32(0)
+        .U16(1)
+        .U16(0)
+        .U32(3)
+        .U16(pick[0])
+        .U16(pick[1])
+        .U32(1)
+        .U32(0)
         .U64(0)
         .U32(random() % 8 ? items : 0x7FFFFFFF);
     for (DWORD i = 0; i < items; ++i) {
@@ -110,8 +126,8 @@ std::vector<BYTE> ConsoleRecord(std::mt19937& random)
 
 std::vector<BYTE> IoErrorPacket(std::mt19937& random)
 {
-    static const DWORD Codes[] = {0xC0040004, 0xC0040006, 0xC0040007, 0xC0040009, 0xC004000B, 0xC004000F,
-                                  0xC0040003, 0xC004009C, 0xC0040021};
+    static const DWORD Codes[] = {
+        0xC0040004, 0xC0040006, 0xC0040007, 0xC0040009, 0xC004000B, 0xC004000F, 0xC0040003, 0xC004009C, 0xC0040021};
     static const WORD Sizes[] = {16, 20, 24, 0, 8, 0xFFF0};
     PacketFields fields;
     fields.errorCode = Codes[random() % 9];

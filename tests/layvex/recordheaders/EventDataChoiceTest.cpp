@@ -91,29 +91,27 @@ TEST_P(EventDataChoiceTable, ChoosesAndBuilds)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, EventDataChoiceTable,
+    Table,
+    EventDataChoiceTable,
     ::testing::Values(
-        ChoiceCase{"disk driver, seek error with high bits", "QZHDISK", 0xC0070006, {1, 2, 3, 4}, 71, 74, true, 0,
-                   nullptr},
+        ChoiceCase{
+            "disk driver, seek error with high bits", "QZHDISK", 0xC0070006, {1, 2, 3, 4}, 71, 74, true, 0, nullptr},
         ChoiceCase{"disk driver, fail-safe lock", "qzhdisk", 0x100, {}, 71, 0, true, 0, nullptr},
         ChoiceCase{"disk driver, loaded", "qzhdisk", 0, {}, 69, 0, true, 0, nullptr},
         ChoiceCase{"disk driver, recovered via ECC", "qzhdisk", 33, {}, 71, 78, true, 0, nullptr},
-        ChoiceCase{"disk driver, console record", "qzhdisk", 5, StorageConsoleData(), 72, 0, true, 72,
-                   "Storage Header"},
-        ChoiceCase{"disk driver, other data: no data tests", "qzhdisk", 5, CommonHeaderData(), 0, 0, false, 0,
-                   nullptr},
+        ChoiceCase{
+            "disk driver, console record", "qzhdisk", 5, StorageConsoleData(), 72, 0, true, 72, "Storage Header"},
+        ChoiceCase{"disk driver, other data: no data tests", "qzhdisk", 5, CommonHeaderData(), 0, 0, false, 0, nullptr},
         ChoiceCase{"storage service, any data", "ZozorEveze", 1, {9, 9, 9}, 72, 0, true, 72, "Storage Header"},
         ChoiceCase{"storage service", "qzhService", 1, StorageConsoleData(), 72, 0, true, 72, "Storage Header"},
         ChoiceCase{"storage agent", "QZH22-1", 1, StorageConsoleData(), 72, 0, true, 72, "Storage Header"},
         ChoiceCase{"test event", "QZTTest", 1, {}, 102, 0, true, 102, "Sorvik NT Test"},
         ChoiceCase{"I/O error packet", "Cdrom", 0xC0040007, IoErrorPacket(), 193, 0, true, 193, " IO error"},
         ChoiceCase{"system FRU frame", "ZvrErSvc", 1, FruData(), 7, 0, true, 0, nullptr},
-        ChoiceCase{"common event header", "ZvrErSvc", 1, CommonHeaderData(), 3, 0, true, 3,
-                   "Common Event Header"},
-        ChoiceCase{"old extended header", "ZvrErSvc", 1, ExtendedHeaderData(), 4, 0, true, 4,
-                   "Old Extended Header"},
-        ChoiceCase{"nothing matches", "ZvrErSvc", 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0, 0, false, 0,
-                   nullptr}));
+        ChoiceCase{"common event header", "ZvrErSvc", 1, CommonHeaderData(), 3, 0, true, 3, "Common Event Header"},
+        ChoiceCase{"old extended header", "ZvrErSvc", 1, ExtendedHeaderData(), 4, 0, true, 4, "Old Extended Header"},
+        ChoiceCase{
+            "nothing matches", "ZvrErSvc", 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0, 0, false, 0, nullptr}));
 
 TEST(EventData, TestEventShowsItsSentencesAndItsTag)
 {

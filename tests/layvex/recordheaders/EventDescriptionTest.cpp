@@ -28,16 +28,16 @@ class EventDescription : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        WriteMessageModule("diskmsgs.dll", MessageModuleImage::Build({{DISK_FAILED, "Disk %1 failed."},
-                                                                     {ACCESS_DENIED, "Access %%1538 denied"},
-                                                                     {HALF_DONE, "50%%%% done"},
-                                                                     {NO_INSERTS, "No inserts here."},
-                                                                     {CITES_THREE, "Cites %1, %2 and %3."},
-                                                                     {TOO_LONG, std::string(1024, 'x')}}));
+        WriteMessageModule("diskmsgs.dll",
+                           MessageModuleImage::Build({{DISK_FAILED, "Disk %1 failed."},
+                                                      {ACCESS_DENIED, "Access %%1538 denied"},
+                                                      {HALF_DONE, "50%%%% done"},
+                                                      {NO_INSERTS, "No inserts here."},
+                                                      {CITES_THREE, "Cites %1, %2 and %3."},
+                                                      {TOO_LONG, std::string(1024, 'x')}}));
         WriteMessageModule("DiskParm.DLL", MessageModuleImage::Build({{1538, "Write"}}));
         WriteMessageModule("otherparm.dll", MessageModuleImage::Build({{1539, "Read"}}));
-        RegisterEventSource("System", "DiskA", REG_EXPAND_SZ, "%SystemRoot%\\System32\\diskmsgs.dll",
-                            "diskparm.dll");
+        RegisterEventSource("System", "DiskA", REG_EXPAND_SZ, "%SystemRoot%\\System32\\diskmsgs.dll", "diskparm.dll");
         RegisterEventSource("Application", "DiskB", REG_SZ, "diskmsgs.dll");
         RegisterEventSource("Application", "DiskC", REG_SZ, "diskmsgs.dll", "otherparm.dll");
         RegisterEventSource("Security", "AuditOnly", REG_SZ, "diskmsgs.dll");
@@ -45,7 +45,9 @@ protected:
         RegisterEventSource("System", "Missing", REG_SZ, "nosuch.dll");
     }
 
-    static std::string Description(const std::string& source, DWORD eventId, std::vector<std::string> strings,
+    static std::string Description(const std::string& source,
+                                   DWORD eventId,
+                                   std::vector<std::string> strings,
                                    bool utf16 = false)
     {
         evtfixture::RecordSpec blueprint = DiskEvent();
@@ -99,7 +101,11 @@ TEST_F(EventDescription, Utf16RecordInsertsItsNarrowedStrings)
 
 TEST_F(EventDescription, SourceNamesThatAreNotOneKeyFindNothing)
 {
-    for (const char* source : {"DiskA\\Inner", "DiskA/Inner", "..\\DiskA", "Disk\x01" "A"})
+    for (const char* source : {"DiskA\\Inner",
+                               "DiskA/Inner",
+                               "..\\DiskA",
+                               "Disk\x01"
+                               "A"})
         EXPECT_EQ(Description(source, NO_INSERTS, {}), Line(NO_DESCRIPTION)) << source;
 
     HMODULE message = nullptr;

@@ -24,7 +24,9 @@ using MapMaker = std::function<Layvex*(BYTE*, DWORD)>;
 template <class Map>
 MapMaker Maker()
 {
-    return [](BYTE* data, DWORD length) -> Layvex* { return new Map(data, length); };
+    return [](BYTE* data, DWORD length) -> Layvex* {
+        return new Map(data, length);
+    };
 }
 
 struct NamedMaker {
@@ -35,10 +37,14 @@ struct NamedMaker {
 const std::vector<NamedMaker>& AllMaps()
 {
     static const std::vector<NamedMaker> maps = {
-        {"MAP_Data", Maker<MAP_Data>()},       {"MAP_NTHdr", Maker<MAP_NTHdr>()},
-        {"MAP_QZTTest", Maker<MAP_QZTTest>()}, {"MAP_NTCEH", Maker<MAP_NTCEH>()},
-        {"MAP_NTXHdr", Maker<MAP_NTXHdr>()},   {"MAP_NRVHdr", Maker<MAP_NRVHdr>()},
-        {"MAP_UNIXHdr", Maker<MAP_UNIXHdr>()}, {"MAP_CUDHdr", Maker<MAP_CUDHdr>()},
+        {"MAP_Data", Maker<MAP_Data>()},
+        {"MAP_NTHdr", Maker<MAP_NTHdr>()},
+        {"MAP_QZTTest", Maker<MAP_QZTTest>()},
+        {"MAP_NTCEH", Maker<MAP_NTCEH>()},
+        {"MAP_NTXHdr", Maker<MAP_NTXHdr>()},
+        {"MAP_NRVHdr", Maker<MAP_NRVHdr>()},
+        {"MAP_UNIXHdr", Maker<MAP_UNIXHdr>()},
+        {"MAP_CUDHdr", Maker<MAP_CUDHdr>()},
         {"MAP_PackedTLV", Maker<MAP_PackedTLV>()},
     };
     return maps;
@@ -86,8 +92,14 @@ std::vector<std::vector<BYTE>> Seeds()
     evtfixture::RecordSpec console = DiskEvent();
     console.source = "ZozorEveze";
     console.data = {0xFD, 0xFF, 0xFF, 0xFF, 44, 0, 0, 0, 48, 0, 0, 0};
-    return {Record(disk, false),   Record(disk, true),       Record(header, true), Record(console, false),
-            CommonHeader(ceh),     ExtendedHeader({}),       NrvHeader({}),        UnixHeader({}),
+    return {Record(disk, false),
+            Record(disk, true),
+            Record(header, true),
+            Record(console, false),
+            CommonHeader(ceh),
+            ExtendedHeader({}),
+            NrvHeader({}),
+            UnixHeader({}),
             std::vector<BYTE>(48, 0x5A)};
 }
 

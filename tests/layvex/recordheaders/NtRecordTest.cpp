@@ -166,15 +166,15 @@ std::vector<BYTE> Sid(std::vector<BYTE> head, std::size_t subAuthorityBytes)
     return head;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, UserName,
-    ::testing::Values(SidCase{"well-known account", evtfixture::MakeSid(5, {18}), "SYSTEM"},
-                      SidCase{"no account", evtfixture::MakeSid(5, {21, 1, 2, 3, 500}), "N/A"},
-                      SidCase{"no SID", {}, "N/A"},
-                      SidCase{"revision 2", Sid({2, 1, 0, 0, 0, 0, 0, 5}, 4), "N/A"},
-                      SidCase{"16 sub-authorities", Sid({1, 16, 0, 0, 0, 0, 0, 5}, 64), "N/A"},
-                      SidCase{"count past the field", Sid({1, 3, 0, 0, 0, 0, 0, 5}, 8), "N/A"},
-                      SidCase{"one byte", {1}, "N/A"}));
+INSTANTIATE_TEST_SUITE_P(Table,
+                         UserName,
+                         ::testing::Values(SidCase{"well-known account", evtfixture::MakeSid(5, {18}), "SYSTEM"},
+                                           SidCase{"no account", evtfixture::MakeSid(5, {21, 1, 2, 3, 500}), "N/A"},
+                                           SidCase{"no SID", {}, "N/A"},
+                                           SidCase{"revision 2", Sid({2, 1, 0, 0, 0, 0, 0, 5}, 4), "N/A"},
+                                           SidCase{"16 sub-authorities", Sid({1, 16, 0, 0, 0, 0, 0, 5}, 64), "N/A"},
+                                           SidCase{"count past the field", Sid({1, 3, 0, 0, 0, 0, 0, 5}, 8), "N/A"},
+                                           SidCase{"one byte", {1}, "N/A"}));
 
 }  // namespace
 

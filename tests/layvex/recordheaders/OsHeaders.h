@@ -82,7 +82,14 @@ struct NrvHeaderSpec {
 inline std::vector<BYTE> NrvHeader(const NrvHeaderSpec& blueprint)
 {
     RecordBytes header;
-    header.U32(0x1234).U16(0xFFF9).U8(blueprint.systemType).U8(1).U16(0).U32(blueprint.cpuId).U8(blueprint.deviceClass).U8(0);
+    header.U32(0x1234)
+        .U16(0xFFF9)
+        .U8(blueprint.systemType)
+        .U8(1)
+        .U16(0)
+        .U32(blueprint.cpuId)
+        .U8(blueprint.deviceClass)
+        .U8(0);
     header.U8(4).Text("NODE", false).Zeros(11).U16(0).U8(3).U8(blueprint.headerSize).U16(blueprint.entryType);
     header.U64(0).U16(1).U64(0).U32(0).U32(0).U8(4).Text("HOST", false).Zeros(27);
     header.Zeros(blueprint.length - header.Size());
@@ -100,8 +107,25 @@ struct UnixHeaderSpec {
 inline std::vector<BYTE> UnixHeader(const UnixHeaderSpec& blueprint)
 {
     RecordBytes header;
-    header.U16(blueprint.eventLength).U16(1).U32(blueprint.systemId).U8(1).U8(0).U16(6).U32(800000000).Text("host", false);
-    header.Zeros(8).U32(0).U32(2).U32(0).U16(blueprint.subClass).U8(blueprint.subType).U8(0).U16(0).U16(0).U32(0).U32(0);
+    header.U16(blueprint.eventLength)
+        .U16(1)
+        .U32(blueprint.systemId)
+        .U8(1)
+        .U8(0)
+        .U16(6)
+        .U32(800000000)
+        .Text("host", false);
+    header.Zeros(8)
+        .U32(0)
+        .U32(2)
+        .U32(0)
+        .U16(blueprint.subClass)
+        .U8(blueprint.subType)
+        .U8(0)
+        .U16(0)
+        .U16(0)
+        .U32(0)
+        .U32(0);
     header.Zeros(blueprint.length - header.Size());
     return header.Take();
 }

@@ -18,8 +18,8 @@ DWORD Size(const std::vector<BYTE>& bytes)
     return static_cast<DWORD>(bytes.size());
 }
 
-void ExpectInfo(const _PlatInfo& info, DWORD hw, DWORD cpu, WORD major, WORD minor, WORD os, WORD rawMajor,
-                WORD rawMinor)
+void ExpectInfo(
+    const _PlatInfo& info, DWORD hw, DWORD cpu, WORD major, WORD minor, WORD os, WORD rawMajor, WORD rawMinor)
 {
     EXPECT_EQ(info.hwSysType, hw);
     EXPECT_EQ(info.cpuType, cpu);
@@ -102,8 +102,10 @@ TEST(PlatformInfo, EveryChildOfEveryMapIsSearched)
         tree.U8(b);
     std::vector<BYTE> bytes = tree.Take();
     LambdaMap root(bytes.data(), Size(bytes), [](LambdaMap& map) {
-        map.AddChild(map.Add(1, "first", DataFieldType::map, 16),
-                     [](LambdaMap& child) { child.Add(1, "plain", DataFieldType::bytes, 16); }, 50);
+        map.AddChild(
+            map.Add(1, "first", DataFieldType::map, 16),
+            [](LambdaMap& child) { child.Add(1, "plain", DataFieldType::bytes, 16); },
+            50);
         if (DataField* second = map.Add(2, "second", DataFieldType::map))
             NewChildMap<MAP_NTCEH>(second, &map);
     });
@@ -120,14 +122,15 @@ TEST(PlatformInfo, HeaderWhileItDefinesItsFieldsFindsItselfAndReportsMissingFiel
     bool found = true;
     _PlatInfo info;
     LambdaMap root(bytes.data(), Size(bytes), [&](LambdaMap& map) {
-        map.AddChild(map.Add(1, "header", DataFieldType::map),
-                     [&](LambdaMap& header) {
-                         header.Add(1, "pad", DataFieldType::bytes, 16);
-                         header.Add(9, "Hardware System Type", DataFieldType::uint, 8);
-                         header.Add(12, "Major Class", DataFieldType::uint, 2);
-                         found = GetPlatformInfo(&header, &info);
-                     },
-                     3);
+        map.AddChild(
+            map.Add(1, "header", DataFieldType::map),
+            [&](LambdaMap& header) {
+                header.Add(1, "pad", DataFieldType::bytes, 16);
+                header.Add(9, "Hardware System Type", DataFieldType::uint, 8);
+                header.Add(12, "Major Class", DataFieldType::uint, 2);
+                found = GetPlatformInfo(&header, &info);
+            },
+            3);
     });
     EXPECT_FALSE(found);
     EXPECT_EQ(info.hwSysType, 22u);
@@ -160,15 +163,24 @@ TEST_P(FrameChoice, ByClassHardwareAndCpu)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FrameChoice,
-                         ::testing::Values(FrameCase{100, 1, 22, 0, true, 27}, FrameCase{100, 2, 12, 11, true, 59},
-                                           FrameCase{100, 2, 12, 4, true, 36}, FrameCase{100, 4, 22, 0, true, 30},
-                                           FrameCase{100, 3, 12, 8, true, 60}, FrameCase{100, 3, 12, 9, true, 37},
-                                           FrameCase{100, 1, 7, 0, true, 0}, FrameCase{100, 5, 22, 0, false, 0},
-                                           FrameCase{105, 9, 7, 0, true, 51}, FrameCase{105, 10, 0, 0, true, 50},
-                                           FrameCase{105, 16, 12, 0, false, 0}, FrameCase{110, 3, 0, 0, true, 7},
-                                           FrameCase{113, 0, 22, 0, true, 32}, FrameCase{113, 0, 12, 0, true, 0},
-                                           FrameCase{113, 1, 22, 0, false, 0}, FrameCase{115, 10, 22, 0, true, 30},
+INSTANTIATE_TEST_SUITE_P(Table,
+                         FrameChoice,
+                         ::testing::Values(FrameCase{100, 1, 22, 0, true, 27},
+                                           FrameCase{100, 2, 12, 11, true, 59},
+                                           FrameCase{100, 2, 12, 4, true, 36},
+                                           FrameCase{100, 4, 22, 0, true, 30},
+                                           FrameCase{100, 3, 12, 8, true, 60},
+                                           FrameCase{100, 3, 12, 9, true, 37},
+                                           FrameCase{100, 1, 7, 0, true, 0},
+                                           FrameCase{100, 5, 22, 0, false, 0},
+                                           FrameCase{105, 9, 7, 0, true, 51},
+                                           FrameCase{105, 10, 0, 0, true, 50},
+                                           FrameCase{105, 16, 12, 0, false, 0},
+                                           FrameCase{110, 3, 0, 0, true, 7},
+                                           FrameCase{113, 0, 22, 0, true, 32},
+                                           FrameCase{113, 0, 12, 0, true, 0},
+                                           FrameCase{113, 1, 22, 0, false, 0},
+                                           FrameCase{115, 10, 22, 0, true, 30},
                                            FrameCase{115, 7, 12, 0, true, 0},
                                            FrameCase{104, 1, 22, 0, false, 0}));
 

@@ -98,7 +98,8 @@ std::vector<BYTE> WithWord(std::vector<BYTE> bytes, std::size_t at, DWORD value)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, RecogniserKinds,
+    Table,
+    RecogniserKinds,
     ::testing::Values(
         KindCase{"console leader before LfLe", StorageThatAlsoSaysLfLe(), 48, RawEventKind::StorageConsole},
         KindCase{"console leader, 4 bytes", {0xFD, 0xFF, 0xFF, 0xFF}, 4, RawEventKind::StorageConsole},
@@ -112,16 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"UNIX header of 1975", UnixHeader(0x40, 1, 6, TIME_1975), 0x40, RawEventKind::Unrecognized},
         KindCase{"UNIX header, version 7", UnixHeader(0x40, 1, 7, TIME_1995), 0x40, RawEventKind::Unrecognized},
         KindCase{"UNIX header, validity 2", UnixHeader(0x40, 2, 6, TIME_1995), 0x40, RawEventKind::Unrecognized},
-        KindCase{"UNIX header, negative time", UnixHeader(0x40, 0, 0, 0x80000000), 0x40,
+        KindCase{"UNIX header, negative time", UnixHeader(0x40, 0, 0, 0x80000000), 0x40, RawEventKind::Unrecognized},
+        KindCase{"UNIX header, nonzero at 28",
+                 WithWord(UnixHeader(0x40, 0, 0, TIME_1995), 28, 1),
+                 0x40,
                  RawEventKind::Unrecognized},
-        KindCase{"UNIX header, nonzero at 28", WithWord(UnixHeader(0x40, 0, 0, TIME_1995), 28, 1), 0x40,
-                 RawEventKind::Unrecognized},
-        KindCase{"UNIX header above 65520", UnixHeader(0xFFF4, 0, 0, TIME_1995), 0xFFF4,
-                 RawEventKind::Unrecognized},
+        KindCase{"UNIX header above 65520", UnixHeader(0xFFF4, 0, 0, TIME_1995), 0xFFF4, RawEventKind::Unrecognized},
         KindCase{"UNIX header of 65520", UnixHeader(0xFFF0, 0, 0, TIME_1995), 0xFFF0, RawEventKind::UnixHeader},
         KindCase{"common event header", CommonEventHeader(0x90, 0x90), 0x90, RawEventKind::CommonEventHeader},
-        KindCase{"common event header, other length", CommonEventHeader(0x90, 0x91), 0x90,
-                 RawEventKind::Unrecognized},
+        KindCase{"common event header, other length", CommonEventHeader(0x90, 0x91), 0x90, RawEventKind::Unrecognized},
         KindCase{"empty buffer", {}, 0, RawEventKind::Unrecognized}));
 
 TEST(Recogniser, MapWithoutDataIsUnrecognizedOfLengthZero)

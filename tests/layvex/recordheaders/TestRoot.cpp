@@ -36,9 +36,10 @@ RootEnvironment* const environment =
 
 void SetString(HKEY key, const char* name, DWORD type, const std::string& value)
 {
-    ASSERT_EQ(RegSetValueExA(key, name, 0, type, reinterpret_cast<const BYTE*>(value.c_str()),
-                             static_cast<DWORD>(value.size() + 1)),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegSetValueExA(
+            key, name, 0, type, reinterpret_cast<const BYTE*>(value.c_str()), static_cast<DWORD>(value.size() + 1)),
+        ERROR_SUCCESS);
 }
 
 }  // namespace
@@ -49,13 +50,23 @@ const std::string& TestRootDir()
     return state;
 }
 
-void RegisterEventSource(const std::string& log, const std::string& source, DWORD type,
-                         const std::string& messageFile, const std::string& parameterFile)
+void RegisterEventSource(const std::string& log,
+                         const std::string& source,
+                         DWORD type,
+                         const std::string& messageFile,
+                         const std::string& parameterFile)
 {
     const std::string path = "SYSTEM\\CurrentControlSet\\Services\\EventLog\\" + log + "\\" + source;
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                              nullptr, &key, nullptr),
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE,
+                              path.c_str(),
+                              0,
+                              nullptr,
+                              REG_OPTION_NON_VOLATILE,
+                              KEY_ALL_ACCESS,
+                              nullptr,
+                              &key,
+                              nullptr),
               ERROR_SUCCESS);
     SetString(key, "EventMessageFile", type, messageFile);
     if (!parameterFile.empty())

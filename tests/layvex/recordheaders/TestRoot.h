@@ -10,7 +10,10 @@
 // $SORVIK_ROOT of the test program.
 const std::string& TestRootDir();
 // Registers a source under a log ("System", "Application" or "Security") with its module values.
-void RegisterEventSource(const std::string& log, const std::string& source, DWORD type,
-                         const std::string& messageFile, const std::string& parameterFile = "");
+void RegisterEventSource(const std::string& log,
+                         const std::string& source,
+                         DWORD type,
+                         const std::string& messageFile,
+                         const std::string& parameterFile = "");
 // Writes a message module into $SORVIK_ROOT/messages.
 void WriteMessageModule(const std::string& fileName, const std::vector<BYTE>& image);

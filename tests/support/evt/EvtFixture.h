@@ -14,18 +14,18 @@ namespace evtfixture {
 using Bytes = std::vector<BYTE>;
 
 struct RecordSpec {
-  DWORD number = 1;
-  DWORD timeGenerated = 0;
-  DWORD timeWritten = 0;
-  DWORD eventId = 0;
-  WORD type = EVENTLOG_INFORMATION_TYPE;
-  WORD category = 0;
-  std::string source = "Source";
-  std::string computer = "COMPUTER";
-  Bytes sid;
-  std::vector<std::string> strings;
-  Bytes data;
-  bool utf16 = true;  // names and strings as logs store them; false: 8-bit, as ReadEventLogA hands them out
+    DWORD number = 1;
+    DWORD timeGenerated = 0;
+    DWORD timeWritten = 0;
+    DWORD eventId = 0;
+    WORD type = EVENTLOG_INFORMATION_TYPE;
+    WORD category = 0;
+    std::string source = "Source";
+    std::string computer = "COMPUTER";
+    Bytes sid;
+    std::vector<std::string> strings;
+    Bytes data;
+    bool utf16 = true;  // names and strings as logs store them; false: 8-bit, as ReadEventLogA hands them out
 };
 
 // A record: fixed part, names, padding to 4, SID, strings, data, padding to 4, trailing length.
@@ -34,19 +34,19 @@ Bytes BuildRecord(const RecordSpec& blueprint);
 Bytes MakeSid(BYTE authority, const std::vector<DWORD>& subAuthorities);
 
 struct LogOptions {
-  bool dirty = false;         // header marked dirty, its offsets and numbers left as in an empty log
-  std::size_t trailingSpace = 0;  // zero bytes after the end-of-file record
-  bool withEof = true;        // false: no end-of-file record (a log cut short)
+    bool dirty = false;             // header marked dirty, its offsets and numbers left as in an empty log
+    std::size_t trailingSpace = 0;  // zero bytes after the end-of-file record
+    bool withEof = true;            // false: no end-of-file record (a log cut short)
 };
 
 // Header, the records back to back from offset 0x30, the end-of-file record.
 Bytes BuildLog(const std::vector<Bytes>& records, const LogOptions& options = {});
 
 struct WrapOptions {
-  DWORD fileSize = 0;     // the ring ends here and continues at 0x30
-  DWORD startOffset = 0;  // where the oldest record lies
-  bool dirty = false;
-  BYTE junk = 0xA5;  // what lies in the ring between the end-of-file record and the oldest record
+    DWORD fileSize = 0;     // the ring ends here and continues at 0x30
+    DWORD startOffset = 0;  // where the oldest record lies
+    bool dirty = false;
+    BYTE junk = 0xA5;  // what lies in the ring between the end-of-file record and the oldest record
 };
 
 // A log that wrapped: the records from startOffset on, running past fileSize on at 0x30 (a record that

@@ -30,8 +30,15 @@ Item TimeItem(const std::string& digits)
     return {2, Bytes(digits.begin(), digits.end())};
 }
 
-Bytes ControllerBody(BYTE type, WORD sequence, BYTE month, BYTE date, BYTE year, BYTE hours, BYTE minutes,
-                     BYTE seconds, const Bytes& rest)
+Bytes ControllerBody(BYTE type,
+                     WORD sequence,
+                     BYTE month,
+                     BYTE date,
+                     BYTE year,
+                     BYTE hours,
+                     BYTE minutes,
+                     BYTE seconds,
+                     const Bytes& rest)
 {
     Bytes body{1, type};
     Put(body, sequence, 2);

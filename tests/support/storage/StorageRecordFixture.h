@@ -12,7 +12,7 @@ namespace storagefixture {
 using Bytes = std::vector<BYTE>;
 
 struct Item {
-    WORD type;   // the tag is type << 5
+    WORD type;  // the tag is type << 5
     Bytes value;
 };
 
@@ -30,8 +30,15 @@ Item TextItem(WORD type, const std::string& text);
 Item TimeItem(const std::string& digits);
 // The array controller's event header: version, type, sequence, month, date, years since 1900, hours,
 // minutes, seconds, then `rest`.
-Bytes ControllerBody(BYTE type, WORD sequence, BYTE month, BYTE date, BYTE year, BYTE hours, BYTE minutes,
-                     BYTE seconds, const Bytes& rest = {});
+Bytes ControllerBody(BYTE type,
+                     WORD sequence,
+                     BYTE month,
+                     BYTE date,
+                     BYTE year,
+                     BYTE hours,
+                     BYTE minutes,
+                     BYTE seconds,
+                     const Bytes& rest = {});
 
 Bytes BuildStorageRecord(const StorageSpec& blueprint);
 

@@ -1,0 +1,38 @@
+#include "util/Bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+constexpr unsigned char Data[] = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09};
+
+TEST(Bytes, LoadsBothOrdersAtEveryWidth)
+{
+    EXPECT_EQ(bytes::U8(Data, 8), 0x09u);
+    EXPECT_EQ(bytes::Le16(Data, 1), 0x0302u);
+    EXPECT_EQ(bytes::Be16(Data, 1), 0x0203u);
+    EXPECT_EQ(bytes::Le32(Data, 5), 0x09080706u);
+    EXPECT_EQ(bytes::Be32(Data, 0), 0x01020304u);
+    EXPECT_EQ(bytes::Le64(Data, 1), 0x0908070605040302ull);
+    EXPECT_EQ(bytes::Be64(Data, 0), 0x0102030405060708ull);
+    EXPECT_EQ(bytes::LeN(Data, 0, 2), 0x0201u);
+    EXPECT_EQ(bytes::LeN(Data, 0, 3), std::nullopt);
+}
+
+TEST(Bytes, AWordThatDoesNotFitGivesNothing)
+{
+    constexpr std::uint64_t huge = std::numeric_limits<std::uint64_t>::max();
+    struct Case {
+        std::uint64_t offset;
+        bool le32;
+    } const cases[] = {{6, false}, {9, false}, {10, false}, {huge, false}, {huge - 1, false}, {5, true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(bytes::Le32(Data, c.offset).has_value(), c.le32) << c.offset;
+    EXPECT_EQ(bytes::U8(bytes::Span{}, 0), std::nullopt);
+    EXPECT_FALSE(bytes::Fits(4, 2, huge));
+    EXPECT_TRUE(bytes::Fits(4, 4, 0));
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include "util/Bytes.h"
+#include "util/WideText.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,32 @@ TEST(Bytes, AWordThatDoesNotFitGivesNothing)
     EXPECT_EQ(bytes::U8(bytes::Span{}, 0), std::nullopt);
     EXPECT_FALSE(bytes::Fits(4, 2, huge));
     EXPECT_TRUE(bytes::Fits(4, 4, 0));
+}
+
+TEST(WideText, TheSecondByteInsideTheLimitTellsUtf16)
+{
+    constexpr unsigned char text[] = {'A', 0, 'B', 0, 'C', 'D'};
+    constexpr std::uint64_t huge = std::numeric_limits<std::uint64_t>::max();
+    struct Case {
+        std::uint64_t from, limit;
+        bool wide;
+    } const cases[] = {
+        {0, 6, true},
+        {2, 6, true},
+        {4, 6, false},  // 8-bit text
+        {0, 2, true},
+        {0, 1, false},
+        {5, 6, false},  // the unit must lie before the limit
+        {0, 99, true},
+        {5, 99, false},  // a limit past the data stops at its end
+        {6, 6, false},
+        {7, 2, false},
+        {huge, huge, false},
+        {huge - 1, huge, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(bytes::IsUtf16Text(text, c.from, c.limit), c.wide) << c.from << ".." << c.limit;
+    EXPECT_FALSE(bytes::IsUtf16Text(bytes::Span{}, 0, 2));
 }
 
 }  // namespace

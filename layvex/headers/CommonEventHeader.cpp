@@ -1,18 +1,45 @@
-#include "layvex/headers/HeaderFields.h"
+#include "layvex/framework/FieldTable.h"
 #include "layvex/headers/OSHeaders.h"
 #include "layvex/headers/PlatformInfo.h"
 #include "layvex/ioerror/TLVMap.h"
+#include "util/Bytes.h"
 
 namespace {
 
-constexpr WORD MAP_ID_NTCEH = 3;
 constexpr WORD ID_HEADER_LENGTH = 2;
 constexpr WORD ID_TLV_COUNT = 23;
 constexpr WORD ID_EVENT_BODY = 34;
 constexpr DWORD TLV_HEAD_BYTES = 4;
 
-constexpr auto uint = DataFieldType::uint;
-constexpr auto bytes = DataFieldType::bytes;
+using enum DataFieldType;
+using enum Shown;
+
+// The fixed header, before the list of items.
+constexpr FieldRow HeaderRows[] = {
+    {1, "Event Leader", uint, 4, no},
+    {2, "Header Length", uint, 4, no},
+    {3, "Event Length", uint, 4, no},
+    {4, "Major Header Rev.", uint, 2, hex},
+    {5, "Minor Header Rev.", uint, 2, hex},
+    {6, "Operating System Type", uint, 2, hex},
+    {7, "Hardware Architecture", uint, 2, hex},
+    {8, "Vendor ID", uint, 4, hex},
+    {9, "Hardware System Type", uint, 8, hex},
+    {10, "Logging CPU", uint, 4, hex},
+    {11, "Number of CPU's in Active Set", uint, 4, hex},
+    {12, "Major Class", uint, 2, hex},
+    {13, "Minor Class", uint, 2, hex},
+    {14, "DSR Message Number", uint, 4, hex},
+    {15, "Device", uint, 2, hex},
+    {16, "N/A to NT", bytes, 10, no},
+    {17, "Chip Type", uint, 4, hex},
+    {18, "Device ID 0", uint, 4, hex},
+    {19, "Device ID 1", uint, 4, hex},
+    {20, "Device ID 2", uint, 4, hex},
+    {21, "Unique ID", uint, 4, hex},
+    {22, "Reserved", bytes, 40, no},
+    {23, "Number of TLV's", uint, 4, hex},
+};
 
 struct TlvField {
     WORD id;
@@ -46,56 +73,17 @@ TlvField TlvFieldOf(WORD tag)
     }
 }
 
-WORD Read16(const BYTE* p)
-{
-    return static_cast<WORD>(p[0] | p[1] << 8);
-}
-
 }  // namespace
 
-MAP_NTCEH::MAP_NTCEH(BYTE* data, DWORD length) : Layvex(MAP_ID_NTCEH, data, length)
-{
-    BuildLayvex(this);
-}
-
-MAP_NTCEH::MAP_NTCEH(DataField* parentField, Layvex* parent) : Layvex(MAP_ID_NTCEH, parentField, parent)
-{
-    BuildChildMap(this);
-}
+LAYVEX_MAP_CONSTRUCTORS(MAP_NTCEH)
 
 bool MAP_NTCEH::DefineFields()
 {
-    bool ok = AddHeaderFields(*this,
-                              {
-                                  {1, "Event Leader", uint, 4},
-                                  {2, "Header Length", uint, 4},
-                                  {3, "Event Length", uint, 4},
-                                  {4, "Major Header Rev.", uint, 2},
-                                  {5, "Minor Header Rev.", uint, 2},
-                                  {6, "Operating System Type", uint, 2},
-                                  {7, "Hardware Architecture", uint, 2},
-                                  {8, "Vendor ID", uint, 4},
-                                  {9, "Hardware System Type", uint, 8},
-                                  {10, "Logging CPU", uint, 4},
-                                  {11, "Number of CPU's in Active Set", uint, 4},
-                                  {12, "Major Class", uint, 2},
-                                  {13, "Minor Class", uint, 2},
-                                  {14, "DSR Message Number", uint, 4},
-                                  {15, "Device", uint, 2},
-                                  {16, "N/A to NT", bytes, 10},
-                                  {17, "Chip Type", uint, 4},
-                                  {18, "Device ID 0", uint, 4},
-                                  {19, "Device ID 1", uint, 4},
-                                  {20, "Device ID 2", uint, 4},
-                                  {21, "Unique ID", uint, 4},
-                                  {22, "Reserved", bytes, 40},
-                                  {23, "Number of TLV's", uint, 4},
-                              });
+    bool ok = AddFields(*this, HeaderRows);
     if (DataField* eventLength = GetField(3))
         GlobalSizeField(eventLength);
     else
         ok = false;
-    XlateHex(*this, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 23});
 
     if (!AddTlvItems())
         ok = false;
@@ -116,11 +104,13 @@ bool MAP_NTCEH::AddTlvItems()
     if (!count || !count->IsValid() || !GetData())
         return true;
     const ULONGLONG items = count->GetInt();
+    const std::span<const BYTE> buffer(GetData(), GetMapSize());
     DWORD at = count->GetFieldOffset() + count->GetSize();
     for (ULONGLONG i = 0; i < items; ++i) {
-        if (at > GetMapSize() || GetMapSize() - at < TLV_HEAD_BYTES)
+        const std::optional<WORD> tag = bytes::Le16(buffer, at);
+        if (!tag || !bytes::Fits(buffer.size(), at, TLV_HEAD_BYTES))
             break;
-        const TlvField item = TlvFieldOf(Read16(GetData() + at));
+        const TlvField item = TlvFieldOf(*tag);
         DataField* field = nullptr;
         AddField(item.id, item.name, DataFieldType::map, &field);
         xlat(item.id, dtDefault, nullptr, nullptr);

@@ -3,15 +3,12 @@
 // and hands its body to BuildPlatformFrame.
 #pragma once
 
-#include "layvex/framework/Layvex.h"
+#include "layvex/framework/MapClass.h"
 
 class MAP_NTCEH : public Layvex {
-public:
-    MAP_NTCEH(BYTE* data, DWORD length);
-    MAP_NTCEH(DataField* parentField, Layvex* parent);
+    LAYVEX_MAP(MAP_NTCEH)
 
 protected:
-    bool DefineFields() override;
     // Keeps "Header Length" in step with the size changes of the header's own fields.
     bool PostSizeChg(DataField* field, LONGLONG delta) override;
 

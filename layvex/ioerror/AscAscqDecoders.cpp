@@ -40,7 +40,7 @@ DWORD ReadableBytes(DataField* field, DWORD wanted)
 void ShowAscAscq(Xlate* line, BYTE asc, BYTE ascq)
 {
     const WORD code = static_cast<WORD>((asc << 8) | ascq);
-    std::string text = ControllerSenseTexts().Lookup(code);
+    std::string text = ControllerSenseTexts::Lookup(code);
     if (text == "Invalid")
         text = LookupAscAscq(code);
     if (text == "Invalid")

@@ -33,12 +33,6 @@ constexpr CodeRow<BYTE> IrpMajorFunctionNamesRows[] = {
     {0x1B, "IRP_MJ_PNP_POWER"},
 };
 
-StaticCodeTable<BYTE>& IrpMajorFunctionNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<DWORD> IoErrorCodeNamesRows[] = {
     {0xC0040002, "IO_ERR_INSUFFICIENT_RESOURCES"},
     {0xC0040003, "IO_ERR_CONFIGURATION_ERROR"},
@@ -75,12 +69,6 @@ constexpr CodeRow<DWORD> IoErrorCodeNamesRows[] = {
     {0xC0040022, "IO_WRITE_CACHE_DISABLED"},
 };
 
-StaticCodeTable<DWORD>& IoErrorCodeNamesStore()
-{
-    static StaticCodeTable<DWORD> store;
-    return store;
-}
-
 constexpr CodeRow<DWORD> ScsiPortErrorNamesRows[] = {
     {0x00000001, "SP_BUS_PARITY_ERROR"},
     {0x00000002, "SP_UNEXPECTED_DISCONNECT "},
@@ -93,12 +81,6 @@ constexpr CodeRow<DWORD> ScsiPortErrorNamesRows[] = {
     {0x00000009, "SP_BAD_FW_WARNING "},
     {0x0000000A, "SP_BAD_FW_ERROR"},
 };
-
-StaticCodeTable<DWORD>& ScsiPortErrorNamesStore()
-{
-    static StaticCodeTable<DWORD> store;
-    return store;
-}
 
 constexpr CodeRow<DWORD> ScsiPortErrorTextsRows[] = {
     {0x00000001, "Indicates a SCSI bus parity error"},
@@ -113,12 +95,6 @@ constexpr CodeRow<DWORD> ScsiPortErrorTextsRows[] = {
     {0x0000000A, "The driver detected a card with old or bad firmware"},
 };
 
-StaticCodeTable<DWORD>& ScsiPortErrorTextsStore()
-{
-    static StaticCodeTable<DWORD> store;
-    return store;
-}
-
 constexpr CodeRow<DWORD> PortTimeoutTextsRows[] = {
     {0x00000100,
      "An I/O request timed out. The miniport driver did not respond to the port driver within sixty seconds. Assume "
@@ -132,12 +108,6 @@ constexpr CodeRow<DWORD> PortTimeoutTextsRows[] = {
     {0x50000103, "A Bus Reset was asserted after processing the error: 00000101. "},
     {0x50000104, "A Bus Reset was asserted after processing the error: 00000111. "},
 };
-
-StaticCodeTable<DWORD>& PortTimeoutTextsStore()
-{
-    static StaticCodeTable<DWORD> store;
-    return store;
-}
 
 constexpr CodeRow<WORD> PortDriverErrorTextsRows[] = {
     {0x0104, "Could not create the port driver name"},
@@ -154,12 +124,6 @@ constexpr CodeRow<WORD> PortDriverErrorTextsRows[] = {
     {0x0121, "Address Conflict"},
 };
 
-StaticCodeTable<WORD>& PortDriverErrorTextsStore()
-{
-    static StaticCodeTable<WORD> store;
-    return store;
-}
-
 constexpr CodeRow<WORD> ClassDriverErrorTextsRows[] = {
     {0x0101, "Indicates the sense code Hardware Error was returned. "},
     {0x0102,
@@ -170,12 +134,6 @@ constexpr CodeRow<WORD> ClassDriverErrorTextsRows[] = {
      "Indicates the sense code was not valid. This is a catch-all error condition. Refer to the dump data for "
      "additional information."},
 };
-
-StaticCodeTable<WORD>& ClassDriverErrorTextsStore()
-{
-    static StaticCodeTable<WORD> store;
-    return store;
-}
 
 constexpr CodeRow<WORD> Ql10wntTransportTextsRows[] = {
     {0x0000, "Complete\tTransport errors with the command were encounter "},
@@ -214,12 +172,6 @@ constexpr CodeRow<WORD> Ql10wntTransportTextsRows[] = {
      "message phase. "},
 };
 
-StaticCodeTable<WORD>& Ql10wntTransportTextsStore()
-{
-    static StaticCodeTable<WORD> store;
-    return store;
-}
-
 constexpr CodeRow<DWORD> Aic78xxErrorTextsRows[] = {
     {0x00020012, "A data overrun or underrun condition was detected "},
     {0x00020013, "Unexpected bus free was encountered. "},
@@ -238,12 +190,6 @@ constexpr CodeRow<DWORD> Aic78xxErrorTextsRows[] = {
     {0x00110000,
      "Scatter gather element limited exceeded. This usually indicated a corrupt SRB was issued to the miniport."},
 };
-
-StaticCodeTable<DWORD>& Aic78xxErrorTextsStore()
-{
-    static StaticCodeTable<DWORD> store;
-    return store;
-}
 
 constexpr CodeRow<DWORD> PtlfcalmErrorTextsRows[] = {
     {0x00000001, "An unknown Tachyon Status value was received"},
@@ -266,12 +212,6 @@ constexpr CodeRow<DWORD> PtlfcalmErrorTextsRows[] = {
     {0xCCCC0003,
      "Driver failed to Initialize the Controller due to a Hardware or Configuration Error,\r\n [HBA set OFFLINE]"},
 };
-
-StaticCodeTable<DWORD>& PtlfcalmErrorTextsStore()
-{
-    static StaticCodeTable<DWORD> store;
-    return store;
-}
 
 constexpr CodeRow<DWORD> Ptl32fs2ErrorTextsRows[] = {
     {0x00000002, "SMGR Error: Aborted"},
@@ -300,142 +240,16 @@ constexpr CodeRow<DWORD> Ptl32fs2ErrorTextsRows[] = {
     {0xCCCC0003, "Controller has a Connector Error"},
 };
 
-StaticCodeTable<DWORD>& Ptl32fs2ErrorTextsStore()
-{
-    static StaticCodeTable<DWORD> store;
-    return store;
-}
-
 }  // namespace
 
-IrpMajorFunctionNames::IrpMajorFunctionNames()
-{
-    IrpMajorFunctionNamesStore().FillOnce(IrpMajorFunctionNamesRows);
-}
-
-IrpMajorFunctionNames::~IrpMajorFunctionNames() = default;
-
-const CodeTable<BYTE>& IrpMajorFunctionNames::Table()
-{
-    return IrpMajorFunctionNamesStore().Table();
-}
-
-IoErrorCodeNames::IoErrorCodeNames()
-{
-    IoErrorCodeNamesStore().FillOnce(IoErrorCodeNamesRows);
-}
-
-IoErrorCodeNames::~IoErrorCodeNames() = default;
-
-const CodeTable<DWORD>& IoErrorCodeNames::Table()
-{
-    return IoErrorCodeNamesStore().Table();
-}
-
-ScsiPortErrorNames::ScsiPortErrorNames()
-{
-    ScsiPortErrorNamesStore().FillOnce(ScsiPortErrorNamesRows);
-}
-
-ScsiPortErrorNames::~ScsiPortErrorNames() = default;
-
-const CodeTable<DWORD>& ScsiPortErrorNames::Table()
-{
-    return ScsiPortErrorNamesStore().Table();
-}
-
-ScsiPortErrorTexts::ScsiPortErrorTexts()
-{
-    ScsiPortErrorTextsStore().FillOnce(ScsiPortErrorTextsRows);
-}
-
-ScsiPortErrorTexts::~ScsiPortErrorTexts() = default;
-
-const CodeTable<DWORD>& ScsiPortErrorTexts::Table()
-{
-    return ScsiPortErrorTextsStore().Table();
-}
-
-PortTimeoutTexts::PortTimeoutTexts()
-{
-    PortTimeoutTextsStore().FillOnce(PortTimeoutTextsRows);
-}
-
-PortTimeoutTexts::~PortTimeoutTexts() = default;
-
-const CodeTable<DWORD>& PortTimeoutTexts::Table()
-{
-    return PortTimeoutTextsStore().Table();
-}
-
-PortDriverErrorTexts::PortDriverErrorTexts()
-{
-    PortDriverErrorTextsStore().FillOnce(PortDriverErrorTextsRows);
-}
-
-PortDriverErrorTexts::~PortDriverErrorTexts() = default;
-
-const CodeTable<WORD>& PortDriverErrorTexts::Table()
-{
-    return PortDriverErrorTextsStore().Table();
-}
-
-ClassDriverErrorTexts::ClassDriverErrorTexts()
-{
-    ClassDriverErrorTextsStore().FillOnce(ClassDriverErrorTextsRows);
-}
-
-ClassDriverErrorTexts::~ClassDriverErrorTexts() = default;
-
-const CodeTable<WORD>& ClassDriverErrorTexts::Table()
-{
-    return ClassDriverErrorTextsStore().Table();
-}
-
-Ql10wntTransportTexts::Ql10wntTransportTexts()
-{
-    Ql10wntTransportTextsStore().FillOnce(Ql10wntTransportTextsRows);
-}
-
-Ql10wntTransportTexts::~Ql10wntTransportTexts() = default;
-
-const CodeTable<WORD>& Ql10wntTransportTexts::Table()
-{
-    return Ql10wntTransportTextsStore().Table();
-}
-
-Aic78xxErrorTexts::Aic78xxErrorTexts()
-{
-    Aic78xxErrorTextsStore().FillOnce(Aic78xxErrorTextsRows);
-}
-
-Aic78xxErrorTexts::~Aic78xxErrorTexts() = default;
-
-const CodeTable<DWORD>& Aic78xxErrorTexts::Table()
-{
-    return Aic78xxErrorTextsStore().Table();
-}
-
-PtlfcalmErrorTexts::PtlfcalmErrorTexts()
-{
-    PtlfcalmErrorTextsStore().FillOnce(PtlfcalmErrorTextsRows);
-}
-
-PtlfcalmErrorTexts::~PtlfcalmErrorTexts() = default;
-
-const CodeTable<DWORD>& PtlfcalmErrorTexts::Table()
-{
-    return PtlfcalmErrorTextsStore().Table();
-}
-
-Ptl32fs2ErrorTexts::Ptl32fs2ErrorTexts()
-{
-    Ptl32fs2ErrorTextsStore().FillOnce(Ptl32fs2ErrorTextsRows);
-}
-
-Ptl32fs2ErrorTexts::~Ptl32fs2ErrorTexts() = default;
-
-const CodeTable<DWORD>& Ptl32fs2ErrorTexts::Table()
-{
-    return Ptl32fs2ErrorTextsStore().Table();
-}
+CODE_TABLE_ROWS(IrpMajorFunctionNames, IrpMajorFunctionNamesRows)
+CODE_TABLE_ROWS(IoErrorCodeNames, IoErrorCodeNamesRows)
+CODE_TABLE_ROWS(ScsiPortErrorNames, ScsiPortErrorNamesRows)
+CODE_TABLE_ROWS(ScsiPortErrorTexts, ScsiPortErrorTextsRows)
+CODE_TABLE_ROWS(PortTimeoutTexts, PortTimeoutTextsRows)
+CODE_TABLE_ROWS(PortDriverErrorTexts, PortDriverErrorTextsRows)
+CODE_TABLE_ROWS(ClassDriverErrorTexts, ClassDriverErrorTextsRows)
+CODE_TABLE_ROWS(Ql10wntTransportTexts, Ql10wntTransportTextsRows)
+CODE_TABLE_ROWS(Aic78xxErrorTexts, Aic78xxErrorTextsRows)
+CODE_TABLE_ROWS(PtlfcalmErrorTexts, PtlfcalmErrorTextsRows)
+CODE_TABLE_ROWS(Ptl32fs2ErrorTexts, Ptl32fs2ErrorTextsRows)

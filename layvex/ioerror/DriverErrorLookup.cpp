@@ -12,8 +12,7 @@ constexpr DWORD TagRejectedRow = 0x000D00FF;
 
 std::string LookupAic78xxError(DWORD code)
 {
-    Aic78xxErrorTexts texts;
     if ((code >> 16) != TagRejectedFamily)
-        return texts.Lookup(code);
-    return WithHexByte(texts.Lookup(TagRejectedRow), static_cast<BYTE>(code & 0xFF));
+        return Aic78xxErrorTexts::Lookup(code);
+    return WithHexByte(Aic78xxErrorTexts::Lookup(TagRejectedRow), static_cast<BYTE>(code & 0xFF));
 }

@@ -22,21 +22,21 @@ void DecodeMajorFunction(Xlate* line, DataField* field)
 {
     ULONGLONG value = 0;
     if (FieldValue(field, 1, value))
-        ShowTexts(line, IrpMajorFunctionNames().Lookup(static_cast<BYTE>(value)).c_str());
+        ShowTexts(line, IrpMajorFunctionNames::Lookup(static_cast<BYTE>(value)));
 }
 
 void DecodeIoErrorCode(Xlate* line, DataField* field)
 {
     DWORD value = 0;
     if (FieldValue32(field, value))
-        ShowTexts(line, IoErrorCodeNames().Lookup(value).c_str());
+        ShowTexts(line, IoErrorCodeNames::Lookup(value));
 }
 
 void DecodePortInitError(Xlate* line, DataField* field)
 {
     DWORD value = 0;
     if (FieldValue32(field, value))
-        ShowTexts(line, PortDriverErrorTexts().Lookup(static_cast<WORD>(value)).c_str());
+        ShowTexts(line, PortDriverErrorTexts::Lookup(static_cast<WORD>(value)));
 }
 
 void DecodeSeekError(Xlate* line, DataField* field)
@@ -62,14 +62,14 @@ void DecodeTimeout(Xlate* line, DataField* field)
 {
     DWORD value = 0;
     if (FieldValue32(field, value))
-        ShowTexts(line, PortTimeoutTexts().Lookup(value).c_str());
+        ShowTexts(line, PortTimeoutTexts::Lookup(value));
 }
 
 void DecodeClassSense(Xlate* line, DataField* field)
 {
     DWORD value = 0;
     if (FieldValue32(field, value))
-        ShowTexts(line, ClassDriverErrorTexts().Lookup(static_cast<WORD>(value)).c_str());
+        ShowTexts(line, ClassDriverErrorTexts::Lookup(static_cast<WORD>(value)));
 }
 
 void DecodeUniqueValueHalves(Xlate* line, DataField* field)
@@ -90,7 +90,7 @@ void DecodeQl10wntError(Xlate* line, DataField* field)
 {
     DWORD value = 0;
     if (FieldValue32(field, value))
-        ShowTexts(line, Ql10wntTransportTexts().Lookup(static_cast<WORD>(value)).c_str());
+        ShowTexts(line, Ql10wntTransportTexts::Lookup(static_cast<WORD>(value)));
 }
 
 void DecodeAic78xxError(Xlate* line, DataField* field)
@@ -104,12 +104,12 @@ void DecodePtlfcalmError(Xlate* line, DataField* field)
 {
     DWORD value = 0;
     if (FieldValue32(field, value))
-        ShowCopies(line, PtlfcalmErrorTexts().Lookup(value));
+        ShowCopies(line, PtlfcalmErrorTexts::Lookup(value));
 }
 
 void DecodePtl32fs2Error(Xlate* line, DataField* field)
 {
     DWORD value = 0;
     if (FieldValue32(field, value))
-        ShowCopies(line, Ptl32fs2ErrorTexts().Lookup(value));
+        ShowCopies(line, Ptl32fs2ErrorTexts::Lookup(value));
 }

@@ -60,21 +60,21 @@ void DecodePortErrorCode(Xlate* line, DataField* field)
 {
     DWORD value = 0;
     if (FieldValue32(field, value))
-        ShowTexts(line, ScsiPortErrorTexts().Lookup(value).c_str());
+        ShowTexts(line, ScsiPortErrorTexts::Lookup(value));
 }
 
 void DecodePortErrorName(Xlate* line, DataField* field)
 {
     DWORD value = 0;
     if (FieldValue32(field, value))
-        ShowCopies(line, ScsiPortErrorNames().Lookup(value));
+        ShowCopies(line, ScsiPortErrorNames::Lookup(value));
 }
 
 void DecodeSrbStatus(Xlate* line, DataField* field)
 {
     const BYTE* bytes = FieldBytes(field, 2);
     if (bytes)
-        ShowTexts(line, ScsiStatusTexts().Lookup(bytes[0]).c_str(), SrbStatusTexts().Lookup(bytes[1]).c_str());
+        ShowTexts(line, ScsiStatusTexts::Lookup(bytes[0]), SrbStatusTexts::Lookup(bytes[1]));
 }
 
 void DecodeSenseData(Xlate* line, DataField* field)
@@ -83,7 +83,7 @@ void DecodeSenseData(Xlate* line, DataField* field)
     if (!bytes)
         return;
     const WORD code = static_cast<WORD>(bytes[0] | (bytes[1] << 8));
-    ShowCopies(line, LookupAscAscq(code), SenseKeyTexts().Lookup(bytes[2]));
+    ShowCopies(line, LookupAscAscq(code), SenseKeyTexts::Lookup(bytes[2]));
 }
 
 void TagSenseData(Xlate* line, DataField* field)

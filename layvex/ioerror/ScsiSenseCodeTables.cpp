@@ -40,12 +40,6 @@ constexpr CodeRow<BYTE> SrbStatusTextsRows[] = {
     {0x80, "Autosense valid\tIndicates information returned in the SenseInfoBuffer is valid "},
 };
 
-StaticCodeTable<BYTE>& SrbStatusTextsStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<BYTE> ScsiStatusTextsRows[] = {
     {0x00, "Good\tTarget has successfully completed the command. "},
     {0x02, "Check Condition\tIndicates a contingent allegiance condition has occurred. "},
@@ -62,12 +56,6 @@ constexpr CodeRow<BYTE> ScsiStatusTextsRows[] = {
     {0x28, "Queue Full\tIndicates the target command queue is full. "},
     {0x30, "ACA Active\tIndicates an auto contingent allegiance condition exists "},
 };
-
-StaticCodeTable<BYTE>& ScsiStatusTextsStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
 
 constexpr CodeRow<BYTE> SenseKeyTextsRows[] = {
     {0x00,
@@ -108,12 +96,6 @@ constexpr CodeRow<BYTE> SenseKeyTextsRows[] = {
     {0x0E, "Miscompare\tIndicates that the source data did not match the read from the medium. "},
     {0x0F, "Reserved "},
 };
-
-StaticCodeTable<BYTE>& SenseKeyTextsStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
 
 constexpr CodeRow<WORD> AscAscqTextsRows[] = {
     {0x0000, "No additional sense information "},
@@ -292,12 +274,6 @@ constexpr CodeRow<WORD> AscAscqTextsRows[] = {
     {0x5FE0, "Low power condition active "},
 };
 
-StaticCodeTable<WORD>& AscAscqTextsStore()
-{
-    static StaticCodeTable<WORD> store;
-    return store;
-}
-
 constexpr CodeRow<WORD> ControllerSenseTextsRows[] = {
     {0x3F85, "Test Unit Ready or Read Capacity Command Failed"},
     {0x3F87, "Drive Failed by a Host Mode Select Command"},
@@ -363,70 +339,10 @@ constexpr CodeRow<WORD> ControllerSenseTextsRows[] = {
     {0xE007, "Drive reported recovered error without transferring all data"},
 };
 
-StaticCodeTable<WORD>& ControllerSenseTextsStore()
-{
-    static StaticCodeTable<WORD> store;
-    return store;
-}
-
 }  // namespace
 
-SrbStatusTexts::SrbStatusTexts()
-{
-    SrbStatusTextsStore().FillOnce(SrbStatusTextsRows);
-}
-
-SrbStatusTexts::~SrbStatusTexts() = default;
-
-const CodeTable<BYTE>& SrbStatusTexts::Table()
-{
-    return SrbStatusTextsStore().Table();
-}
-
-ScsiStatusTexts::ScsiStatusTexts()
-{
-    ScsiStatusTextsStore().FillOnce(ScsiStatusTextsRows);
-}
-
-ScsiStatusTexts::~ScsiStatusTexts() = default;
-
-const CodeTable<BYTE>& ScsiStatusTexts::Table()
-{
-    return ScsiStatusTextsStore().Table();
-}
-
-SenseKeyTexts::SenseKeyTexts()
-{
-    SenseKeyTextsStore().FillOnce(SenseKeyTextsRows);
-}
-
-SenseKeyTexts::~SenseKeyTexts() = default;
-
-const CodeTable<BYTE>& SenseKeyTexts::Table()
-{
-    return SenseKeyTextsStore().Table();
-}
-
-AscAscqTexts::AscAscqTexts()
-{
-    AscAscqTextsStore().FillOnce(AscAscqTextsRows);
-}
-
-AscAscqTexts::~AscAscqTexts() = default;
-
-const CodeTable<WORD>& AscAscqTexts::Table()
-{
-    return AscAscqTextsStore().Table();
-}
-
-ControllerSenseTexts::ControllerSenseTexts()
-{
-    ControllerSenseTextsStore().FillOnce(ControllerSenseTextsRows);
-}
-
-ControllerSenseTexts::~ControllerSenseTexts() = default;
-
-const CodeTable<WORD>& ControllerSenseTexts::Table()
-{
-    return ControllerSenseTextsStore().Table();
-}
+CODE_TABLE_ROWS(SrbStatusTexts, SrbStatusTextsRows)
+CODE_TABLE_ROWS(ScsiStatusTexts, ScsiStatusTextsRows)
+CODE_TABLE_ROWS(SenseKeyTexts, SenseKeyTextsRows)
+CODE_TABLE_ROWS(AscAscqTexts, AscAscqTextsRows)
+CODE_TABLE_ROWS(ControllerSenseTexts, ControllerSenseTextsRows)

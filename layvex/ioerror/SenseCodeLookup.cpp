@@ -11,8 +11,7 @@ constexpr WORD DiagnosticFailureRow = 0x4080;
 
 std::string LookupAscAscq(WORD code)
 {
-    AscAscqTexts texts;
     if (code >= DiagnosticFailureRow && code <= 0x40FF)
-        return WithHexByte(texts.Lookup(DiagnosticFailureRow), static_cast<BYTE>(code & 0xFF));
-    return texts.Lookup(code);
+        return WithHexByte(AscAscqTexts::Lookup(DiagnosticFailureRow), static_cast<BYTE>(code & 0xFF));
+    return AscAscqTexts::Lookup(code);
 }

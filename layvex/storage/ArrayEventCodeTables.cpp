@@ -34,12 +34,6 @@ constexpr CodeRow<BYTE> VarrowEventTypeNamesRows[] = {
     {0xFF, "Reserved"},
 };
 
-StaticCodeTable<BYTE>& VarrowEventTypeNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<BYTE> ScsiPhaseNamesRows[] = {
     {0x00, "Data Out Phase"},
     {0x01, "Data In Phase"},
@@ -52,12 +46,6 @@ constexpr CodeRow<BYTE> ScsiPhaseNamesRows[] = {
     {0x0F, "15"},
     {0xFF, "End of Phase History"},
 };
-
-StaticCodeTable<BYTE>& ScsiPhaseNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
 
 constexpr CodeRow<BYTE> ScsiEventStatusNamesRows[] = {
     {0x00, "Good"},
@@ -109,12 +97,6 @@ constexpr CodeRow<BYTE> ScsiEventStatusNamesRows[] = {
     {0xFF, "No Port Status"},
 };
 
-StaticCodeTable<BYTE>& ScsiEventStatusNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<BYTE> ScsiCommandNamesRows[] = {
     {0x00, "Test Unit Ready"},
     {0x01, "RezeroUnit"},
@@ -160,12 +142,6 @@ constexpr CodeRow<BYTE> ScsiCommandNamesRows[] = {
     {0x5A, "Mode Sense Ten"},
 };
 
-StaticCodeTable<BYTE>& ScsiCommandNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<BYTE> ScsiStatusNamesRows[] = {
     {0x00, "Good"},
     {0x02, "Error Check Condition"},
@@ -178,12 +154,6 @@ constexpr CodeRow<BYTE> ScsiStatusNamesRows[] = {
     {0x28, "Target Command queue full"},
     {0x30, "Auto contingent allegiance"},
 };
-
-StaticCodeTable<BYTE>& ScsiStatusNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
 
 constexpr CodeRow<BYTE> ScsiMessageNamesRows[] = {
     {0x00, "No error"},
@@ -203,12 +173,6 @@ constexpr CodeRow<BYTE> ScsiMessageNamesRows[] = {
     {0x0E, "Delay Mode"},
 };
 
-StaticCodeTable<BYTE>& ScsiMessageNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<BYTE> ScsiTagNamesRows[] = {
     {0x00, "No Tag"},
     {0x20, "Simple Tag"},
@@ -216,34 +180,16 @@ constexpr CodeRow<BYTE> ScsiTagNamesRows[] = {
     {0x22, "Ordered Tag"},
 };
 
-StaticCodeTable<BYTE>& ScsiTagNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<BYTE> SuccessFailureNamesRows[] = {
     {0x00, "Success"},
     {0x01, "Failure"},
 };
-
-StaticCodeTable<BYTE>& SuccessFailureNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
 
 constexpr CodeRow<BYTE> SensorKindNamesRows[] = {
     {0x00, "Temperature"},
     {0x01, "Voltage"},
     {0x02, "UPS"},
 };
-
-StaticCodeTable<BYTE>& SensorKindNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
 
 constexpr CodeRow<BYTE> SensorNamesRows[] = {
     {0x00, "External Temperature"},
@@ -257,12 +203,6 @@ constexpr CodeRow<BYTE> SensorNamesRows[] = {
     {0x08, "UPS"},
 };
 
-StaticCodeTable<BYTE>& SensorNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<BYTE> SensorStateNamesRows[] = {
     {0x00, "Not Installed"},
     {0x01, "Normal"},
@@ -275,23 +215,11 @@ constexpr CodeRow<BYTE> SensorStateNamesRows[] = {
     {0x08, "2 Minute Warning"},
 };
 
-StaticCodeTable<BYTE>& SensorStateNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<BYTE> SpareKindNamesRows[] = {
     {0x0C, "Hot Spare"},
     {0x0D, "Warm Spare"},
     {0x0F, "No Spare"},
 };
-
-StaticCodeTable<BYTE>& SpareKindNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
 
 constexpr CodeRow<BYTE> ShutdownReasonNamesRows[] = {
     {0x01, "System Shutdown"},
@@ -299,189 +227,24 @@ constexpr CodeRow<BYTE> ShutdownReasonNamesRows[] = {
     {0x03, "Restart due to firmware download"},
 };
 
-StaticCodeTable<BYTE>& ShutdownReasonNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<BYTE> DriveDropReasonNamesRows[] = {
     {0x00, "Drive Failure"},
     {0x01, "User Initiated"},
 };
 
-StaticCodeTable<BYTE>& DriveDropReasonNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 }  // namespace
 
-CVarrowEventTypeNames::CVarrowEventTypeNames()
-{
-    VarrowEventTypeNamesStore().FillOnce(VarrowEventTypeNamesRows);
-}
-
-CVarrowEventTypeNames::~CVarrowEventTypeNames() = default;
-
-const CodeTable<BYTE>& CVarrowEventTypeNames::Table()
-{
-    return VarrowEventTypeNamesStore().Table();
-}
-
-CScsiPhaseNames::CScsiPhaseNames()
-{
-    ScsiPhaseNamesStore().FillOnce(ScsiPhaseNamesRows);
-}
-
-CScsiPhaseNames::~CScsiPhaseNames() = default;
-
-const CodeTable<BYTE>& CScsiPhaseNames::Table()
-{
-    return ScsiPhaseNamesStore().Table();
-}
-
-CScsiEventStatusNames::CScsiEventStatusNames()
-{
-    ScsiEventStatusNamesStore().FillOnce(ScsiEventStatusNamesRows);
-}
-
-CScsiEventStatusNames::~CScsiEventStatusNames() = default;
-
-const CodeTable<BYTE>& CScsiEventStatusNames::Table()
-{
-    return ScsiEventStatusNamesStore().Table();
-}
-
-CScsiCommandNames::CScsiCommandNames()
-{
-    ScsiCommandNamesStore().FillOnce(ScsiCommandNamesRows);
-}
-
-CScsiCommandNames::~CScsiCommandNames() = default;
-
-const CodeTable<BYTE>& CScsiCommandNames::Table()
-{
-    return ScsiCommandNamesStore().Table();
-}
-
-CScsiStatusNames::CScsiStatusNames()
-{
-    ScsiStatusNamesStore().FillOnce(ScsiStatusNamesRows);
-}
-
-CScsiStatusNames::~CScsiStatusNames() = default;
-
-const CodeTable<BYTE>& CScsiStatusNames::Table()
-{
-    return ScsiStatusNamesStore().Table();
-}
-
-CScsiMessageNames::CScsiMessageNames()
-{
-    ScsiMessageNamesStore().FillOnce(ScsiMessageNamesRows);
-}
-
-CScsiMessageNames::~CScsiMessageNames() = default;
-
-const CodeTable<BYTE>& CScsiMessageNames::Table()
-{
-    return ScsiMessageNamesStore().Table();
-}
-
-CScsiTagNames::CScsiTagNames()
-{
-    ScsiTagNamesStore().FillOnce(ScsiTagNamesRows);
-}
-
-CScsiTagNames::~CScsiTagNames() = default;
-
-const CodeTable<BYTE>& CScsiTagNames::Table()
-{
-    return ScsiTagNamesStore().Table();
-}
-
-CSuccessFailureNames::CSuccessFailureNames()
-{
-    SuccessFailureNamesStore().FillOnce(SuccessFailureNamesRows);
-}
-
-CSuccessFailureNames::~CSuccessFailureNames() = default;
-
-const CodeTable<BYTE>& CSuccessFailureNames::Table()
-{
-    return SuccessFailureNamesStore().Table();
-}
-
-CSensorKindNames::CSensorKindNames()
-{
-    SensorKindNamesStore().FillOnce(SensorKindNamesRows);
-}
-
-CSensorKindNames::~CSensorKindNames() = default;
-
-const CodeTable<BYTE>& CSensorKindNames::Table()
-{
-    return SensorKindNamesStore().Table();
-}
-
-CSensorNames::CSensorNames()
-{
-    SensorNamesStore().FillOnce(SensorNamesRows);
-}
-
-CSensorNames::~CSensorNames() = default;
-
-const CodeTable<BYTE>& CSensorNames::Table()
-{
-    return SensorNamesStore().Table();
-}
-
-CSensorStateNames::CSensorStateNames()
-{
-    SensorStateNamesStore().FillOnce(SensorStateNamesRows);
-}
-
-CSensorStateNames::~CSensorStateNames() = default;
-
-const CodeTable<BYTE>& CSensorStateNames::Table()
-{
-    return SensorStateNamesStore().Table();
-}
-
-CSpareKindNames::CSpareKindNames()
-{
-    SpareKindNamesStore().FillOnce(SpareKindNamesRows);
-}
-
-CSpareKindNames::~CSpareKindNames() = default;
-
-const CodeTable<BYTE>& CSpareKindNames::Table()
-{
-    return SpareKindNamesStore().Table();
-}
-
-CShutdownReasonNames::CShutdownReasonNames()
-{
-    ShutdownReasonNamesStore().FillOnce(ShutdownReasonNamesRows);
-}
-
-CShutdownReasonNames::~CShutdownReasonNames() = default;
-
-const CodeTable<BYTE>& CShutdownReasonNames::Table()
-{
-    return ShutdownReasonNamesStore().Table();
-}
-
-CDriveDropReasonNames::CDriveDropReasonNames()
-{
-    DriveDropReasonNamesStore().FillOnce(DriveDropReasonNamesRows);
-}
-
-CDriveDropReasonNames::~CDriveDropReasonNames() = default;
-
-const CodeTable<BYTE>& CDriveDropReasonNames::Table()
-{
-    return DriveDropReasonNamesStore().Table();
-}
+CODE_TABLE_ROWS(CVarrowEventTypeNames, VarrowEventTypeNamesRows)
+CODE_TABLE_ROWS(CScsiPhaseNames, ScsiPhaseNamesRows)
+CODE_TABLE_ROWS(CScsiEventStatusNames, ScsiEventStatusNamesRows)
+CODE_TABLE_ROWS(CScsiCommandNames, ScsiCommandNamesRows)
+CODE_TABLE_ROWS(CScsiStatusNames, ScsiStatusNamesRows)
+CODE_TABLE_ROWS(CScsiMessageNames, ScsiMessageNamesRows)
+CODE_TABLE_ROWS(CScsiTagNames, ScsiTagNamesRows)
+CODE_TABLE_ROWS(CSuccessFailureNames, SuccessFailureNamesRows)
+CODE_TABLE_ROWS(CSensorKindNames, SensorKindNamesRows)
+CODE_TABLE_ROWS(CSensorNames, SensorNamesRows)
+CODE_TABLE_ROWS(CSensorStateNames, SensorStateNamesRows)
+CODE_TABLE_ROWS(CSpareKindNames, SpareKindNamesRows)
+CODE_TABLE_ROWS(CShutdownReasonNames, ShutdownReasonNamesRows)
+CODE_TABLE_ROWS(CDriveDropReasonNames, DriveDropReasonNamesRows)

@@ -1,56 +1,15 @@
-// Key-to-text tables that name the small codes of event records.
+// Key-to-text tables that name the small codes of event records: constexpr rows sorted by key,
+// searched in place. A table is read-only from the library's load on, so lookups from any number of
+// threads need no lock, no fill and no heap.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
-#include <map>
-#include <mutex>
-#include <string>
+#include <span>
 #include <type_traits>
 
 #include "port/afx/Object.h"
 #include "port/win32/WinTypes.h"
-
-// A code table with 8-, 16- or 32-bit unsigned keys. Keys are unique; the first row inserted under
-// a key keeps its text. It has no run-time class record of its own and no archive form.
-template <typename K>
-class CodeTable : public CObject {
-    static_assert(std::is_same_v<K, BYTE> || std::is_same_v<K, WORD> || std::is_same_v<K, DWORD>,
-                  "code tables have 8-, 16- or 32-bit unsigned keys");
-
-public:
-    CodeTable() = default;
-    CodeTable(const CodeTable&) = delete;
-    CodeTable& operator=(const CodeTable&) = delete;
-    ~CodeTable() override = default;
-
-    // The text stored under the key, or the "Invalid" text that all tables of this key width share.
-    // Lines point at the returned characters without copying them, so they stay put until unload.
-    virtual const std::string& Lookup(K key) const
-    {
-        auto row = m_Texts.find(key);
-        return row != m_Texts.end() ? row->second : InvalidText();
-    }
-
-    // Written only by the one fill of the table class that owns the table; read-only afterwards.
-    std::map<K, std::string> m_Texts;
-
-private:
-    static const std::string& InvalidText();
-};
-
-// The one text of each key width that stands for every code a table lacks.
-template <typename K>
-const std::string& CodeTable<K>::InvalidText()
-{
-    static const std::string invalid("Invalid");
-    return invalid;
-}
-
-// The three widths are instantiated once, inside the library, so that every caller shares one
-// "Invalid" text per width.
-extern template class CodeTable<BYTE>;
-extern template class CodeTable<WORD>;
-extern template class CodeTable<DWORD>;
 
 template <typename K>
 struct CodeRow {
@@ -58,23 +17,69 @@ struct CodeRow {
     const char* text;
 };
 
-// The process-wide table of one table class. Decoders on several threads may build their table
-// class at the same time; the rows go in exactly once and are all in before any of them reads.
+// Whether the rows' keys strictly ascend: each key once, so a lookup finds the one text of a key.
+template <typename K, std::size_t N>
+consteval bool KeysAscend(const CodeRow<K> (&rows)[N])
+{
+    for (std::size_t i = 1; i < N; ++i)
+        if (!(rows[i - 1].key < rows[i].key))
+            return false;
+    return true;
+}
+
+// The one text of every key width that stands for every code a table lacks. Lines point at it, and
+// at the rows' texts, without copying them.
+inline constexpr char InvalidCodeText[] = "Invalid";
+
+// A code table with 8-, 16- or 32-bit unsigned keys over its constexpr rows. It has no run-time class
+// record of its own and no archive form.
 template <typename K>
-class StaticCodeTable {
+class CodeTable : public CObject {
+    static_assert(std::is_same_v<K, BYTE> || std::is_same_v<K, WORD> || std::is_same_v<K, DWORD>,
+                  "code tables have 8-, 16- or 32-bit unsigned keys");
+
 public:
+    using Key = K;
+
     template <std::size_t N>
-    void FillOnce(const CodeRow<K> (&rows)[N])
+    constexpr explicit CodeTable(const CodeRow<K> (&rows)[N]) : m_Rows(rows)
     {
-        std::call_once(m_Filled, [&rows, this] {
-            for (const CodeRow<K>& row : rows)
-                m_Table.m_Texts.emplace(row.key, row.text);
-        });
+    }
+    CodeTable(const CodeTable&) = delete;
+    CodeTable& operator=(const CodeTable&) = delete;
+    ~CodeTable() override = default;
+
+    // The text of the key's row, or "Invalid" when the table has none.
+    virtual const char* Lookup(K key) const
+    {
+        auto row =
+            std::lower_bound(m_Rows.begin(), m_Rows.end(), key, [](const CodeRow<K>& r, K k) { return r.key < k; });
+        return row != m_Rows.end() && row->key == key ? row->text : InvalidCodeText;
     }
 
-    const CodeTable<K>& Table() const { return m_Table; }
+    std::size_t Size() const { return m_Rows.size(); }
+    std::span<const CodeRow<K>> Rows() const { return m_Rows; }
 
 private:
-    CodeTable<K> m_Table;
-    std::once_flag m_Filled;
+    std::span<const CodeRow<K>> m_Rows;
 };
+
+// Declares a table class: no members, a static table, and its Lookup. The rows live in the .cpp.
+#define CODE_TABLE_CLASS(Class, KeyType)                                       \
+    class Class {                                                              \
+    public:                                                                    \
+        using Key = KeyType;                                                   \
+        virtual ~Class() = default;                                            \
+        static const CodeTable<KeyType>& Table();                              \
+        static const char* Lookup(KeyType key) { return Table().Lookup(key); } \
+    }
+
+// Defines a table class's table over its rows, checking at compile time that the keys ascend. The
+// table is constant-initialised, so it is there before any code of the library runs.
+#define CODE_TABLE_ROWS(Class, rows)                                      \
+    static_assert(KeysAscend(rows), #rows ": keys must strictly ascend"); \
+    static constinit const CodeTable<Class::Key> Class##Table_(rows);     \
+    const CodeTable<Class::Key>& Class::Table()                           \
+    {                                                                     \
+        return Class##Table_;                                             \
+    }

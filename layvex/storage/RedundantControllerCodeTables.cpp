@@ -11,12 +11,6 @@ constexpr CodeRow<BYTE> VarrowRaidLevelNamesRows[] = {
     {0x07, "Just a bunch of drives"},
 };
 
-StaticCodeTable<BYTE>& VarrowRaidLevelNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<BYTE> VarrowRaidStateNamesRows[] = {
     {0x00, "Unused"},
     {0x01, "Non-Degraded"},
@@ -24,12 +18,6 @@ constexpr CodeRow<BYTE> VarrowRaidStateNamesRows[] = {
     {0x03, "Offline"},
     {0x04, "Creating"},
 };
-
-StaticCodeTable<BYTE>& VarrowRaidStateNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
 
 constexpr CodeRow<BYTE> RctrOpcodeNamesRows[] = {
     {0x02, "Query"},
@@ -65,12 +53,6 @@ constexpr CodeRow<BYTE> RctrOpcodeNamesRows[] = {
     {0x81, "Nak"},
 };
 
-StaticCodeTable<BYTE>& RctrOpcodeNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<BYTE> BindFailReasonNamesRows[] = {
     {0x00, "Time out"},
     {0x01, "Cache Mismatch"},
@@ -86,12 +68,6 @@ constexpr CodeRow<BYTE> BindFailReasonNamesRows[] = {
     {0x0B, "Cache not mirrored"},
 };
 
-StaticCodeTable<BYTE>& BindFailReasonNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<BYTE> SwitchOverReasonNamesRows[] = {
     {0x00, "Incorrect heartbeat"},
     {0x01, "System Restart Command Received"},
@@ -102,12 +78,6 @@ constexpr CodeRow<BYTE> SwitchOverReasonNamesRows[] = {
     {0xFF, "UnknownReason"},
 };
 
-StaticCodeTable<BYTE>& SwitchOverReasonNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<BYTE> ControllerFailureNamesRows[] = {
     {0x00, "Bug Check"},
     {0x01, " IO Hang"},
@@ -115,12 +85,6 @@ constexpr CodeRow<BYTE> ControllerFailureNamesRows[] = {
     {0x03, "Other Controller Failed to Bind After Power Loss"},
     {0x04, "Power Was Lost After Other Controller Failed"},
 };
-
-StaticCodeTable<BYTE>& ControllerFailureNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
 
 constexpr CodeRow<BYTE> ControllerModeNamesRows[] = {
     {0x01, "Passive"},
@@ -130,12 +94,6 @@ constexpr CodeRow<BYTE> ControllerModeNamesRows[] = {
     {0x20, "This controller is at SCSI ID 7."},
     {0xFF, "Host LUN is not mapped to any redundancy group"},
 };
-
-StaticCodeTable<BYTE>& ControllerModeNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
 
 constexpr CodeRow<BYTE> ModuleSlotStateNamesRows[] = {
     {0x00, "Slot available"},
@@ -156,12 +114,6 @@ constexpr CodeRow<BYTE> ModuleSlotStateNamesRows[] = {
     {0x0F, "Fast 20"},
 };
 
-StaticCodeTable<BYTE>& ModuleSlotStateNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<BYTE> HostTransferModeNamesRows[] = {
     {0x00, "Tag Queuing Off"},
     {0x01, "Tag Queuing On"},
@@ -169,23 +121,11 @@ constexpr CodeRow<BYTE> HostTransferModeNamesRows[] = {
     {0x03, "Synchronous mode of communication"},
 };
 
-StaticCodeTable<BYTE>& HostTransferModeNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<BYTE> BusWidthNamesRows[] = {
     {0x00, "8bit Narrow"},
     {0x01, "16bit Wide"},
     {0x02, "32bit Fast"},
 };
-
-StaticCodeTable<BYTE>& BusWidthNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
 
 constexpr CodeRow<BYTE> RaidsetStateNamesRows[] = {
     {0x00, "Empty"},
@@ -199,23 +139,11 @@ constexpr CodeRow<BYTE> RaidsetStateNamesRows[] = {
     {0x10, "Formatting"},
 };
 
-StaticCodeTable<BYTE>& RaidsetStateNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<BYTE> TimerExpiryNamesRows[] = {
     {0x00, "Transmit Timer Expired"},
     {0x01, "Response Timer Expired"},
     {0x02, "Configuation Read Register Timer Expired"},
 };
-
-StaticCodeTable<BYTE>& TimerExpiryNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
 
 constexpr CodeRow<BYTE> RaidsetChangeNamesRows[] = {
     {0x00, "A new RAID set has been created"},
@@ -225,46 +153,22 @@ constexpr CodeRow<BYTE> RaidsetChangeNamesRows[] = {
     {0x04, "A spare has been added to this RAID set"},
 };
 
-StaticCodeTable<BYTE>& RaidsetChangeNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<BYTE> RctrStatusNamesRows[] = {
     {0x00, "Success"},
     {0x01, "Timeout"},
     {0x02, "Parity Error"},
 };
 
-StaticCodeTable<BYTE>& RctrStatusNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<BYTE> LockActionNamesRows[] = {
     {0x00, "Unlock"},
     {0x01, "Lock"},
 };
-
-StaticCodeTable<BYTE>& LockActionNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
 
 constexpr CodeRow<BYTE> RctrCommandNamesRows[] = {
     {0x00, "Begin"},
     {0x01, "Check Status"},
     {0x02, "Halt"},
 };
-
-StaticCodeTable<BYTE>& RctrCommandNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
 
 constexpr CodeRow<BYTE> ControllerStateNamesRows[] = {
     {0x80, "Normal"},
@@ -275,24 +179,12 @@ constexpr CodeRow<BYTE> ControllerStateNamesRows[] = {
     {0x85, "Activating"},
 };
 
-StaticCodeTable<BYTE>& ControllerStateNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<BYTE> DriveRequestNamesRows[] = {
     {0x01, "LED Message"},
     {0x02, "Serial Number"},
     {0x03, "Drive Failed Message"},
     {0x04, "Update Failed Drive Status"},
 };
-
-StaticCodeTable<BYTE>& DriveRequestNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
 
 constexpr CodeRow<BYTE> BindStateNamesRows[] = {
     {0x00, "Unbound"},
@@ -306,22 +198,10 @@ constexpr CodeRow<BYTE> BindStateNamesRows[] = {
     {0x08, "Swithcver Completed Successfully"},
 };
 
-StaticCodeTable<BYTE>& BindStateNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<BYTE> PeaErrorNamesRows[] = {
     {0x00, "ParityError"},
     {0x01, "InvalidStructureAddress"},
 };
-
-StaticCodeTable<BYTE>& PeaErrorNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
 
 constexpr CodeRow<BYTE> ForcedErrorActionNamesRows[] = {
     {0x00, "= Offline all redundancy groups"},
@@ -336,12 +216,6 @@ constexpr CodeRow<BYTE> ForcedErrorActionNamesRows[] = {
     {0x09, "Abort Command"},
 };
 
-StaticCodeTable<BYTE>& ForcedErrorActionNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 constexpr CodeRow<BYTE> DriveValidationNamesRows[] = {
     {0x00, "Success"},
     {0x01, "Failure Drive Changed"},
@@ -349,274 +223,27 @@ constexpr CodeRow<BYTE> DriveValidationNamesRows[] = {
     {0x03, "Failure Drive Not Validatable"},
 };
 
-StaticCodeTable<BYTE>& DriveValidationNamesStore()
-{
-    static StaticCodeTable<BYTE> store;
-    return store;
-}
-
 }  // namespace
 
-CVarrowRaidLevelNames::CVarrowRaidLevelNames()
-{
-    VarrowRaidLevelNamesStore().FillOnce(VarrowRaidLevelNamesRows);
-}
-
-CVarrowRaidLevelNames::~CVarrowRaidLevelNames() = default;
-
-const CodeTable<BYTE>& CVarrowRaidLevelNames::Table()
-{
-    return VarrowRaidLevelNamesStore().Table();
-}
-
-CVarrowRaidStateNames::CVarrowRaidStateNames()
-{
-    VarrowRaidStateNamesStore().FillOnce(VarrowRaidStateNamesRows);
-}
-
-CVarrowRaidStateNames::~CVarrowRaidStateNames() = default;
-
-const CodeTable<BYTE>& CVarrowRaidStateNames::Table()
-{
-    return VarrowRaidStateNamesStore().Table();
-}
-
-CRctrOpcodeNames::CRctrOpcodeNames()
-{
-    RctrOpcodeNamesStore().FillOnce(RctrOpcodeNamesRows);
-}
-
-CRctrOpcodeNames::~CRctrOpcodeNames() = default;
-
-const CodeTable<BYTE>& CRctrOpcodeNames::Table()
-{
-    return RctrOpcodeNamesStore().Table();
-}
-
-CBindFailReasonNames::CBindFailReasonNames()
-{
-    BindFailReasonNamesStore().FillOnce(BindFailReasonNamesRows);
-}
-
-CBindFailReasonNames::~CBindFailReasonNames() = default;
-
-const CodeTable<BYTE>& CBindFailReasonNames::Table()
-{
-    return BindFailReasonNamesStore().Table();
-}
-
-CSwitchOverReasonNames::CSwitchOverReasonNames()
-{
-    SwitchOverReasonNamesStore().FillOnce(SwitchOverReasonNamesRows);
-}
-
-CSwitchOverReasonNames::~CSwitchOverReasonNames() = default;
-
-const CodeTable<BYTE>& CSwitchOverReasonNames::Table()
-{
-    return SwitchOverReasonNamesStore().Table();
-}
-
-CControllerFailureNames::CControllerFailureNames()
-{
-    ControllerFailureNamesStore().FillOnce(ControllerFailureNamesRows);
-}
-
-CControllerFailureNames::~CControllerFailureNames() = default;
-
-const CodeTable<BYTE>& CControllerFailureNames::Table()
-{
-    return ControllerFailureNamesStore().Table();
-}
-
-CControllerModeNames::CControllerModeNames()
-{
-    ControllerModeNamesStore().FillOnce(ControllerModeNamesRows);
-}
-
-CControllerModeNames::~CControllerModeNames() = default;
-
-const CodeTable<BYTE>& CControllerModeNames::Table()
-{
-    return ControllerModeNamesStore().Table();
-}
-
-CModuleSlotStateNames::CModuleSlotStateNames()
-{
-    ModuleSlotStateNamesStore().FillOnce(ModuleSlotStateNamesRows);
-}
-
-CModuleSlotStateNames::~CModuleSlotStateNames() = default;
-
-const CodeTable<BYTE>& CModuleSlotStateNames::Table()
-{
-    return ModuleSlotStateNamesStore().Table();
-}
-
-CHostTransferModeNames::CHostTransferModeNames()
-{
-    HostTransferModeNamesStore().FillOnce(HostTransferModeNamesRows);
-}
-
-CHostTransferModeNames::~CHostTransferModeNames() = default;
-
-const CodeTable<BYTE>& CHostTransferModeNames::Table()
-{
-    return HostTransferModeNamesStore().Table();
-}
-
-CBusWidthNames::CBusWidthNames()
-{
-    BusWidthNamesStore().FillOnce(BusWidthNamesRows);
-}
-
-CBusWidthNames::~CBusWidthNames() = default;
-
-const CodeTable<BYTE>& CBusWidthNames::Table()
-{
-    return BusWidthNamesStore().Table();
-}
-
-CRaidsetStateNames::CRaidsetStateNames()
-{
-    RaidsetStateNamesStore().FillOnce(RaidsetStateNamesRows);
-}
-
-CRaidsetStateNames::~CRaidsetStateNames() = default;
-
-const CodeTable<BYTE>& CRaidsetStateNames::Table()
-{
-    return RaidsetStateNamesStore().Table();
-}
-
-CTimerExpiryNames::CTimerExpiryNames()
-{
-    TimerExpiryNamesStore().FillOnce(TimerExpiryNamesRows);
-}
-
-CTimerExpiryNames::~CTimerExpiryNames() = default;
-
-const CodeTable<BYTE>& CTimerExpiryNames::Table()
-{
-    return TimerExpiryNamesStore().Table();
-}
-
-CRaidsetChangeNames::CRaidsetChangeNames()
-{
-    RaidsetChangeNamesStore().FillOnce(RaidsetChangeNamesRows);
-}
-
-CRaidsetChangeNames::~CRaidsetChangeNames() = default;
-
-const CodeTable<BYTE>& CRaidsetChangeNames::Table()
-{
-    return RaidsetChangeNamesStore().Table();
-}
-
-CRctrStatusNames::CRctrStatusNames()
-{
-    RctrStatusNamesStore().FillOnce(RctrStatusNamesRows);
-}
-
-CRctrStatusNames::~CRctrStatusNames() = default;
-
-const CodeTable<BYTE>& CRctrStatusNames::Table()
-{
-    return RctrStatusNamesStore().Table();
-}
-
-CLockActionNames::CLockActionNames()
-{
-    LockActionNamesStore().FillOnce(LockActionNamesRows);
-}
-
-CLockActionNames::~CLockActionNames() = default;
-
-const CodeTable<BYTE>& CLockActionNames::Table()
-{
-    return LockActionNamesStore().Table();
-}
-
-CRctrCommandNames::CRctrCommandNames()
-{
-    RctrCommandNamesStore().FillOnce(RctrCommandNamesRows);
-}
-
-CRctrCommandNames::~CRctrCommandNames() = default;
-
-const CodeTable<BYTE>& CRctrCommandNames::Table()
-{
-    return RctrCommandNamesStore().Table();
-}
-
-CControllerStateNames::CControllerStateNames()
-{
-    ControllerStateNamesStore().FillOnce(ControllerStateNamesRows);
-}
-
-CControllerStateNames::~CControllerStateNames() = default;
-
-const CodeTable<BYTE>& CControllerStateNames::Table()
-{
-    return ControllerStateNamesStore().Table();
-}
-
-CDriveRequestNames::CDriveRequestNames()
-{
-    DriveRequestNamesStore().FillOnce(DriveRequestNamesRows);
-}
-
-CDriveRequestNames::~CDriveRequestNames() = default;
-
-const CodeTable<BYTE>& CDriveRequestNames::Table()
-{
-    return DriveRequestNamesStore().Table();
-}
-
-CBindStateNames::CBindStateNames()
-{
-    BindStateNamesStore().FillOnce(BindStateNamesRows);
-}
-
-CBindStateNames::~CBindStateNames() = default;
-
-const CodeTable<BYTE>& CBindStateNames::Table()
-{
-    return BindStateNamesStore().Table();
-}
-
-CPeaErrorNames::CPeaErrorNames()
-{
-    PeaErrorNamesStore().FillOnce(PeaErrorNamesRows);
-}
-
-CPeaErrorNames::~CPeaErrorNames() = default;
-
-const CodeTable<BYTE>& CPeaErrorNames::Table()
-{
-    return PeaErrorNamesStore().Table();
-}
-
-CForcedErrorActionNames::CForcedErrorActionNames()
-{
-    ForcedErrorActionNamesStore().FillOnce(ForcedErrorActionNamesRows);
-}
-
-CForcedErrorActionNames::~CForcedErrorActionNames() = default;
-
-const CodeTable<BYTE>& CForcedErrorActionNames::Table()
-{
-    return ForcedErrorActionNamesStore().Table();
-}
-
-CDriveValidationNames::CDriveValidationNames()
-{
-    DriveValidationNamesStore().FillOnce(DriveValidationNamesRows);
-}
-
-CDriveValidationNames::~CDriveValidationNames() = default;
-
-const CodeTable<BYTE>& CDriveValidationNames::Table()
-{
-    return DriveValidationNamesStore().Table();
-}
+CODE_TABLE_ROWS(CVarrowRaidLevelNames, VarrowRaidLevelNamesRows)
+CODE_TABLE_ROWS(CVarrowRaidStateNames, VarrowRaidStateNamesRows)
+CODE_TABLE_ROWS(CRctrOpcodeNames, RctrOpcodeNamesRows)
+CODE_TABLE_ROWS(CBindFailReasonNames, BindFailReasonNamesRows)
+CODE_TABLE_ROWS(CSwitchOverReasonNames, SwitchOverReasonNamesRows)
+CODE_TABLE_ROWS(CControllerFailureNames, ControllerFailureNamesRows)
+CODE_TABLE_ROWS(CControllerModeNames, ControllerModeNamesRows)
+CODE_TABLE_ROWS(CModuleSlotStateNames, ModuleSlotStateNamesRows)
+CODE_TABLE_ROWS(CHostTransferModeNames, HostTransferModeNamesRows)
+CODE_TABLE_ROWS(CBusWidthNames, BusWidthNamesRows)
+CODE_TABLE_ROWS(CRaidsetStateNames, RaidsetStateNamesRows)
+CODE_TABLE_ROWS(CTimerExpiryNames, TimerExpiryNamesRows)
+CODE_TABLE_ROWS(CRaidsetChangeNames, RaidsetChangeNamesRows)
+CODE_TABLE_ROWS(CRctrStatusNames, RctrStatusNamesRows)
+CODE_TABLE_ROWS(CLockActionNames, LockActionNamesRows)
+CODE_TABLE_ROWS(CRctrCommandNames, RctrCommandNamesRows)
+CODE_TABLE_ROWS(CControllerStateNames, ControllerStateNamesRows)
+CODE_TABLE_ROWS(CDriveRequestNames, DriveRequestNamesRows)
+CODE_TABLE_ROWS(CBindStateNames, BindStateNamesRows)
+CODE_TABLE_ROWS(CPeaErrorNames, PeaErrorNamesRows)
+CODE_TABLE_ROWS(CForcedErrorActionNames, ForcedErrorActionNamesRows)
+CODE_TABLE_ROWS(CDriveValidationNames, DriveValidationNamesRows)

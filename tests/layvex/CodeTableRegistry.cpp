@@ -11,22 +11,16 @@
 
 namespace {
 
-template <typename K>
-K KeyOf(const CodeTable<K>&);
-
 template <typename Names>
 std::string LookupIn(DWORD key)
 {
-    using Key = decltype(KeyOf(Names::Table()));
-    Names names;
-    return names.Lookup(static_cast<Key>(key));
+    return Names::Lookup(static_cast<typename Names::Key>(key));
 }
 
 template <typename Names>
 std::size_t CountRows()
 {
-    Names names;
-    return Names::Table().m_Texts.size();
+    return Names::Table().Size();
 }
 
 }  // namespace

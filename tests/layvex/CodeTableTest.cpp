@@ -1,7 +1,6 @@
 // How code tables fill, fall back and share their texts.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <latch>
 #include <string>
 #include <thread>
@@ -16,58 +15,41 @@
 
 namespace {
 
-TEST(CodeTable, AbsentKeysOfOneWidthShareOneInvalidText)
+TEST(CodeTable, AbsentKeysOfEveryWidthShareOneInvalidText)
 {
-    const std::string& phase = CScsiPhaseNames().Lookup(0x05);
-    EXPECT_EQ(phase, "Invalid");
-    EXPECT_EQ(&phase, &CVarrowRaidLevelNames().Lookup(2));
-    EXPECT_EQ(&phase, &SrbStatusTexts().Lookup(0x0C));
-
-    const std::string& sense = AscAscqTexts().Lookup(0x7E01);
-    EXPECT_EQ(sense, "Invalid");
-    EXPECT_EQ(&sense, &ControllerSenseTexts().Lookup(0x2900));
-
-    const std::string& driver = PortTimeoutTexts().Lookup(0x103);
-    EXPECT_EQ(driver, "Invalid");
-    EXPECT_EQ(&driver, &IoErrorCodeNames().Lookup(0xFFFFFFFF));
+    const char* phase = CScsiPhaseNames::Lookup(0x05);
+    EXPECT_STREQ(phase, "Invalid");
+    EXPECT_EQ(phase, CVarrowRaidLevelNames::Lookup(2));
+    EXPECT_EQ(phase, SrbStatusTexts::Lookup(0x0C));
+    EXPECT_EQ(phase, AscAscqTexts::Lookup(0x7E01));
+    EXPECT_EQ(phase, ControllerSenseTexts::Lookup(0x2900));
+    EXPECT_EQ(phase, PortTimeoutTexts::Lookup(0x103));
+    EXPECT_EQ(phase, IoErrorCodeNames::Lookup(0xFFFFFFFF));
 }
 
 TEST(CodeTable, TextsStayWhereTheyAreAcrossLookups)
 {
-    const std::string& first = CScsiCommandNames().Lookup(0x2B);
-    const std::string& again = CScsiCommandNames().Lookup(0x2B);
-    EXPECT_EQ(&first, &again);
-    EXPECT_EQ(first, "Seek");
+    const char* first = CScsiCommandNames::Lookup(0x2B);
+    EXPECT_EQ(first, CScsiCommandNames::Lookup(0x2B));
+    EXPECT_STREQ(first, "Seek");
 }
 
-TEST(CodeTable, FirstRowUnderAKeyWinsAndTheFillRunsOnce)
+TEST(CodeTable, EveryKeyOfTheRowsIsFoundAndTheHighestKeyIsAnOrdinaryOne)
 {
-    static const CodeRow<DWORD> rows[] = {{0xFFFFFFFF, "last key"}, {7, "first"}, {7, "second"}};
-    static const CodeRow<DWORD> later[] = {{8, "never"}};
-    StaticCodeTable<DWORD> table;
-    table.FillOnce(rows);
-    table.FillOnce(later);
+    static constexpr CodeRow<DWORD> rows[] = {{0, "zero"}, {7, "seven"}, {0xFFFFFFFF, "last key"}};
+    static_assert(KeysAscend(rows));
+    static constexpr CodeRow<BYTE> unsorted[] = {{2, "b"}, {1, "a"}};
+    static_assert(!KeysAscend(unsorted));
+    static constexpr CodeRow<BYTE> repeated[] = {{1, "a"}, {1, "again"}};
+    static_assert(!KeysAscend(repeated));
 
-    EXPECT_EQ(table.Table().m_Texts.size(), 2u);
-    EXPECT_EQ(table.Table().Lookup(7), "first");
-    EXPECT_EQ(table.Table().Lookup(0xFFFFFFFF), "last key");
-    EXPECT_EQ(table.Table().Lookup(8), "Invalid");
-}
-
-TEST(CodeTable, LookupBeforeTheTableClassIsBuiltFindsNothing)
-{
-    // A fresh process, so that no other test has filled the table yet.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            const CodeTable<BYTE>& table = CSpareKindNames::Table();
-            bool unfilled = table.m_Texts.empty() && table.Lookup(12) == "Invalid";
-            CSpareKindNames names;
-            bool filled = names.Lookup(12) == "Hot Spare";
-            std::exit(unfilled && filled ? 0 : 1);
-        },
-        testing::ExitedWithCode(0),
-        "");
+    const CodeTable<DWORD> table(rows);
+    EXPECT_EQ(table.Size(), 3u);
+    EXPECT_STREQ(table.Lookup(0), "zero");
+    EXPECT_STREQ(table.Lookup(7), "seven");
+    EXPECT_STREQ(table.Lookup(0xFFFFFFFF), "last key");
+    EXPECT_STREQ(table.Lookup(8), "Invalid");
+    EXPECT_STREQ(static_cast<const CodeTable<DWORD>&>(table).Lookup(0xFFFFFFFE), "Invalid");
 }
 
 std::vector<std::string> LookEverywhere()
@@ -81,7 +63,7 @@ std::vector<std::string> LookEverywhere()
     return seen;
 }
 
-TEST(CodeTable, TwoThreadsFillingAtOnceSeeTheSameTables)
+TEST(CodeTable, TwoThreadsLookingUpAtOnceSeeTheSameTables)
 {
     std::latch start(2);
     std::vector<std::string> first, second;

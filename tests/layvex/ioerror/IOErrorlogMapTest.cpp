@@ -49,7 +49,7 @@ const std::string AddressLines =
 
 std::string SrbValues()
 {
-    return Q(ScsiStatusTexts().Lookup(0x02)) + " " + Q(SrbStatusTexts().Lookup(0x04));
+    return Q(ScsiStatusTexts::Lookup(0x02)) + " " + Q(SrbStatusTexts::Lookup(0x04));
 }
 
 struct DumpCase {
@@ -77,9 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
     PacketTranslation,
     ::testing::Values(DumpCase{"16-byte port driver dump",
                                {0xC004000B, 0x101, 16},
-                               PacketLines("x0010", "IO_ERR_CONTROLLER_ERROR", ClassDriverErrorTexts().Lookup(0x101)) +
+                               PacketLines("x0010", "IO_ERR_CONTROLLER_ERROR", ClassDriverErrorTexts::Lookup(0x101)) +
                                    "# \" Scsi and mini port driver\"\n" + AddressLines +
-                                   "\"Error code\" = " + Q(ScsiPortErrorTexts().Lookup(1)) + " ;last\n"},
+                                   "\"Error code\" = " + Q(ScsiPortErrorTexts::Lookup(1)) + " ;last\n"},
                       DumpCase{"20-byte time-out dump",
                                {0xC004000F, 0x101, 20},
                                PacketLines("x0014", "IO_ERR_NOT_READY ", "Byte0-1:0101 Byte2-3:0000") +
@@ -87,10 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    "\n\"Timeout Value\" = \"x0000000a\" ;last\n"},
                       DumpCase{"24-byte class driver dump",
                                {0xC004000B, 0x101, 24},
-                               PacketLines("x0018", "IO_ERR_CONTROLLER_ERROR", ClassDriverErrorTexts().Lookup(0x101)) +
+                               PacketLines("x0018", "IO_ERR_CONTROLLER_ERROR", ClassDriverErrorTexts::Lookup(0x101)) +
                                    "# \"Scsi class driver\"\n" + AddressLines + "\"SRB\" = " + SrbValues() +
                                    "\n\"SenseKey\" = \"Power on, Bus Reset, or Bus Device Reset occurred \" " +
-                                   Q(SenseKeyTexts().Lookup(6)) + " ;last\n"},
+                                   Q(SenseKeyTexts::Lookup(6)) + " ;last\n"},
                       DumpCase{"a dump of no known layout shows as hex",
                                {0xC0040003, 0x00020001, 8},
                                PacketLines("x0008", "IO_ERR_CONFIGURATION_ERROR", "Byte0-1:0001 Byte2-3:0002") +
@@ -203,9 +203,9 @@ TEST(IOErrorlogMap, UniqueErrorValueBySourceAndErrorCode)
         {nullptr, 0xC0040007, 0x00010100, "Medium Error (unreadable block of data). See ASC/ASCQ"},
         {nullptr, 0xC0040007, 0x00000101, "unknown error:0101"},
         {nullptr, 0xC0040004, 0x00000105, "Could not create device object"},
-        {nullptr, 0xC0040009, 0x00000102, PortTimeoutTexts().Lookup(0x102)},
+        {nullptr, 0xC0040009, 0x00000102, PortTimeoutTexts::Lookup(0x102)},
         {nullptr, 0xC0040009, 0x00000103, "Invalid"},
-        {nullptr, 0xC004000B, 0x00000103, ClassDriverErrorTexts().Lookup(0x103)},
+        {nullptr, 0xC004000B, 0x00000103, ClassDriverErrorTexts::Lookup(0x103)},
         {"Disk", 0xC0040006, 0x00000102, "Recovered Error occurred. See ASC/ASCQ"},
         {"ql10wnt", 0xC0040006, 0x00000102, "Recovered Error occurred. See ASC/ASCQ"},
         {"Ql10wnt", 0xC0040006, 0x00000003, "Transport\tUnspecified transports errors were encountered "},
@@ -215,9 +215,9 @@ TEST(IOErrorlogMap, UniqueErrorValueBySourceAndErrorCode)
          "Tag Rejected by target A SCSI target (05) returned the queue full "
          "message in response to a tag command. The SCSI specific data in the "
          "queue tag."},
-        {"aic78xx", 0xC0040009, 0x00000102, PortTimeoutTexts().Lookup(0x102)},
+        {"aic78xx", 0xC0040009, 0x00000102, PortTimeoutTexts::Lookup(0x102)},
         {"Ptlfcalm", 0xC004000B, 0x00000409, "A Laser Fault was detected"},
-        {"ptlfcalm", 0xC004000B, 0xCCCC0002, PtlfcalmErrorTexts().Lookup(0xCCCC0002)},
+        {"ptlfcalm", 0xC004000B, 0xCCCC0002, PtlfcalmErrorTexts::Lookup(0xCCCC0002)},
         {"ptl32fs2", 0xC004000B, 0x0000000B, "Request Timeout"},
         {"Ptl32fs2", 0xC004000B, 0x00000099, "Invalid"},
     };

@@ -47,7 +47,7 @@ TEST_P(PacketInRecord, SourceChoosesTheDriversOwnTexts)
          190,
          190,
          4,
-         "\"Error code\" = " + QuoteText(ScsiPortErrorTexts().Lookup(1).c_str()) + " ;last\n"},
+         "\"Error code\" = " + QuoteText(ScsiPortErrorTexts::Lookup(1)) + " ;last\n"},
     };
     for (const SourceCase& c : cases) {
         evtfixture::RecordSpec blueprint;

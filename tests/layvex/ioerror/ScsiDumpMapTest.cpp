@@ -42,9 +42,9 @@ TEST(ScsiPortDrvMap, ErrorCodeIsNamedOnlyForTheDriverThatLogsNames)
 {
     EXPECT_EQ(PortErrorLine("Ptl32fs2", 1), "\"Error code\" = \"SP_BUS_PARITY_ERROR\" ;last\n");
     EXPECT_EQ(PortErrorLine("ptl32fs2", 7), "\"Error code\" = \"SP_REQUEST_TIMEOUT \" ;last\n");
-    EXPECT_EQ(PortErrorLine("PTL32FS2", 1), "\"Error code\" = " + Q(ScsiPortErrorTexts().Lookup(1)) + " ;last\n");
+    EXPECT_EQ(PortErrorLine("PTL32FS2", 1), "\"Error code\" = " + Q(ScsiPortErrorTexts::Lookup(1)) + " ;last\n");
     EXPECT_EQ(PortErrorLine("Disk", 4), "\"Error code\" = \"A connection to a LUN timed out\" ;last\n");
-    EXPECT_EQ(PortErrorLine(nullptr, 1), "\"Error code\" = " + Q(ScsiPortErrorTexts().Lookup(1)) + " ;last\n");
+    EXPECT_EQ(PortErrorLine(nullptr, 1), "\"Error code\" = " + Q(ScsiPortErrorTexts::Lookup(1)) + " ;last\n");
     EXPECT_EQ(PortErrorLine("Ptl32fs2", 11), "\"Error code\" = \"Invalid\" ;last\n");
 }
 
@@ -59,7 +59,7 @@ TEST(ScsiPortDrvMap, AddressUsesTheLowByteOfEachId)
               "\"TargetId\" = \"x00000105\"\n"
               "\"Logical Unit Number\" = \"x00000007\"\n"
               "\"Error code\" = " +
-                  Q(ScsiPortErrorTexts().Lookup(1)) + " ;last\n");
+                  Q(ScsiPortErrorTexts::Lookup(1)) + " ;last\n");
 }
 
 TEST(ScsiClassDrvMap, BitToHexShowsStatusAndSenseBitsButNotTheUnusedWord)
@@ -108,7 +108,7 @@ TEST(ScsiClassDrvMap, SenseDataTextsAndTags)
         CSCSIClassDrvMap map(dump.data(), static_cast<DWORD>(dump.size()));
         DataField* sense = map.GetField(static_cast<WORD>(6));
         OwnedLines line(map.Translate(sense));
-        EXPECT_EQ(line.Text(), "\"SenseKey\" = " + Q(c.asc) + " " + Q(SenseKeyTexts().Lookup(c.key)) + " ;last\n");
+        EXPECT_EQ(line.Text(), "\"SenseKey\" = " + Q(c.asc) + " " + Q(SenseKeyTexts::Lookup(c.key)) + " ;last\n");
 
         Xlate* tag = new Xlate;
         tag->name = "SenseKey";
@@ -138,10 +138,10 @@ TEST(ScsiDumpDecoders, SrbStatusNeedsItsOwnByteRows)
         CSCSIPortDrvEvt15Map map(dump.data(), static_cast<DWORD>(dump.size()));
         OwnedLines line(map.Translate(map.GetField(static_cast<WORD>(4))));
         EXPECT_EQ(line.Text(),
-                  "\"SRB \" = " + Q(ScsiStatusTexts().Lookup(c.scsi)) + " " + Q(SrbStatusTexts().Lookup(c.status)) +
+                  "\"SRB \" = " + Q(ScsiStatusTexts::Lookup(c.scsi)) + " " + Q(SrbStatusTexts::Lookup(c.status)) +
                       " ;last\n");
     }
-    EXPECT_EQ(SrbStatusTexts().Lookup(0x44), "Invalid") << "queue frozen besides a status finds no row";
+    EXPECT_STREQ(SrbStatusTexts::Lookup(0x44), "Invalid") << "queue frozen besides a status finds no row";
 }
 
 TEST(ScsiDumpDecoders, FieldsOutsideTheRecordGetNoValue)

@@ -1,0 +1,12 @@
+#include "layvex/framework/FieldTable.h"
+
+bool AddFields(Layvex& map, std::span<const FieldRow> rows)
+{
+    bool ok = true;
+    for (const FieldRow& row : rows) {
+        ok &= map.AddField(row.id, row.name, row.type, row.bytes, row.align, nullptr);
+        if (row.shown != Shown::no)
+            map.xlat(row.id, DecodeTypeOf(row.shown), row.decoder, nullptr);
+    }
+    return ok;
+}

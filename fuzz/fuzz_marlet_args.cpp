@@ -1,8 +1,10 @@
 // Marlet's command lines: the input is split at NUL bytes into an argument vector, as the program gets
-// its own arguments, and at blanks into words, as it reads a prompt or batch line; each vector is parsed
-// into switches, ranges, source lists and time values, its file arguments walked and its criteria
-// applied to records. The whole input is also read as a time value. Commands that name a results or
-// batch file (/f, /b) are skipped: they would create and read files wherever the input says.
+// its own arguments, and at blanks into words, as it reads a prompt line; it is also read as a batch file,
+// line by line, NUL bytes and overlong lines included. Each vector is parsed into switches, ranges,
+// source lists and time values, its file arguments walked and its criteria applied to records. The whole
+// input is also read as a time value. Commands that name a results or batch file (/f, /b) are skipped:
+// they would create and read files wherever the input says.
+#include "apps/cli/BatchStream.h"
 #include "apps/cli/CmdLine.h"
 #include "apps/cli/CommandReader.h"
 #include "apps/cli/ResultsStream.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -62,6 +65,31 @@ void Parse(int argc, char** argv)
             command.MatchesCriteria(record.data(), entry);
 }
 
+// The batch reader's messages (the end of the file, refused lines) would fill the fuzzer's log, so they
+// go nowhere while a line is read: glibc lets stderr be set like any variable, and sanitizer reports
+// write to descriptor 2 itself.
+marlet::ReadResult ReadBatchLine(marlet::CommandWords& words)
+{
+    static std::FILE* const nowhere = std::fopen("/dev/null", "w");
+    std::FILE* const diagnostics = stderr;
+    stderr = nowhere;
+    const marlet::ReadResult read = marlet::ReadCommandLine(words, true);
+    stderr = diagnostics;
+    return read;
+}
+
+void ParseAsBatchFile(std::string text)
+{
+    marlet::UseBatchStream(text.empty() ? nullptr : fmemopen(text.data(), text.size(), "r"), "fuzz");
+    marlet::CommandWords words;
+    std::size_t lines = 0;
+    while (ReadBatchLine(words) == marlet::ReadResult::Line) {
+        Parse(words.Count(), words.Vector());
+        FUZZ_REQUIRE(++lines <= text.size());
+    }
+    marlet::CloseBatch();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -89,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (line.Split(input))
         Parse(line.Count(), line.Vector());
 
+    ParseAsBatchFile(input);
     marlet::ParseTime(input.c_str());
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "apps/cli/CmdLine.h"
 
+#include "apps/cli/BatchStream.h"
 #include "apps/cli/EventRecord.h"
 #include "apps/cli/ResultsStream.h"
 #include "apps/cli/TimeParse.h"

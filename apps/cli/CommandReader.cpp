@@ -1,5 +1,6 @@
 #include "apps/cli/CommandReader.h"
 
+#include "apps/cli/BatchStream.h"
 #include "apps/cli/CmdLine.h"
 #include "apps/cli/ResultsStream.h"
 
@@ -13,29 +14,41 @@ namespace {
 constexpr std::size_t MaxLineCharacters = 1022;
 char g_placeholder[] = "Marlet";
 
-enum class LineRead { Text, Empty, End };
+enum class LineRead { Text, Empty, End, TooLong, NotText };
 
-// One line without its end (LF, and a CR before it). Only as much of a line is kept as tells that it
-// is too long, so that a line without an end never grows the memory.
+// One line without its end (LF, and a CR before it). Reading stops at the first sign of a line that no
+// command can be, too long or holding a NUL byte, so that an endless line (a device, a pipe, a binary file)
+// is never read to its end; the rest of that line stays unread.
 LineRead ReadLine(std::FILE* from, std::string& line)
 {
-    constexpr std::size_t Kept = MaxLineCharacters + 2;  // the longest line, its CR, and one more
     line.clear();
     if (!from)
         return LineRead::End;
-    bool readAny = false;
-    for (int c; (c = std::getc(from)) != EOF;) {
-        readAny = true;
-        if (c == '\n')
-            break;
-        if (line.size() < Kept)
-            line.push_back(static_cast<char>(c));
-    }
-    if (!readAny)
+    int c = std::getc(from);
+    if (c == EOF)
         return LineRead::End;
+    for (; c != EOF && c != '\n'; c = std::getc(from)) {
+        if (c == '\0')
+            return LineRead::NotText;
+        line.push_back(static_cast<char>(c));
+        // The longest line may still be followed by the CR of its end.
+        if (line.size() > MaxLineCharacters + (line.back() == '\r' ? 1 : 0))
+            return LineRead::TooLong;
+    }
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return line.empty() ? LineRead::Empty : LineRead::Text;
+}
+
+void DropRestOfLine(std::FILE* from)
+{
+    for (int c; (c = std::getc(from)) != EOF && c != '\n';) {
+    }
+}
+
+const char* Fault(LineRead read)
+{
+    return read == LineRead::TooLong ? "it is longer than 1022 characters" : "it holds a NUL byte";
 }
 
 void Refuse(const char* why)
@@ -89,9 +102,18 @@ ReadResult ReadCommandLine(CommandWords& words, bool batch)
             read = ReadLine(stdin, line);
             if (read == LineRead::End)
                 return ReadResult::End;
+            if (read == LineRead::TooLong || read == LineRead::NotText) {
+                DropRestOfLine(stdin);
+                Refuse((std::string("line refused: ") + Fault(read)).c_str());
+                continue;
+            }
         } else {
+            BatchInput& input = Batch();
             errno = 0;
-            while ((read = ReadLine(Batch(), line)) == LineRead::Empty) {
+            while ((read = ReadLine(input.file, line)) != LineRead::End) {
+                ++input.linesRead;
+                if (read != LineRead::Empty)
+                    break;
             }
             if (read == LineRead::End) {
                 Err("failed to read from batch file\n");
@@ -99,14 +121,19 @@ ReadResult ReadCommandLine(CommandWords& words, bool batch)
                     ErrSystem("failed to read");
                 return ReadResult::End;
             }
+            // A batch file is text: a line that is none ends it, as its end would.
+            if (read == LineRead::TooLong || read == LineRead::NotText) {
+                Err("batch file \"%s\", line %u: %s; the rest of the file is not read\n",
+                    input.name.c_str(),
+                    input.linesRead,
+                    Fault(read));
+                CloseBatch();
+                return ReadResult::End;
+            }
         }
         words.Clear();
         if (read == LineRead::Empty)
             return ReadResult::Line;
-        if (line.size() > MaxLineCharacters) {
-            Refuse("line refused: it is longer than 1022 characters");
-            continue;
-        }
         if (!words.Split(line)) {
             Refuse("line refused: it holds more than 30 words");
             continue;

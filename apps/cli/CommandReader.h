@@ -28,8 +28,9 @@ enum class ReadResult {
 };
 
 // Reads one line: from the prompt, or in batch mode the next line with text from the batch stream.
-// A line longer than the line buffer or with more words than the table is refused with the usage
-// and the next one is read.
+// A line with more words than the table is refused with the usage and the next one is read, as is a
+// prompt line longer than the line buffer or holding a NUL byte; such a batch line ends the batch file
+// with a message naming its file and line.
 ReadResult ReadCommandLine(CommandWords& words, bool batch);
 
 }  // namespace marlet

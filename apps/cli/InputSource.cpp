@@ -1,6 +1,7 @@
 #include "apps/cli/InputSource.h"
 
 #include "port/eventlog/EventLog.h"
+#include "port/eventlog/EventLogStore.h"
 #include "port/win32/ErrorText.h"
 #include "port/win32/LastError.h"
 #include "port/win32/WinError.h"
@@ -60,8 +61,15 @@ EventLogSource::~EventLogSource()
 
 HANDLE EventLogSource::Open()
 {
-    if (const char* log = LiveLogName(m_name))
+    if (const char* log = LiveLogName(m_name)) {
+        // Opening a standard log the store lacks would make it empty; at home the three always exist, so a
+        // missing one is a log that cannot be opened, and the name is then tried as a file.
+        if (!HasLocalEventLog(log)) {
+            SetLastError(ERROR_FILE_NOT_FOUND);
+            return nullptr;
+        }
         return OpenEventLogA(nullptr, log);
+    }
     if (IsBackupName(m_name))
         return OpenBackupEventLogA(nullptr, m_name);
     return nullptr;
@@ -148,8 +156,8 @@ InputSource::InputSource(const char* name, bool reverse)
             return;
         }
         m_openNote = Describe(live ? "the live log cannot be opened" : "not readable as a backup log", GetLastError());
-        if (!live)
-            m_openNote += "; read as a storage-console log or scanned for records";
+        m_openNote += live ? "; tried as a storage-console log file of that name"
+                           : "; read as a storage-console log or scanned for records";
         m_log.reset();
     }
     m_support = std::make_unique<CSupportLogReader>(name);

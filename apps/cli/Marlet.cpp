@@ -2,6 +2,7 @@
 // logs and any file holding records, for the sources of its command line, of lines typed at its prompt
 // or of the lines of a batch file.
 #include "apps/cli/AnalysisDriver.h"
+#include "apps/cli/BatchStream.h"
 #include "apps/cli/CmdLine.h"
 #include "apps/cli/CommandReader.h"
 #include "apps/cli/ProcessSource.h"

@@ -12,7 +12,6 @@ namespace marlet {
 namespace {
 
 std::FILE* g_resultsFile = nullptr;  // null: descriptor 1
-std::FILE* g_batch = nullptr;
 
 }  // namespace
 
@@ -116,30 +115,6 @@ void OpenResultsFile(const char* path)
         return;
     }
     g_resultsFile = file;
-}
-
-void CloseBatch()
-{
-    if (g_batch)
-        std::fclose(g_batch);
-    g_batch = nullptr;
-}
-
-void OpenBatchFile(const char* path)
-{
-    CloseBatch();
-    g_batch = std::fopen(path, "re");
-    if (!g_batch) {
-        const int error = errno;
-        Err(" failed to open batch input file \n");
-        errno = error;
-        ErrSystem(" file error ");
-    }
-}
-
-std::FILE* Batch()
-{
-    return g_batch;
 }
 
 }  // namespace marlet

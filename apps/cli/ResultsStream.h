@@ -1,5 +1,5 @@
-// Marlet's two process-wide streams: the results stream, on descriptor 1 at start and rebound to a
-// results file by /f, and the batch stream that /b opens. Lines end with LF on this platform.
+// Marlet's results stream, on descriptor 1 at start and rebound to a results file by /f, and its error
+// stream. Lines end with LF on this platform.
 #pragma once
 
 #include <cstdio>
@@ -21,11 +21,5 @@ void ErrSystem(const char* prefix);
 void OpenResultsFile(const char* path);
 // Closes a results file, if one is open; the stream is on descriptor 1 again.
 void CloseResults();
-
-// /b: the batch file lines are read from; a stream that cannot be opened reads no line.
-void OpenBatchFile(const char* path);
-void CloseBatch();
-// The batch stream, null while it is the placeholder from which nothing is read.
-std::FILE* Batch();
 
 }  // namespace marlet

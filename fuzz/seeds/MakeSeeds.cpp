@@ -362,6 +362,10 @@ void MarletSeeds()
                 c = '\0';
         Put(t, "arguments-" + std::to_string(i), arguments);
     }
+    // Batch files: lines with CR LF ends and empty lines, a third line too long, a NUL inside a line.
+    Put(t, "batch-0", "\r\n" + lines[0] + "\r\n\n   \n" + lines[2] + "\n/k\n" + lines[1]);
+    Put(t, "batch-1", lines[0] + "\n" + lines[1] + "\n" + std::string(1100, 'a') + "\n" + lines[3] + "\n");
+    Put(t, "batch-2", lines[0] + std::string("\n/x\0", 4) + lines[1] + "\n" + lines[2] + "\n");
 }
 
 }  // namespace

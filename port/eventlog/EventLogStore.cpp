@@ -107,3 +107,8 @@ DWORD ResolveEventLog(const char* computer, const char* logName, std::string& pa
     path = directory + "/" + name + ".evt";
     return CreateEmptyEvtFile(path);
 }
+
+bool HasLocalEventLog(const char* logName)
+{
+    return IsPlainLogName(logName) && !FindLogFile(SorvikRootDir() + "/eventlog", logName).empty();
+}

@@ -14,5 +14,8 @@ std::string LocalComputerName();
 // log when the store has none yet. RPC_S_SERVER_UNAVAILABLE for a computer the store does not know;
 // ERROR_INVALID_NAME for a computer name that is no name.
 DWORD ResolveEventLog(const char* computer, const char* logName, std::string& path);
+// Whether this computer's store holds a log of that name already; nothing is made. A reader asks it before
+// opening, since at home the standard logs always exist and opening one never makes a file.
+bool HasLocalEventLog(const char* logName);
 // Whether the computer names this one (or none), in the forms the calls accept ("\\NAME" or "NAME").
 bool IsLocalComputer(const char* computer);

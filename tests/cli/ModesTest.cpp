@@ -1,5 +1,6 @@
 // Prompt and batch modes: lines split into words, CR line ends, empty lines, /k, the end of input and
-// of the batch file, lines too long or with too many words, and the mode settings of the first line.
+// of the batch file, lines too long, with a NUL byte or with too many words, and the mode settings of
+// the first line.
 #include "tests/cli/CliFixtures.h"
 #include "tests/cli/MarletRunner.h"
 
@@ -67,11 +68,14 @@ TEST_F(ModesTest, OverlongLinesAreRefusedWithTheUsage)
     for (int i = 0; i < 31; ++i)
         words += "w ";
     const std::string tooLong = "/x " + std::string(1100, 'a') + "\n";
-    const RunResult run = Run({"/m", "/x"}, words + "\n" + tooLong + "/x /r=9 log.evt\n");
-    EXPECT_EQ(
-        run.out,
-        "Marlet NT v4.1\nSorvik>" + Usage() + "Sorvik>" + Usage() + "Sorvik>" + Counted("log.evt", 0, 3) + "Sorvik>");
-    EXPECT_EQ(run.err, "line refused: it holds more than 30 words\nline refused: it is longer than 1022 characters\n");
+    const std::string withNul = std::string("/x\0 log.evt\n", 12);
+    const RunResult run = Run({"/m", "/x"}, words + "\n" + tooLong + withNul + "/x /r=9 log.evt\n");
+    const std::string refused = "Sorvik>" + Usage();
+    EXPECT_EQ(run.out,
+              "Marlet NT v4.1\n" + refused + refused + refused + "Sorvik>" + Counted("log.evt", 0, 3) + "Sorvik>");
+    EXPECT_EQ(run.err,
+              "line refused: it holds more than 30 words\nline refused: it is longer than 1022 characters\n"
+              "line refused: it holds a NUL byte\n");
     // Thirty words fit.
     std::string thirty = "/x /r=9";
     for (int i = 0; i < 27; ++i)
@@ -90,22 +94,59 @@ TEST_F(ModesTest, BatchFileLinesThenItsEnd)
     EXPECT_EQ(run.err, "failed to read from batch file\n");
 }
 
-TEST_F(ModesTest, BatchLinesAtTheLengthLimitAndFarBeyondIt)
+TEST_F(ModesTest, BatchLinesAtTheLengthLimit)
 {
     const std::string command = "/x /r=9 log.evt";
     const std::string longest = command + std::string(1022 - command.size(), ' ');
-    // The longest line with its CR, one character more, a line of megabytes, and a last line without
-    // an end.
-    WriteText("batch.txt",
-              longest + "\r\n" + longest + " \r\n" + std::string(8u << 20, 'a') + "\n/x /r=2 log.evt\n/x /r=3 log.evt");
+    // The longest line with its CR and without, and a last line without an end.
+    WriteText("batch.txt", longest + "\r\n" + longest + "\n/x /r=2 log.evt");
     const RunResult run = Run({"/x", "/b=batch.txt"});
     EXPECT_EQ(run.out,
-              "Marlet NT v4.1\n" + Counted("log.evt", 0, 3) + Usage() + Usage() + Counted("log.evt", 1, 3) +
-                  Counted("log.evt", 1, 3));
-    EXPECT_EQ(run.err,
-              "line refused: it is longer than 1022 characters\n"
-              "line refused: it is longer than 1022 characters\n"
-              "failed to read from batch file\n");
+              "Marlet NT v4.1\n" + Counted("log.evt", 0, 3) + Counted("log.evt", 0, 3) + Counted("log.evt", 1, 3));
+    EXPECT_EQ(run.err, "failed to read from batch file\n");
+}
+
+// A batch line that cannot be a command ends the batch file at once, however much of it follows, and
+// the lines before it keep their output.
+TEST_F(ModesTest, BatchLineThatIsNoTextEndsTheBatchFile)
+{
+    const std::string longest = "/x /r=9 log.evt" + std::string(1022 - 15, ' ');
+    const std::string withNul = std::string("/x /r=3\0 log.evt\n", 17);
+    struct Case {
+        const char* file;
+        std::string text;  // written to the file unless it is a device
+        std::string out;
+        int line;
+        const char* fault;
+    } cases[] = {
+        {"/dev/zero", "", "", 1, "it holds a NUL byte"},
+        {"endless.txt", std::string(2u << 20, 'a'), "", 1, "it is longer than 1022 characters"},
+        {"third.txt",
+         "/x /r=1 log.evt\r\n/x /r=2 log.evt\n" + longest + " \r\n/x /r=3 log.evt\n",
+         Counted("log.evt", 1, 3) + Counted("log.evt", 1, 3),
+         3,
+         "it is longer than 1022 characters"},
+        {"nul.txt",
+         "\n/x /r=1 log.evt\n" + withNul + "/x /r=2 log.evt\n",
+         Counted("log.evt", 1, 3),
+         3,
+         "it holds a NUL byte"},
+    };
+    for (const Case& c : cases) {
+        std::string path = c.file;
+        if (path[0] != '/')
+            path = WriteText(c.file, c.text);
+        RunOptions options = Options();
+        options.timeoutSeconds = 5;
+        const RunResult run = RunMarlet({"/x", "/b=" + path}, options);
+        EXPECT_FALSE(run.hung) << c.file;
+        EXPECT_EQ(run.status, 0) << c.file;
+        EXPECT_EQ(run.out, "Marlet NT v4.1\n" + c.out) << c.file;
+        EXPECT_EQ(run.err,
+                  "batch file \"" + path + "\", line " + std::to_string(c.line) + ": " + c.fault +
+                      "; the rest of the file is not read\n")
+            << c.file;
+    }
 }
 
 TEST_F(ModesTest, BatchKillAndBatchSwitchingFiles)

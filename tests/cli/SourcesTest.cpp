@@ -3,6 +3,8 @@
 #include "tests/cli/CliFixtures.h"
 #include "tests/cli/MarletRunner.h"
 
+#include <filesystem>
+
 namespace clitest {
 namespace {
 
@@ -50,13 +52,37 @@ TEST_F(SourcesTest, LiveLogsByTheirNamesInAnyCase)
         EXPECT_EQ(run.out, "Marlet NT v4.1\n" + Heading(name, 0, 2)) << name;
     }
     EXPECT_EQ(Run({"/x", "/r=9", "SYSLOG"}).out, "Marlet NT v4.1\n" + Heading("SYSLOG", 0, 4));
-    // A log the store has none of yet is empty.
-    EXPECT_EQ(Run({"/x", "seclog"}).out, "Marlet NT v4.1\n" + Heading("seclog", 0, 0));
     const RunResult run = Run({"/x", "/i", "/l", "/r=2", "applog"});
     EXPECT_EQ(run.out,
               "Marlet NT v4.1\n" + Heading("applog", 1, 2) + ListingBox() +
                   "     2      2 Beta ........................... HOST1 ......      76  04-Jul-1999 09:12:30  1002 "
                   "Warn \n\n");
+}
+
+TEST_F(SourcesTest, LiveLogTheStoreLacksIsTriedAsAConsoleLogOfThatName)
+{
+    // Neither the log nor a file: an empty source, and reading it makes no log in the store.
+    RunResult run = Run({"/x", "SECLOG"});
+    EXPECT_EQ(run.out, "Marlet NT v4.1\n" + Heading("SECLOG", 0, 0));
+    EXPECT_EQ(run.err,
+              "\"SECLOG\": the live log cannot be opened (error 2: The system cannot find the file specified.); "
+              "tried as a storage-console log file of that name\n"
+              "\"SECLOG\": cannot be opened as an event log or read as a file\n");
+    EXPECT_FALSE(std::filesystem::exists(StoreRoot() + "/eventlog/Security.evt"));
+
+    // A console log saved under the live log's name in the working directory.
+    Write("SECLOG", ConsoleRecord(17));
+    run = Run({"/x", "/c", "SECLOG"});
+    EXPECT_EQ(run.out,
+              "Marlet NT v4.1\n" + Heading("SECLOG", 1, 1) +
+                  "*******************\n*  Event Listing  *\n*******************\n\n" + ListingHead +
+                  "1, 17, VSTC Array 1, ARRAYHOST, 196, 04-Jul-1999 09:15:00, 9, Info\n\n");
+
+    // Once the store holds the log, the log is read and the file is not.
+    WriteLiveLog("Security", PlainRecords(2));
+    run = Run({"/x", "/r=9", "SECLOG"});
+    EXPECT_EQ(run.out, "Marlet NT v4.1\n" + Heading("SECLOG", 0, 2));
+    EXPECT_EQ(run.err, "");
 }
 
 TEST_F(SourcesTest, RecordsLongerThanTheFirstReadBuffer)

@@ -1,13 +1,14 @@
 #include "common/RawEventScanner.h"
 
-#include "port/eventlog/EvtLayout.h"
 #include "port/win32/EventLogRecord.h"
+#include "util/Bytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -45,8 +46,12 @@ bool LengthInBounds(DWORD length)
 
 bool IsWholeRawRecord(const BYTE* record, DWORD length)
 {
-    return record && LengthInBounds(length) && LoadDword(record) == length &&
-           LoadDword(record + 4) == ELF_LOG_SIGNATURE && LoadDword(record + length - 4) == length;
+    if (!record || !LengthInBounds(length))
+        return false;
+    const bytes::Span whole(record, length);
+    return bytes::Le32(whole, offsetof(EVENTLOGRECORD, Length)) == length &&
+           bytes::Le32(whole, offsetof(EVENTLOGRECORD, Reserved)) == ELF_LOG_SIGNATURE &&
+           bytes::Le32(whole, length - sizeof(DWORD)) == length;
 }
 
 CRawEventScanner::CRawEventScanner(const char* path, bool newestFirst) : m_newestFirst(newestFirst)
@@ -126,16 +131,16 @@ void CRawEventScanner::BuildIndex()
                 continue;
             }
             const std::uint64_t start = sigAt - 4;
-            const DWORD length = LoadDword(data + sig - 4);
+            const DWORD length = bytes::Le32({data, got}, start - base).value_or(0);
             bool taken = false;
             if (LengthInBounds(length) && start + length <= m_fileSize) {
                 const std::uint64_t tailAt = start + length - 4;
                 DWORD tail = 0;
                 if (tailAt + 4 <= base + got) {
-                    tail = LoadDword(data + (tailAt - base));
+                    tail = bytes::Le32({data, got}, tailAt - base).value_or(0);
                 } else {
                     BYTE word[4];
-                    tail = ReadFully(m_fd, word, sizeof(word), tailAt) ? LoadDword(word) : 0;
+                    tail = ReadFully(m_fd, word, sizeof(word), tailAt) ? bytes::Le32(word, 0).value_or(0) : 0;
                 }
                 taken = tail == length;
             }

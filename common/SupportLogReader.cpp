@@ -2,8 +2,8 @@
 
 #include "layvex/headers/StorageHdr.h"
 #include "port/afx/Time.h"
-#include "port/eventlog/EvtLayout.h"
 #include "port/win32/EventLogRecord.h"
+#include "util/Bytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -23,6 +24,10 @@ std::string Describe(const char* what, LONG offset)
     std::snprintf(text, sizeof(text), "%s at offset %ld", what, static_cast<long>(offset));
     return text;
 }
+
+// The words of a record's header: the marker, the header length and the record's total length.
+constexpr DWORD MarkerOffset = 0;
+constexpr DWORD LengthOffset = 8;
 
 // Item types of the console record's items that become parts of the NT record.
 constexpr WORD TimeItem = 2;
@@ -119,10 +124,11 @@ bool BodyValue(DataField* body, const RecordView& view, const BodyField& field, 
         value = static_cast<DWORD>(v);
         return true;
     }
-    const Span bytes = view.Clip(body->GetData() + field.offset, field.width);
-    if (!body->GetData() || bytes.size < field.width)
+    const Span raw = view.Clip(body->GetData() + field.offset, field.width);
+    const std::optional<ULONGLONG> read = bytes::LeN({raw.data, raw.size}, 0, field.width);
+    if (!body->GetData() || !read)
         return false;
-    value = field.width == 1 ? bytes.data[0] : static_cast<DWORD>(bytes.data[0] | bytes.data[1] << 8);
+    value = static_cast<DWORD>(*read);
     return true;
 }
 
@@ -196,12 +202,12 @@ DWORD CSupportLogReader::ProbeAt(LONG offset)
         m_problem = Describe("storage-console record header cut short by the end of the file", offset);
         return 0;
     }
-    if (LoadDword(header) != RecordMarker) {
+    if (bytes::Le32(header, MarkerOffset) != RecordMarker) {
         if (offset != 0)
             m_problem = Describe("no storage-console record marker", offset);
         return 0;
     }
-    const DWORD length = LoadDword(header + 8);
+    const DWORD length = bytes::Le32(header, LengthOffset).value_or(0);
     if (length < HeaderBytes) {
         m_problem = Describe("storage-console record length below its header", offset);
         return 0;
@@ -238,7 +244,8 @@ std::unique_ptr<BYTE[]> CSupportLogReader::ReadAt(LONG& offset)
         return nullptr;
     }
     // The file may have changed since it was probed: the record must still be the one probed.
-    if (LoadDword(record.get()) != RecordMarker || LoadDword(record.get() + 8) != length) {
+    const bytes::Span read(record.get(), length);
+    if (bytes::Le32(read, MarkerOffset) != RecordMarker || bytes::Le32(read, LengthOffset) != length) {
         m_problem = Describe("storage-console record changed while reading", offset);
         return nullptr;
     }
@@ -271,7 +278,7 @@ std::unique_ptr<BYTE[]> CSupportLogReader::MakeEventRecord(const BYTE* record)
 {
     if (!record)
         return nullptr;
-    const DWORD length = LoadDword(record + 8);
+    const DWORD length = bytes::Le32({record, HeaderBytes}, LengthOffset).value_or(0);
     if (length < HeaderBytes || length > 0x7FFFFFFF - sizeof(EVENTLOGRECORD) - 2 * 0xFFFF - 8)
         return nullptr;
     // The map reads the record; it lays itself over a copy, so the caller's bytes are never touched.

@@ -5,8 +5,9 @@
 #include "port/eventlog/EventLog.h"
 #include "port/win32/LastError.h"
 #include "port/win32/WinError.h"
+#include "util/Bytes.h"
 
-#include <cstring>
+#include <cstddef>
 
 #include <vector>
 
@@ -18,8 +19,7 @@ void CheckRecords(const std::vector<BYTE>& buffer, DWORD bytesRead, bool narrow)
     DWORD at = 0;
     while (at < bytesRead) {
         FUZZ_REQUIRE(bytesRead - at >= sizeof(EVENTLOGRECORD));
-        DWORD length = 0;
-        std::memcpy(&length, buffer.data() + at, sizeof length);
+        const DWORD length = bytes::Le32({buffer.data(), bytesRead}, at + offsetof(EVENTLOGRECORD, Length)).value_or(0);
         FUZZ_REQUIRE(length >= sizeof(EVENTLOGRECORD) && length <= bytesRead - at);
         if (narrow)
             fuzzcheck::RequireWholeRecord(buffer.data() + at, length);

@@ -4,8 +4,9 @@
 #include "common/RawEventScanner.h"
 #include "fuzz/support/InputFile.h"
 #include "fuzz/support/Require.h"
+#include "util/Bytes.h"
 
-#include <cstring>
+#include <cstddef>
 #include <memory>
 
 namespace {
@@ -17,8 +18,8 @@ void Walk(const char* path, bool newestFirst)
     FUZZ_REQUIRE(count >= 0 && static_cast<std::size_t>(count) == scanner.Entries().size());
     int handedOut = 0;
     for (std::unique_ptr<BYTE[]> record = scanner.GetFirst(); record != nullptr; record = scanner.GetNext()) {
-        DWORD length = 0;
-        std::memcpy(&length, record.get(), sizeof length);
+        const DWORD length =
+            bytes::Le32({record.get(), sizeof(EVENTLOGRECORD)}, offsetof(EVENTLOGRECORD, Length)).value_or(0);
         FUZZ_REQUIRE(IsWholeRawRecord(record.get(), length));
         fuzzcheck::Touch(record.get(), length);
         FUZZ_REQUIRE(++handedOut <= count);

@@ -5,6 +5,7 @@
 #include "fuzz/support/InputFile.h"
 #include "fuzz/support/Require.h"
 #include "port/win32/EventLogRecord.h"
+#include "util/Bytes.h"
 
 #include <cstring>
 #include <memory>
@@ -18,16 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LONG offset = 0;
     for (std::unique_ptr<BYTE[]> record = reader.ReadFirst(offset); record != nullptr; record = reader.ReadAt(offset)) {
         ++records;
-        DWORD length = 0;
-        std::memcpy(&length, record.get() + 8, sizeof length);
+        const DWORD length = bytes::Le32({record.get(), CSupportLogReader::HeaderBytes}, 8).value_or(0);
         FUZZ_REQUIRE(length >= CSupportLogReader::HeaderBytes && length <= size);
         fuzzcheck::Touch(record.get(), length);
 
         const std::unique_ptr<BYTE[]> event = CSupportLogReader::MakeEventRecord(record.get());
         if (event == nullptr)
             continue;
-        EVENTLOGRECORD fixed;
-        std::memcpy(&fixed, event.get(), sizeof fixed);
+        const EVENTLOGRECORD fixed =
+            bytes::LoadLayout<EVENTLOGRECORD>({event.get(), sizeof(EVENTLOGRECORD)}, 0).value_or(EVENTLOGRECORD{});
         FUZZ_REQUIRE(fixed.DataLength == length && fixed.DataOffset >= sizeof fixed);
         FUZZ_REQUIRE(std::uint64_t{fixed.DataOffset} + fixed.DataLength == fixed.Length);
         fuzzcheck::Touch(event.get(), fixed.Length);

@@ -4,6 +4,7 @@
 #include "pel/PelLayout.h"
 #include "pel/PelResults.h"
 #include "pel/PelStream.h"
+#include "util/Bytes.h"
 
 #include <cstring>
 #include <memory>
@@ -79,7 +80,7 @@ int ReadSubChunks(CPelStream& stream, CPelChunk& parent, DWORD start, BYTE* scra
         return PEL_READ_FORMAT;
     if (int rc = PelReadBytes(stream, scratch, declared))
         return rc;
-    const DWORD number = (DWORD{scratch[0]} << 24) | (DWORD{scratch[1]} << 16) | (DWORD{scratch[2]} << 8) | scratch[3];
+    const DWORD number = bytes::Be32({scratch, declared}, 0).value_or(0);
 
     CPelChunkList* list = parent.AddSubList();
     if (!list)

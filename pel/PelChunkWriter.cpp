@@ -3,37 +3,28 @@
 #include "pel/PelChunk.h"
 #include "pel/PelLayout.h"
 #include "pel/PelStream.h"
-
-#include <cstring>
+#include "util/Bytes.h"
 
 namespace {
 
 constexpr DWORD kWritePiece = 1u << 20;
 
-bool WriteIntegers(CPelStream& stream, const BYTE* at, DWORD bytes, int size)
+bool WriteIntegers(CPelStream& stream, const BYTE* at, DWORD length, int size)
 {
-    for (DWORD done = 0; done + static_cast<DWORD>(size) <= bytes; done += static_cast<DWORD>(size)) {
+    const bytes::Span items(at, length);
+    for (DWORD done = 0; done + static_cast<DWORD>(size) <= length; done += static_cast<DWORD>(size)) {
         const BYTE* item = at + done;
         bool whole = false;
         switch (size) {
-        case 2: {
-            WORD v;
-            std::memcpy(&v, item, sizeof v);
-            whole = stream.Write16(v) == 2;
+        case 2:
+            whole = stream.Write16(bytes::Le16(items, done).value_or(0)) == 2;
             break;
-        }
-        case 4: {
-            DWORD v;
-            std::memcpy(&v, item, sizeof v);
-            whole = stream.Write32(v) == 4;
+        case 4:
+            whole = stream.Write32(bytes::Le32(items, done).value_or(0)) == 4;
             break;
-        }
-        case 8: {
-            ULONGLONG v;
-            std::memcpy(&v, item, sizeof v);
-            whole = stream.Write64(v) == 8;
+        case 8:
+            whole = stream.Write64(bytes::Le64(items, done).value_or(0)) == 8;
             break;
-        }
         default:
             whole = PelWriteBytes(stream, item, static_cast<DWORD>(size));
             break;

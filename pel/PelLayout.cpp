@@ -1,36 +1,11 @@
 #include "pel/PelLayout.h"
 
 #include "pel/PelChunk.h"
+#include "util/Bytes.h"
 
 #include <cstring>
 
 namespace {
-
-bool ReadHostUnsigned(const BYTE* at, int size, ULONGLONG& value)
-{
-    switch (size) {
-    case 1:
-        value = *at;
-        return true;
-    case 2: {
-        WORD v;
-        std::memcpy(&v, at, sizeof v);
-        value = v;
-        return true;
-    }
-    case 4: {
-        DWORD v;
-        std::memcpy(&v, at, sizeof v);
-        value = v;
-        return true;
-    }
-    case 8:
-        std::memcpy(&value, at, sizeof value);
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Bytes the fixed-size elements after `index` take.
 ULONGLONG FixedTail(const PEL_FIELD_DESC* fields, int index)
@@ -66,7 +41,16 @@ bool PelReferencedValue(
     const int referenced = index + reference;
     if (reference >= 0 || referenced < 0 || referenced >= layout.elements)
         return false;
-    return ReadHostUnsigned(data + layout.span[referenced].start, fields[referenced].size, value);
+    // An element referenced lies before this one, so it was laid out inside the data.
+    const int size = fields[referenced].size;
+    if (size <= 0)
+        return false;
+    const std::optional<ULONGLONG> read = bytes::LeN(
+        {data + layout.span[referenced].start, static_cast<std::size_t>(size)}, 0, static_cast<std::size_t>(size));
+    if (!read)
+        return false;
+    value = *read;
+    return true;
 }
 
 bool PelElementStart(const PEL_FIELD_DESC* fields,

@@ -1,6 +1,7 @@
 #include "pel/PelRecordCheck.h"
 
 #include "port/win32/EventLogRecord.h"
+#include "util/Bytes.h"
 
 #include <cstring>
 
@@ -33,14 +34,12 @@ bool PelRecordIsWhole(const BYTE* record, DWORD size)
 {
     if (size < sizeof(EVENTLOGRECORD) + sizeof(DWORD))
         return false;
-    EVENTLOGRECORD fixed;
-    std::memcpy(&fixed, record, sizeof fixed);
-    DWORD trailer = 0;
-    std::memcpy(&trailer, record + size - sizeof trailer, sizeof trailer);
-    if (fixed.Length != size || trailer != size)
+    const bytes::Span whole(record, size);
+    const EVENTLOGRECORD fixed = bytes::LoadLayout<EVENTLOGRECORD>(whole, 0).value_or(EVENTLOGRECORD{});
+    const DWORD limit = size - sizeof(DWORD);
+    if (fixed.Length != size || bytes::Le32(whole, limit) != size)
         return false;
 
-    const DWORD limit = size - sizeof trailer;
     DWORD end = 0;
     if (!StringsEndBefore(record, limit, sizeof(EVENTLOGRECORD), 2, end))
         return false;

@@ -4,19 +4,14 @@
 #include "pel/PelChunkTypes.h"
 #include "pel/PelLayout.h"
 #include "pel/PelRecordCheck.h"
+#include "util/Bytes.h"
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <new>
 
 namespace {
-
-DWORD LoadDword(const BYTE* at)
-{
-    DWORD value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
 
 void StoreDword(BYTE* at, DWORD value)
 {
@@ -25,10 +20,9 @@ void StoreDword(BYTE* at, DWORD value)
 
 // A record made from a storage-console event ends with its data: it has neither padding nor
 // the trailing copy of its length.
-bool EndsWithItsData(const BYTE* record, DWORD length)
+bool EndsWithItsData(bytes::Span record, DWORD length)
 {
-    EVENTLOGRECORD fixed;
-    std::memcpy(&fixed, record, sizeof fixed);
+    const EVENTLOGRECORD fixed = bytes::LoadLayout<EVENTLOGRECORD>(record, 0).value_or(EVENTLOGRECORD{});
     return fixed.DataOffset >= sizeof(EVENTLOGRECORD) && ULONGLONG{fixed.DataOffset} + fixed.DataLength == length;
 }
 
@@ -59,12 +53,13 @@ int CPEL::AddEvent(EVENTLOGRECORD* record, int length, const char* description)
         return PEL_ADD_BAD_RECORD;
     const BYTE* given = reinterpret_cast<const BYTE*>(record);
     const DWORD givenLength = static_cast<DWORD>(length);
-    if (LoadDword(given) != givenLength)
+    const bytes::Span whole(given, givenLength);
+    if (bytes::Le32(whole, offsetof(EVENTLOGRECORD, Length)) != givenLength)
         return PEL_ADD_BAD_RECORD;
 
     DWORD size = givenLength;
-    if (LoadDword(given + givenLength - sizeof(DWORD)) != givenLength) {
-        if (!EndsWithItsData(given, givenLength))
+    if (bytes::Le32(whole, givenLength - sizeof(DWORD)) != givenLength) {
+        if (!EndsWithItsData(whole, givenLength))
             return PEL_ADD_BAD_RECORD;
         size = (givenLength + 3) / 4 * 4 + sizeof(DWORD);
     }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 #include <span>
+#include <type_traits>
 
 namespace bytes {
 
@@ -95,6 +96,19 @@ inline std::optional<std::uint64_t> LeN(Span data, std::uint64_t offset, std::si
     default:
         return std::nullopt;
     }
+}
+
+// A packed layout of little-endian words (a record's fixed part, a file header), copied out whole.
+template <typename T>
+requires std::is_trivially_copyable_v<T>
+inline std::optional<T> LoadLayout(Span data, std::uint64_t offset)
+{
+    static_assert(std::endian::native == std::endian::little, "layouts are copied, not decoded word by word");
+    if (!Fits(data.size(), offset, sizeof(T)))
+        return std::nullopt;
+    T value;
+    std::memcpy(&value, data.data() + offset, sizeof value);
+    return value;
 }
 
 }  // namespace bytes

@@ -1,37 +1,55 @@
 #include "apps/cli/EventRecord.h"
 
-#include "port/eventlog/EvtLayout.h"
+#include "port/win32/EventLogRecord.h"
+#include "util/Bytes.h"
+#include "util/WideText.h"
+
+#include <cstddef>
 
 namespace marlet {
 
 namespace {
+
+static_assert(RecordFixedBytes == sizeof(EVENTLOGRECORD) && NamesOffset == sizeof(EVENTLOGRECORD));
+
+// The fixed part, which the source checked lies inside the record.
+DWORD FixedDword(const BYTE* record, std::size_t offset)
+{
+    return bytes::Le32({record, RecordFixedBytes}, offset).value_or(0);
+}
+
+// The record as far as its length word says, which the source checked.
+bytes::Span Whole(const BYTE* record)
+{
+    return {record, RecordLength(record)};
+}
 
 // Where the names end: the start of the data when it lies inside the record after the fixed part,
 // else the end of the record.
 DWORD NamesEnd(const BYTE* record)
 {
     const DWORD length = RecordLength(record);
-    const DWORD dataOffset = LoadDword(record + 52);
+    const DWORD dataOffset = FixedDword(record, offsetof(EVENTLOGRECORD, DataOffset));
     return dataOffset >= NamesOffset && dataOffset <= length ? dataOffset : length;
 }
 
 bool IsWide(const BYTE* record, DWORD end)
 {
-    return end > NamesOffset + 1 && record[NamesOffset + 1] == 0;
+    return bytes::IsUtf16Text(Whole(record), NamesOffset, end);
 }
 
 // The string that starts at `at` (8-bit or UTF-16) and the offset behind its terminator.
 std::string ReadName(const BYTE* record, DWORD end, bool wide, DWORD& at)
 {
+    const bytes::Span names = Whole(record).first(end);
     std::string name;
     const DWORD unit = wide ? 2 : 1;
     while (at + unit <= end) {
-        const BYTE low = record[at];
-        const bool terminator = wide ? (low == 0 && record[at + 1] == 0) : low == 0;
+        const std::uint64_t code = bytes::LeN(names, at, unit).value_or(0);
         at += unit;
-        if (terminator)
+        if (code == 0)
             return name;
-        name.push_back(static_cast<char>(low));
+        name.push_back(static_cast<char>(code & 0xFF));
     }
     at = end;
     return name;
@@ -41,34 +59,34 @@ std::string ReadName(const BYTE* record, DWORD end, bool wide, DWORD& at)
 
 DWORD RecordLength(const BYTE* record)
 {
-    return LoadDword(record);
+    return FixedDword(record, offsetof(EVENTLOGRECORD, Length));
 }
 
 DWORD RecordNumber(const BYTE* record)
 {
-    return LoadDword(record + 8);
+    return FixedDword(record, offsetof(EVENTLOGRECORD, RecordNumber));
 }
 
 DWORD RecordTimeGenerated(const BYTE* record)
 {
-    return LoadDword(record + 12);
+    return FixedDword(record, offsetof(EVENTLOGRECORD, TimeGenerated));
 }
 
 DWORD RecordEventId(const BYTE* record)
 {
-    return LoadDword(record + 20);
+    return FixedDword(record, offsetof(EVENTLOGRECORD, EventID));
 }
 
 WORD RecordEventType(const BYTE* record)
 {
-    return static_cast<WORD>(record[24] | record[25] << 8);
+    return bytes::Le16({record, RecordFixedBytes}, offsetof(EVENTLOGRECORD, EventType)).value_or(0);
 }
 
 DataSpan RecordData(const BYTE* record)
 {
     const DWORD length = RecordLength(record);
-    const DWORD dataLength = LoadDword(record + 48);
-    const DWORD dataOffset = LoadDword(record + 52);
+    const DWORD dataLength = FixedDword(record, offsetof(EVENTLOGRECORD, DataLength));
+    const DWORD dataOffset = FixedDword(record, offsetof(EVENTLOGRECORD, DataOffset));
     if (dataLength == 0)
         return {};
     if (dataOffset < RecordFixedBytes || dataOffset > length || dataLength > length - dataOffset)

@@ -4,7 +4,7 @@
 #include "apps/cli/EventRecord.h"
 #include "apps/cli/ResultsStream.h"
 #include "common/SupportLogReader.h"
-#include "port/eventlog/EvtLayout.h"
+#include "util/Bytes.h"
 
 #include <cstring>
 #include <string>
@@ -79,8 +79,7 @@ void DumpEvent(BYTE* record)
     if (!data.length)
         return;
     Out("\n\n Dump of Event Body \n\n");
-    const DWORD first = data.length >= 4 ? LoadDword(data.data) : 0;
-    if (first == CSupportLogReader::RecordMarker)
+    if (bytes::Le32({data.data, data.length}, 0) == CSupportLogReader::RecordMarker)
         PrintHexDump(const_cast<BYTE*>(data.data), data.length);
     else
         PrintHexDump(record, RecordLength(record));

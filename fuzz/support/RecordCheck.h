@@ -6,6 +6,7 @@
 #include "fuzz/support/Require.h"
 #include "port/win32/EventLogRecord.h"
 #include "port/win32/WinTypes.h"
+#include "util/Bytes.h"
 
 #include <cstdint>
 #include <cstring>
@@ -38,12 +39,10 @@ inline void RequireWholeRecord(const BYTE* record, DWORD length)
 {
     FUZZ_REQUIRE(length >= sizeof(EVENTLOGRECORD) + sizeof(DWORD));
     Touch(record, length);
-    EVENTLOGRECORD fixed;
-    std::memcpy(&fixed, record, sizeof fixed);
-    DWORD trailer = 0;
-    std::memcpy(&trailer, record + length - sizeof trailer, sizeof trailer);
-    FUZZ_REQUIRE(fixed.Length == length && trailer == length);
-    const DWORD limit = length - sizeof trailer;
+    const bytes::Span whole(record, length);
+    const EVENTLOGRECORD fixed = bytes::LoadLayout<EVENTLOGRECORD>(whole, 0).value_or(EVENTLOGRECORD{});
+    const DWORD limit = length - sizeof(DWORD);
+    FUZZ_REQUIRE(fixed.Length == length && bytes::Le32(whole, limit) == length);
     DWORD end = 0;
     FUZZ_REQUIRE(SkipStrings(record, limit, sizeof(EVENTLOGRECORD), 2, end));
     if (fixed.NumStrings != 0)

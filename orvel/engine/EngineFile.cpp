@@ -1,5 +1,7 @@
 #include "orvel/engine/EngineFile.h"
 
+#include "util/Bytes.h"
+
 #include <sys/stat.h>
 #include <cstring>
 #include <ctime>
@@ -13,10 +15,6 @@ void put32(std::uint8_t* p, std::uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
         p[i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-std::uint32_t get32(const std::uint8_t* p)
-{
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
 std::uint64_t streamSize(std::FILE* stream)
@@ -66,15 +64,16 @@ std::array<std::uint8_t, kFileHeaderSize> EncodeHeader(const FileHeader& header)
     return b;
 }
 
-HeaderCheck DecodeHeader(const std::uint8_t* b, FileHeader& header)
+HeaderCheck DecodeHeader(const std::uint8_t* raw, FileHeader& header)
 {
-    header.signature = get32(&b[0]);
+    const bytes::Span b(raw, kFileHeaderSize);
+    header.signature = bytes::Le32(b, 0).value_or(0);
     header.nameSeed = b[4];
     header.version = b[6];
-    header.timeWritten = get32(&b[72]);
-    header.recordCount = get32(&b[84]);
-    header.firstRecord = get32(&b[88]);
-    header.longestRecord = get32(&b[92]);
+    header.timeWritten = bytes::Le32(b, 72).value_or(0);
+    header.recordCount = bytes::Le32(b, 84).value_or(0);
+    header.firstRecord = bytes::Le32(b, 88).value_or(0);
+    header.longestRecord = bytes::Le32(b, 92).value_or(0);
     char plain[kNameFieldSize + 1] = {};
     std::memcpy(plain, &b[40], kNameFieldSize);
     header.name = plain;
@@ -100,9 +99,13 @@ std::array<std::uint8_t, kRecordHeaderSize> EncodeRecordHeader(const RecordHeade
     return b;
 }
 
-RecordHeader DecodeRecordHeader(const std::uint8_t* b)
+RecordHeader DecodeRecordHeader(const std::uint8_t* raw)
 {
-    return {get32(&b[0]), get32(&b[4]), get32(&b[8]), get32(&b[12])};
+    const bytes::Span b(raw, kRecordHeaderSize);
+    return {bytes::Le32(b, 0).value_or(0),
+            bytes::Le32(b, 4).value_or(0),
+            bytes::Le32(b, 8).value_or(0),
+            bytes::Le32(b, 12).value_or(0)};
 }
 
 std::uint64_t TextBufferSize(std::uint32_t longest)

@@ -1,6 +1,7 @@
 #include "port/afx/Archive.h"
 
 #include "port/afx/Files.h"
+#include "util/Bytes.h"
 
 #include <algorithm>
 #include <climits>
@@ -445,7 +446,7 @@ CArchive& operator>>(CArchive& ar, CString& text)
         if (unicode) {
             // 8-bit text throughout: a character beyond Latin-1 becomes '?'.
             for (UINT i = 0; i + 1 < size; i += 2) {
-                unsigned unit = piece[i] | (piece[i + 1] << 8);
+                const unsigned unit = bytes::Le16(piece, i).value_or(0);
                 value.push_back(unit <= 0xFF ? static_cast<char>(unit) : '?');
             }
         } else {

@@ -3,12 +3,14 @@
 #include "port/eventlog/EvtLayout.h"
 #include "port/eventlog/FileLock.h"
 #include "port/win32/WinError.h"
+#include "util/Bytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -199,15 +201,17 @@ bool EvtFileReader::CopyLogical(std::uint64_t offset, void* destination, std::si
 DWORD EvtFileReader::ScanOne()
 {
     const std::uint64_t left = span.Length() - cursor;
-    BYTE head[12];
+    BYTE head[offsetof(EVENTLOGRECORD, RecordNumber) + sizeof(DWORD)];
     if (left < EVT_MIN_RECORD_SIZE || !CopyLogical(cursor, head, sizeof head))
         return ERROR_EVENTLOG_FILE_CORRUPT;
-    const DWORD length = LoadDword(head);
-    DWORD trailer = 0;
-    if (length < EVT_MIN_RECORD_SIZE || length > left || LoadDword(head + 4) != ELF_LOG_SIGNATURE ||
-        !CopyLogical(cursor + length - 4, &trailer, sizeof trailer) || trailer != length)
+    const DWORD length = bytes::Le32(head, offsetof(EVENTLOGRECORD, Length)).value_or(0);
+    BYTE trailer[sizeof(DWORD)];
+    if (length < EVT_MIN_RECORD_SIZE || length > left ||
+        bytes::Le32(head, offsetof(EVENTLOGRECORD, Reserved)) != ELF_LOG_SIGNATURE ||
+        !CopyLogical(cursor + length - sizeof trailer, trailer, sizeof trailer) || bytes::Le32(trailer, 0) != length)
         return ERROR_EVENTLOG_FILE_CORRUPT;
-    entries.push_back({static_cast<DWORD>(cursor), length, LoadDword(head + 8)});
+    entries.push_back(
+        {static_cast<DWORD>(cursor), length, bytes::Le32(head, offsetof(EVENTLOGRECORD, RecordNumber)).value_or(0)});
     cursor += length;
     return ERROR_SUCCESS;
 }

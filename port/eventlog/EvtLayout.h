@@ -1,13 +1,11 @@
 // The NT event-log file layout: a 48-byte header, the records, and a 40-byte end-of-file record.
-// All words are little-endian; the structures are packed and read and written with memcpy.
+// All words are little-endian; the structures are packed, read through util/Bytes.h and written whole.
 #pragma once
 
 #include "port/win32/EventLogRecord.h"
 #include "port/win32/WinTypes.h"
 
 #include <bit>
-#include <cstddef>
-#include <cstring>
 
 static_assert(std::endian::native == std::endian::little, "the event-log layout is read in place");
 
@@ -59,16 +57,3 @@ EvtEofRecord MakeEvtEofRecord();
 bool IsEvtHeader(const EvtFileHeader& header);
 // Whether the 40 bytes are an end-of-file record (sizes and the four marker words).
 bool IsEvtEofRecord(const EvtEofRecord& eof);
-
-template <typename T>
-T LoadAs(const void* bytes)
-{
-    T value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
-
-inline DWORD LoadDword(const void* bytes)
-{
-    return LoadAs<DWORD>(bytes);
-}

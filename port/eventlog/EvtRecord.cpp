@@ -1,6 +1,7 @@
 #include "port/eventlog/EvtRecord.h"
 
 #include "port/eventlog/EvtLayout.h"
+#include "util/Bytes.h"
 
 #include <cstring>
 
@@ -35,11 +36,11 @@ void StoreDword(std::vector<BYTE>& out, std::size_t at, DWORD value)
     std::memcpy(out.data() + at, &value, 4);
 }
 
-// Finds the terminator of the UTF-16 text at offset, before limit; offset moves past it.
-bool SkipUtf16(const BYTE* record, DWORD& offset, DWORD limit)
+// Finds the terminator of the UTF-16 text at offset, before limit (inside the record); offset moves past it.
+bool SkipUtf16(bytes::Span record, DWORD& offset, DWORD limit)
 {
     for (DWORD at = offset; at <= limit && limit - at >= 2; at += 2) {
-        if (record[at] == 0 && record[at + 1] == 0) {
+        if (bytes::Le16(record, at) == 0) {
             offset = at + 2;
             return true;
         }
@@ -49,17 +50,18 @@ bool SkipUtf16(const BYTE* record, DWORD& offset, DWORD limit)
 
 // Appends the narrowed text from offset from to its terminator, which ends at to, and a terminator.
 // Characters outside Latin-1 become '?'.
-void AppendNarrowed(std::vector<BYTE>& out, const BYTE* record, DWORD from, DWORD to)
+void AppendNarrowed(std::vector<BYTE>& out, bytes::Span record, DWORD from, DWORD to)
 {
     for (DWORD at = from; at + 2 < to; at += 2) {
-        const char16_t unit = static_cast<char16_t>(record[at] | (record[at + 1] << 8));
+        const char16_t unit = bytes::Le16(record, at).value_or(0);
         if (unit <= 0xFF) {
             out.push_back(static_cast<BYTE>(unit));
             continue;
         }
         out.push_back('?');
         // A surrogate pair is one character.
-        if (unit >= 0xD800 && unit < 0xDC00 && at + 4 < to && record[at + 3] >= 0xDC && record[at + 3] < 0xE0)
+        const char16_t next = at + 4 < to ? bytes::Le16(record, at + 2).value_or(0) : 0;
+        if (unit >= 0xD800 && unit < 0xDC00 && next >= 0xDC00 && next < 0xE000)
             at += 2;
     }
     out.push_back(0);
@@ -118,11 +120,13 @@ std::vector<BYTE> BuildEvtRecord(const EvtRecordFields& fields)
     return out;
 }
 
-bool NarrowEvtRecord(const BYTE* record, DWORD length, std::vector<BYTE>& narrowed)
+bool NarrowEvtRecord(const BYTE* stored, DWORD length, std::vector<BYTE>& narrowed)
 {
-    if (length < sizeof(EVENTLOGRECORD) + 4)
+    const bytes::Span record(stored, length);
+    const std::optional<EVENTLOGRECORD> loaded = bytes::LoadLayout<EVENTLOGRECORD>(record, 0);
+    if (!loaded || length < sizeof(EVENTLOGRECORD) + 4)
         return false;
-    const auto fixed = LoadAs<EVENTLOGRECORD>(record);
+    const EVENTLOGRECORD& fixed = *loaded;
     const DWORD limit = length - 4;  // the trailing length is no part of the contents
     const DWORD sourceAt = sizeof(EVENTLOGRECORD);
     DWORD computerAt = sourceAt;
@@ -152,7 +156,7 @@ bool NarrowEvtRecord(const BYTE* record, DWORD length, std::vector<BYTE>& narrow
     EVENTLOGRECORD out = fixed;
     out.UserSidOffset = static_cast<DWORD>(narrowed.size());
     if (fixed.UserSidLength != 0)
-        AppendBytes(narrowed, record + fixed.UserSidOffset, fixed.UserSidLength);
+        AppendBytes(narrowed, stored + fixed.UserSidOffset, fixed.UserSidLength);
     out.StringOffset = static_cast<DWORD>(narrowed.size());
     for (DWORD at = fixed.StringOffset, i = 0; i < fixed.NumStrings; ++i) {
         const DWORD from = at;
@@ -161,7 +165,7 @@ bool NarrowEvtRecord(const BYTE* record, DWORD length, std::vector<BYTE>& narrow
     }
     out.DataOffset = static_cast<DWORD>(narrowed.size());
     if (fixed.DataLength != 0)
-        AppendBytes(narrowed, record + fixed.DataOffset, fixed.DataLength);
+        AppendBytes(narrowed, stored + fixed.DataOffset, fixed.DataLength);
     PadTo4(narrowed);
     narrowed.resize(narrowed.size() + 4);
     out.Length = static_cast<DWORD>(narrowed.size());

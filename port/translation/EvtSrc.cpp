@@ -3,8 +3,9 @@
 #include "port/eventlog/EventLog.h"
 #include "port/win32/LastError.h"
 #include "port/win32/WinError.h"
+#include "util/Bytes.h"
 
-#include <cstring>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -136,10 +137,9 @@ DWORD CEvtSrc::ReadLog(EVTREAD_CALLBACK callback, CReadProgress* progress)
         if (read == 0 || read > buffer.size())
             return 0;
         for (DWORD at = 0; at < read;) {
-            DWORD length;
+            const DWORD length = bytes::Le32({buffer.data(), read}, at + offsetof(EVENTLOGRECORD, Length)).value_or(0);
             if (read - at < sizeof(EVENTLOGRECORD))
                 return ERROR_EVENTLOG_FILE_CORRUPT;
-            std::memcpy(&length, buffer.data() + at, sizeof length);
             if (length < sizeof(EVENTLOGRECORD) || length > read - at)
                 return ERROR_EVENTLOG_FILE_CORRUPT;
             auto event =

@@ -2,6 +2,7 @@
 
 #include "port/afx/Exceptions.h"
 #include "port/translation/EventTexts.h"
+#include "util/Bytes.h"
 
 #include <cstddef>
 #include <cstring>
@@ -82,8 +83,8 @@ void CEvtStruct::Take(const EVENTLOGRECORD* record, DWORD length, bool copy)
     m_bTranslationKnown = FALSE;
     if (record == nullptr || length < kFixedPart)
         return;
-    DWORD recordLength;
-    std::memcpy(&recordLength, record, sizeof recordLength);
+    const DWORD recordLength =
+        bytes::Le32({reinterpret_cast<const BYTE*>(record), length}, offsetof(EVENTLOGRECORD, Length)).value_or(0);
     // The record must hold its fixed part and lie inside what was given.
     if (recordLength < kFixedPart || recordLength > length)
         return;

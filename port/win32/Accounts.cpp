@@ -4,6 +4,7 @@
 #include "port/win32/Registry.h"
 #include "port/win32/System.h"
 #include "port/win32/WinError.h"
+#include "util/Bytes.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -67,11 +68,9 @@ std::string SidText(PSID sid)
     else
         std::snprintf(part, sizeof part, "-%" PRIu64, authority);
     text += part;
-    for (int i = 0; i < b[1]; ++i) {
-        const BYTE* s = b + 8 + 4 * i;
-        const std::uint32_t sub = s[0] | (s[1] << 8) | (s[2] << 16) | (std::uint32_t(s[3]) << 24);
-        text += "-" + std::to_string(sub);
-    }
+    const bytes::Span subAuthorities(b + 8, 4 * std::size_t{b[1]});
+    for (std::size_t at = 0; at < subAuthorities.size(); at += 4)
+        text += "-" + std::to_string(bytes::Le32(subAuthorities, at).value_or(0));
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "port/win32/RegFile.h"
 
+#include "util/Bytes.h"
+
 #include <cstdio>
 
 namespace {
@@ -241,7 +243,7 @@ void AppendValue(std::string& out, const RegValue& value)
         return;
     }
     if (value.type == REG_DWORD && value.data.size() == 4) {
-        const DWORD n = value.data[0] | (value.data[1] << 8) | (value.data[2] << 16) | (DWORD(value.data[3]) << 24);
+        const DWORD n = bytes::Le32(value.data, 0).value_or(0);
         std::snprintf(number, sizeof number, "dword:%08x\n", n);
         out += number;
         return;

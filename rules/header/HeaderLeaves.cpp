@@ -2,8 +2,8 @@
 
 #include "rules/header/CorridenStrings.h"
 #include "rules/header/HeaderNames.h"
-#include "rules/header/OsErrorlogLayout.h"
 #include "rules/header/Translating.h"
+#include "util/Bytes.h"
 
 #include <initializer_list>
 
@@ -81,7 +81,8 @@ int TranslateDword(
     }
     if (length < kDwordWidth)
         return 0;
-    return AddDword(info, instance, label, entry, oshdr::ReadDword(field), textOf) && length == kDwordWidth;
+    return AddDword(info, instance, label, entry, bytes::Le32({field, length}, 0).value_or(0), textOf) &&
+           length == kDwordWidth;
 }
 
 // A class: "%d" below 10, else "%d (0x%x hex)"; a minor class also its text by major and minor.
@@ -114,7 +115,7 @@ int TranslateClass(
     }
     if (length < kWordWidth)
         return 0;
-    const WORD value = oshdr::ReadWord(field);
+    const WORD value = bytes::Le16({field, length}, 0).value_or(0);
     return AddClass(info, instance, label, entry, value, textOf(value)) && length == kWordWidth;
 }
 

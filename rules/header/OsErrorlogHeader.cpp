@@ -9,6 +9,7 @@
 #include "rules/header/OsErrorlogTlv.h"
 #include "rules/header/TlvTranslate.h"
 #include "rules/header/Translating.h"
+#include "util/Bytes.h"
 
 #include <algorithm>
 #include <optional>
@@ -24,9 +25,9 @@ struct HeaderFrame {
 };
 
 // A 32-bit leaf over the 16-bit software type of the extended form.
-int TranslateWidenedOperatingSystem(const BYTE* header, CEvtInfo& info, WORD instance)
+int TranslateWidenedOperatingSystem(bytes::Span header, CEvtInfo& info, WORD instance)
 {
-    const DWORD type = oshdr::ReadWord(header + oshdr::kExtSoftwareType);
+    const DWORD type = bytes::Le16(header, oshdr::kExtSoftwareType).value_or(0);
     const BYTE widened[4] = {static_cast<BYTE>(type), static_cast<BYTE>(type >> 8), 0, 0};
     return TranslateOperatingSystem(widened, sizeof widened, info, instance);
 }
@@ -55,7 +56,8 @@ int TranslateDataTlv(TlvField field, const OsErrorlogTlv& tlv, CEvtInfo& info, W
 std::optional<HeaderFrame> TranslateExtended(const BYTE* header, DWORD length, CEvtInfo& info, WORD instance)
 {
     using namespace oshdr;
-    if (!TranslateWidenedOperatingSystem(header, info, instance))
+    const bytes::Span fields(header, length);
+    if (!TranslateWidenedOperatingSystem(fields, info, instance))
         return std::nullopt;
     if (!TranslateLogCpuNumber(header + kExtLogCpu, 4, info, instance))
         return std::nullopt;
@@ -70,7 +72,7 @@ std::optional<HeaderFrame> TranslateExtended(const BYTE* header, DWORD length, C
             return std::nullopt;
         }
     }
-    const WORD major = ReadWord(header + kExtMajor);
+    const WORD major = bytes::Le16(fields, kExtMajor).value_or(0);
     if (!TranslateMajorClass(header + kExtMajor, 2, info, instance))
         return std::nullopt;
     if (!TranslateMinorClass(header + kExtMinor, 2, info, instance, major))
@@ -95,9 +97,11 @@ std::optional<HeaderFrame> TranslateExtended(const BYTE* header, DWORD length, C
                 return std::nullopt;
         }
     }
-    return HeaderFrame{
-        {major, ReadWord(header + kExtMinor), ReadQword(header + kExtHwType), ReadWord(header + kExtSubtype)},
-        ReadDword(header + kExtHeaderLength)};
+    return HeaderFrame{{major,
+                        bytes::Le16(fields, kExtMinor).value_or(0),
+                        bytes::Le64(fields, kExtHwType).value_or(0),
+                        bytes::Le16(fields, kExtSubtype).value_or(0)},
+                       bytes::Le32(fields, kExtHeaderLength).value_or(0)};
 }
 
 // The older form's three TLVs lie back to back; one that does not lie whole within the data fails.
@@ -116,7 +120,8 @@ bool TranslateOlderTlvs(const BYTE* header, DWORD length, CEvtInfo& info, WORD i
 std::optional<HeaderFrame> TranslateOlder(const BYTE* header, DWORD length, CEvtInfo& info, WORD instance)
 {
     using namespace oshdr;
-    const WORD major = MapOlderMajorClass(ReadWord(header + kOldMajor));
+    const bytes::Span fields(header, length);
+    const WORD major = MapOlderMajorClass(bytes::Le16(fields, kOldMajor).value_or(0));
     const BYTE majorBytes[2] = {static_cast<BYTE>(major), static_cast<BYTE>(major >> 8)};
     if (!TranslateOperatingSystem(header + kOldSoftwareType, 4, info, instance) ||
         !TranslateLogCpuNumber(header + kOldLogCpu, 4, info, instance) ||
@@ -128,9 +133,11 @@ std::optional<HeaderFrame> TranslateOlder(const BYTE* header, DWORD length, CEvt
         !TranslateOlderTlvs(header, length, info, instance)) {
         return std::nullopt;
     }
-    return HeaderFrame{
-        {major, ReadWord(header + kOldMinor), ReadDword(header + kOldHwType), ReadDword(header + kOldSubtype)},
-        ReadDword(header + kOldHeaderLength)};
+    return HeaderFrame{{major,
+                        bytes::Le16(fields, kOldMinor).value_or(0),
+                        bytes::Le32(fields, kOldHwType).value_or(0),
+                        bytes::Le32(fields, kOldSubtype).value_or(0)},
+                       bytes::Le32(fields, kOldHeaderLength).value_or(0)};
 }
 
 // The pattern pass reads nothing of the data: the leaves of the older form feed themselves patterns, then
@@ -175,7 +182,7 @@ extern "C" CORRIDEN_API int Translate_OS_ERRORLOG_HEADER(
         return 0;
 
     const BYTE* header = static_cast<const BYTE*>(data);
-    const std::optional<HeaderFrame> frame = oshdr::ReadDword(header) == oshdr::kExtendedMarker
+    const std::optional<HeaderFrame> frame = bytes::Le32({header, length}, 0) == oshdr::kExtendedMarker
                                                  ? TranslateExtended(header, length, info, instance)
                                                  : TranslateOlder(header, length, info, instance);
     if (!frame)

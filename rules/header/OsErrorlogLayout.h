@@ -1,5 +1,5 @@
-// Offsets of the OS error-log header in its two forms. All words are little-endian; offsets count from
-// the start of the header, which is the start of the event data.
+// Offsets of the OS error-log header in its two forms. All words are little-endian (read through
+// util/Bytes.h); offsets count from the start of the header, which is the start of the event data.
 #pragma once
 
 #include "port/win32/WinTypes.h"
@@ -35,20 +35,6 @@ inline constexpr DWORD kOldMajor = 38;  // 16 bits, 0x100, 0x104 and 0x105 for 1
 inline constexpr DWORD kOldNumCpus = 40;
 inline constexpr DWORD kOldDsr = 44;
 inline constexpr DWORD kOldTlvs = 88;  // system type, OS version, system serial number, back to back
-
-inline WORD ReadWord(const BYTE* p)
-{
-    return static_cast<WORD>(p[0] | (p[1] << 8));
-}
-inline DWORD ReadDword(const BYTE* p)
-{
-    return static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16) |
-           (static_cast<DWORD>(p[3]) << 24);
-}
-inline ULONGLONG ReadQword(const BYTE* p)
-{
-    return static_cast<ULONGLONG>(ReadDword(p)) | (static_cast<ULONGLONG>(ReadDword(p + 4)) << 32);
-}
 
 // The older form's major class in the decimal coding of the extended form; other values unchanged.
 inline WORD MapOlderMajorClass(WORD major)

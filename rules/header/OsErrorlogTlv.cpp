@@ -1,14 +1,15 @@
 #include "rules/header/OsErrorlogTlv.h"
 
 #include "rules/header/OsErrorlogLayout.h"
+#include "util/Bytes.h"
 
 #include <cstring>
 
 namespace {
 
-WORD TagOf(const BYTE* tlv)
+WORD TagOf(const OsErrorlogTlv& tlv)
 {
-    return static_cast<WORD>(oshdr::ReadWord(tlv) >> 5);
+    return static_cast<WORD>(bytes::Le16({tlv.start, tlv.extent}, 0).value_or(0) >> 5);
 }
 
 }  // namespace
@@ -19,7 +20,7 @@ std::optional<OsErrorlogTlv> OsErrorlogTlvAt(const BYTE* header, DWORD length, D
     const ULONGLONG dataStart = static_cast<ULONGLONG>(offset) + kTlvHeaderLength;
     if (dataStart > length)
         return std::nullopt;
-    const DWORD dataLength = oshdr::ReadWord(header + offset + 2);
+    const DWORD dataLength = bytes::Le16({header, length}, offset + 2).value_or(0);
     if (dataStart + dataLength > length)
         return std::nullopt;
     return OsErrorlogTlv{header + offset, kTlvHeaderLength + dataLength};
@@ -29,14 +30,14 @@ std::optional<OsErrorlogTlv> FindOsErrorlogTlv(const BYTE* header, DWORD length,
 {
     if (length < oshdr::kExtTlvList)
         return std::nullopt;
-    const DWORD count = oshdr::ReadDword(header + oshdr::kExtTlvCount);
+    const DWORD count = bytes::Le32({header, length}, oshdr::kExtTlvCount).value_or(0);
     ULONGLONG offset = oshdr::kExtTlvList;
     // Each TLV takes at least 4 bytes, so a count from the data cannot keep the walk past the end.
     for (DWORD i = 0; i < count && offset < length; ++i) {
         std::optional<OsErrorlogTlv> tlv = OsErrorlogTlvAt(header, length, static_cast<DWORD>(offset));
         if (!tlv)
             return std::nullopt;
-        if (TagOf(tlv->start) == tag)
+        if (TagOf(*tlv) == tag)
             return tlv;
         const DWORD dataLength = tlv->extent - kTlvHeaderLength;
         offset += kTlvHeaderLength + ((static_cast<ULONGLONG>(dataLength) + 3) & ~static_cast<ULONGLONG>(3));

@@ -2,9 +2,9 @@
 #include "rules/header/Corriden.h"
 #include "rules/header/CorridenStrings.h"
 #include "rules/header/HeaderNames.h"
-#include "rules/header/OsErrorlogLayout.h"
 #include "rules/header/TlvTranslate.h"
 #include "rules/header/Translating.h"
+#include "util/Bytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -51,7 +51,7 @@ int TranslateCountedString(
     if (length < kStringLeafWidth || bound < kCountWidth)
         return 0;
     const char* text = reinterpret_cast<const char*>(field + kCountWidth);
-    const DWORD room = std::min<DWORD>(oshdr::ReadWord(field), bound - kCountWidth);
+    const DWORD room = std::min<DWORD>(bytes::Le16({field, bound}, 0).value_or(0), bound - kCountWidth);
     const void* nul = std::memchr(text, '\0', room);
     const DWORD count = nul != nullptr ? static_cast<DWORD>(static_cast<const char*>(nul) - text) : room;
     return AddText(target, CString(text, static_cast<int>(count)), info, instance) && length == kStringLeafWidth;

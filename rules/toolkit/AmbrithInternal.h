@@ -39,16 +39,6 @@ void TranslateStorageEvent(const char* classification,
 // A free-text line (id 208, no label) holding string id of Ambrith's table.
 int AddTextLine(CEvtInfo& info, UINT stringId, WORD instance);
 
-// Little-endian words of event data; the caller has checked that they lie inside it.
-inline DWORD ReadDword(const BYTE* p)
-{
-    return static_cast<DWORD>(p[0]) | static_cast<DWORD>(p[1]) << 8 | static_cast<DWORD>(p[2]) << 16 |
-           static_cast<DWORD>(p[3]) << 24;
-}
-inline ULONGLONG ReadQword(const BYTE* p)
-{
-    return static_cast<ULONGLONG>(ReadDword(p)) | static_cast<ULONGLONG>(ReadDword(p + 4)) << 32;
-}
 // A character field: up to its first zero byte, at most width characters.
 inline CString ReadChars(const BYTE* p, int width)
 {

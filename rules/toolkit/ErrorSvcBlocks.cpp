@@ -2,6 +2,7 @@
 // system), the processor information and the system information.
 #include "rules/toolkit/AmbrithInternal.h"
 #include "rules/toolkit/ErrorSvcTables.h"
+#include "util/Bytes.h"
 
 namespace {
 
@@ -36,17 +37,17 @@ int TranslateCacheError(void* field, DWORD length, CEvtInfo& info, WORD instance
     CIDSResource resources(AmbrithModule());
     if (!Readable(field, length, EXTENDED_BLOCK_SIZE))
         return 0;
-    const BYTE* block = static_cast<const BYTE*>(field);
-    const DWORD flags = ReadDword(block);
+    const bytes::Span block(static_cast<const BYTE*>(field), length);
+    const DWORD flags = bytes::Le32(block, 0).value_or(0);
     const UINT texts[] = {IDS_CACHE_LEVEL, IDS_CACHE_BOARD, IDS_CACHE_SIMM};
     for (int bit = 0; bit < 3; ++bit)
         if ((flags >> bit & 1) && !AddTextLine(info, texts[bit], instance))
             return 0;
     for (int bit = 0; bit < 3; ++bit)
         if ((flags >> bit & 1) &&
-            !AddValue(info, 0, TABLE_CACHE_ERROR, 2 + bit, instance, ReadDword(block + 20 + 4 * bit)))
+            !AddValue(info, 0, TABLE_CACHE_ERROR, 2 + bit, instance, bytes::Le32(block, 20 + 4 * bit).value_or(0)))
             return 0;
-    if (!AddValue(info, 0, TABLE_CACHE_ERROR, 5, instance, ReadDword(block + 32)))
+    if (!AddValue(info, 0, TABLE_CACHE_ERROR, 5, instance, bytes::Le32(block, 32).value_or(0)))
         return 0;
     return Whole(length, EXTENDED_BLOCK_SIZE);
 }
@@ -56,17 +57,17 @@ int TranslateMemoryError(void* field, DWORD length, CEvtInfo& info, WORD instanc
     CIDSResource resources(AmbrithModule());
     if (!Readable(field, length, EXTENDED_BLOCK_SIZE))
         return 0;
-    const BYTE* block = static_cast<const BYTE*>(field);
-    const DWORD flags = ReadDword(block);
+    const bytes::Span block(static_cast<const BYTE*>(field), length);
+    const DWORD flags = bytes::Le32(block, 0).value_or(0);
     const UINT texts[] = {IDS_MEMORY_BOARD, IDS_MEMORY_SIMM};
     for (int bit = 0; bit < 2; ++bit)
         if ((flags >> bit & 1) && !AddTextLine(info, texts[bit], instance))
             return 0;
     for (int bit = 0; bit < 2; ++bit)
         if ((flags >> bit & 1) &&
-            !AddValue(info, 0, TABLE_MEMORY_ERROR, 2 + bit, instance, ReadDword(block + 20 + 4 * bit)))
+            !AddValue(info, 0, TABLE_MEMORY_ERROR, 2 + bit, instance, bytes::Le32(block, 20 + 4 * bit).value_or(0)))
             return 0;
-    if (!AddValue(info, 0, TABLE_MEMORY_ERROR, 4, instance, ReadDword(block + 28)))
+    if (!AddValue(info, 0, TABLE_MEMORY_ERROR, 4, instance, bytes::Le32(block, 28).value_or(0)))
         return 0;
     return Whole(length, EXTENDED_BLOCK_SIZE);
 }
@@ -76,25 +77,25 @@ int TranslateIoError(void* field, DWORD length, CEvtInfo& info, WORD instance, D
     CIDSResource resources(AmbrithModule());
     if (!Readable(field, length, EXTENDED_BLOCK_SIZE))
         return 0;
-    const BYTE* block = static_cast<const BYTE*>(field);
-    const int interfaceType = static_cast<int>(ReadDword(block));
+    const bytes::Span block(static_cast<const BYTE*>(field), length);
+    const int interfaceType = static_cast<int>(bytes::Le32(block, 0).value_or(0));
     if (!AddILV(info, IDS_INTERFACE, MakeFieldId(TABLE_IO_ERROR, 1), instance, interfaceType, kNoText, CField::TEXT))
         return 0;
     const bool named = interfaceType >= 0 && static_cast<DWORD>(interfaceType) <= LAST_NAMED_BUS_INTERFACE;
     const UINT busText = named ? IDS_BUS_INTERFACE_FIRST + static_cast<UINT>(interfaceType) : IDS_BUS_INTERFACE_UNKNOWN;
     if (!AddTextLine(info, busText, instance))
         return 0;
-    if (!AddValue(info, IDS_BUS_NUMBER, TABLE_IO_ERROR, 2, instance, ReadDword(block + 4)))
+    if (!AddValue(info, IDS_BUS_NUMBER, TABLE_IO_ERROR, 2, instance, bytes::Le32(block, 4).value_or(0)))
         return 0;
     if (!AddILV(info,
                 IDS_BUS_ADDRESS,
                 MakeFieldId(TABLE_IO_ERROR, 3),
                 instance,
-                ReadQword(block + 8),
+                bytes::Le64(block, 8).value_or(0),
                 kNoText,
                 CField::TEXT))
         return 0;
-    if (!AddValue(info, IDS_TRANSFER_TYPE, TABLE_IO_ERROR, 4, instance, ReadDword(block + 16)))
+    if (!AddValue(info, IDS_TRANSFER_TYPE, TABLE_IO_ERROR, 4, instance, bytes::Le32(block, 16).value_or(0)))
         return 0;
     return Whole(length, EXTENDED_BLOCK_SIZE);
 }
@@ -106,8 +107,8 @@ int TranslateSystemError(void* field, DWORD length, CEvtInfo& info, WORD instanc
     CIDSResource resources(AmbrithModule());
     if (!Readable(field, length, EXTENDED_BLOCK_SIZE))
         return 0;
-    const BYTE* block = static_cast<const BYTE*>(field);
-    const DWORD flags = ReadDword(block);
+    const bytes::Span block(static_cast<const BYTE*>(field), length);
+    const DWORD flags = bytes::Le32(block, 0).value_or(0);
     if (!AddValue(info, IDS_SYSTEM_ERROR_FLAGS, TABLE_SYSTEM_ERROR, 4, instance, flags))
         return 0;
     struct Item {
@@ -127,7 +128,8 @@ int TranslateSystemError(void* field, DWORD length, CEvtInfo& info, WORD instanc
             return 0;
     for (const Item& item : items)
         if ((flags >> item.bit & 1) &&
-            !AddValue(info, item.label, TABLE_SYSTEM_ERROR, item.row, instance, ReadDword(block + item.offset)))
+            !AddValue(
+                info, item.label, TABLE_SYSTEM_ERROR, item.row, instance, bytes::Le32(block, item.offset).value_or(0)))
             return 0;
     return Whole(length, EXTENDED_BLOCK_SIZE);
 }
@@ -137,8 +139,8 @@ int TranslateProcessorInfo(void* field, DWORD length, CEvtInfo& info, WORD insta
     CIDSResource resources(AmbrithModule());
     if (!Readable(field, length, PROCESSOR_INFO_SIZE))
         return 0;
-    const BYTE* block = static_cast<const BYTE*>(field);
-    const DWORD type = ReadDword(block);
+    const bytes::Span block(static_cast<const BYTE*>(field), length);
+    const DWORD type = bytes::Le32(block, 0).value_or(0);
     if (!AddValue(info, IDS_PROCESSOR_TYPE, TABLE_PROCESSOR_INFO, 1, instance, type))
         return 0;
     if (type == ZV4_CHIP && !AddTextLine(info, IDS_ZV4_CHIP, instance))
@@ -147,7 +149,8 @@ int TranslateProcessorInfo(void* field, DWORD length, CEvtInfo& info, WORD insta
         return 0;
     const UINT labels[] = {IDS_PROCESSOR_REVISION, IDS_PHYSICAL_PROCESSOR, IDS_LOGICAL_PROCESSOR};
     for (DWORD k = 0; k < 3; ++k)
-        if (!AddValue(info, labels[k], TABLE_PROCESSOR_INFO, 2 + k, instance, ReadDword(block + 4 + 4 * k)))
+        if (!AddValue(
+                info, labels[k], TABLE_PROCESSOR_INFO, 2 + k, instance, bytes::Le32(block, 4 + 4 * k).value_or(0)))
             return 0;
     return Whole(length, PROCESSOR_INFO_SIZE);
 }
@@ -157,7 +160,7 @@ int TranslateSystemInfo(void* field, DWORD length, CEvtInfo& info, WORD instance
     CIDSResource resources(AmbrithModule());
     if (!Readable(field, length, SYSTEM_INFO_SIZE))
         return 0;
-    const BYTE* block = static_cast<const BYTE*>(field);
+    const bytes::Span block(static_cast<const BYTE*>(field), length);
     // In layout order: offset, width of a character field (0 for a 32-bit word).
     struct Item {
         int offset;
@@ -171,8 +174,14 @@ int TranslateSystemInfo(void* field, DWORD length, CEvtInfo& info, WORD instance
         const DWORD id = MakeFieldId(TABLE_SYSTEM_INFO, row);
         const int added =
             item.chars != 0
-                ? AddILV(info, label, id, instance, ReadChars(block + item.offset, item.chars), kNoText, CField::TEXT)
-                : AddILV(info, label, id, instance, ReadDword(block + item.offset), kNoText, CField::TEXT);
+                ? AddILV(info,
+                         label,
+                         id,
+                         instance,
+                         ReadChars(block.data() + item.offset, item.chars),
+                         kNoText,
+                         CField::TEXT)
+                : AddILV(info, label, id, instance, bytes::Le32(block, item.offset).value_or(0), kNoText, CField::TEXT);
         if (!added)
             return 0;
         ++row;

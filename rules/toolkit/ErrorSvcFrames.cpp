@@ -3,6 +3,7 @@
 // information; the optional ZV5 and Tamsel frames inside are handed on by name.
 #include "rules/toolkit/AmbrithInternal.h"
 #include "rules/toolkit/ErrorSvcTables.h"
+#include "util/Bytes.h"
 
 #include <strings.h>
 
@@ -130,15 +131,16 @@ int TranslateFrame(
     BYTE* frame = static_cast<BYTE*>(data);
     if (frame == nullptr || static_cast<LONG>(length) < static_cast<LONG>(layout.fixedSize))
         return 0;
-    const DWORD zv5Size = ReadDword(frame + layout.zv5Size);
-    const DWORD zv5Offset = ReadDword(frame + layout.zv5Size + 4);
-    const DWORD tamselSize = ReadDword(frame + layout.zv5Size + 8);
-    const DWORD tamselOffset = ReadDword(frame + layout.zv5Size + 12);
+    const bytes::Span fields(frame, length);
+    const DWORD zv5Size = bytes::Le32(fields, layout.zv5Size).value_or(0);
+    const DWORD zv5Offset = bytes::Le32(fields, layout.zv5Size + 4).value_or(0);
+    const DWORD tamselSize = bytes::Le32(fields, layout.zv5Size + 8).value_or(0);
+    const DWORD tamselOffset = bytes::Le32(fields, layout.zv5Size + 12).value_or(0);
     const ULONGLONG framesSize = static_cast<ULONGLONG>(zv5Size) + tamselSize;
     if (length < layout.fixedSize + framesSize)
         return 0;
 
-    const ULONGLONG flags = ReadQword(frame);
+    const ULONGLONG flags = bytes::Le64(fields, 0).value_or(0);
     const DWORD addressSpace = static_cast<DWORD>(flags & 0x3);
     const DWORD memorySource = static_cast<DWORD>(flags >> 8 & 0xF);
     const DWORD table = layout.table;
@@ -187,7 +189,7 @@ int TranslateFrame(
                                                     layout.physicalAddressLabel,
                                                     MakeFieldId(TABLE_UNCORRECTABLE, 3),
                                                     instance,
-                                                    ReadQword(frame + layout.physicalAddress),
+                                                    bytes::Le64(fields, layout.physicalAddress).value_or(0),
                                                     kNoText,
                                                     CField::TEXT))
         return 0;
@@ -196,7 +198,7 @@ int TranslateFrame(
                     0,
                     MakeFieldId(TABLE_UNCORRECTABLE, 4),
                     instance,
-                    ReadQword(frame + layout.dataMask),
+                    bytes::Le64(fields, layout.dataMask).value_or(0),
                     kNoText,
                     CField::TEXT))
             return 0;
@@ -204,7 +206,7 @@ int TranslateFrame(
                     0,
                     MakeFieldId(TABLE_UNCORRECTABLE, 5),
                     instance,
-                    ReadQword(frame + layout.checkMask),
+                    bytes::Le64(fields, layout.checkMask).value_or(0),
                     kNoText,
                     CField::TEXT))
             return 0;
@@ -224,7 +226,8 @@ int TranslateFrame(
 
     CTranslatorMap* map = static_cast<CTranslatorMap*>(translatorMap);
     bool handed = false;
-    if ((flags & PROCESSOR_INFO_VALID) && zv5Size != 0 && ReadDword(frame + layout.processorInfo) == ZV5_CHIP) {
+    if ((flags & PROCESSOR_INFO_VALID) && zv5Size != 0 &&
+        bytes::Le32(fields, layout.processorInfo).value_or(0) == ZV5_CHIP) {
         if (!HandOn(map, layout.zv5Name, frame, length, zv5Offset, zv5Size, info, handed))
             return 0;
         if (handed)

@@ -2,6 +2,7 @@
 // chosen by the event source.
 #include "port/afx/Time.h"
 #include "rules/toolkit/AmbrithInternal.h"
+#include "util/Bytes.h"
 
 namespace {
 
@@ -86,24 +87,24 @@ bool IsFruTable(const void* data, int length)
 {
     if (data == nullptr || length < 12)
         return false;
-    const BYTE* bytes = static_cast<const BYTE*>(data);
-    if (ReadDword(bytes + 8) != static_cast<DWORD>(length))
+    const bytes::Span table(static_cast<const BYTE*>(data), static_cast<std::size_t>(length));
+    if (bytes::Le32(table, 8) != static_cast<DWORD>(length))
         return false;
     ULONGLONG sum = 0;
     const int end = length / 8 * 8;
     for (int offset = 8; offset + 8 <= end; offset += 8)
-        sum += ReadQword(bytes + offset);
-    return sum == ReadQword(bytes);
+        sum += bytes::Le64(table, static_cast<std::uint64_t>(offset)).value_or(0);
+    return sum == bytes::Le64(table, 0);
 }
 
 bool IsOsErrorlogHeader(const void* data, int length)
 {
     if (data == nullptr || length < 12)
         return false;
-    const BYTE* bytes = static_cast<const BYTE*>(data);
-    if (ReadDword(bytes) == EXTENDED_HEADER_MARK)
-        return ReadDword(bytes + 8) == static_cast<DWORD>(length);
-    return ReadDword(bytes + 4) == static_cast<DWORD>(length);
+    const bytes::Span header(static_cast<const BYTE*>(data), static_cast<std::size_t>(length));
+    if (bytes::Le32(header, 0) == EXTENDED_HEADER_MARK)
+        return bytes::Le32(header, 8) == static_cast<DWORD>(length);
+    return bytes::Le32(header, 4) == static_cast<DWORD>(length);
 }
 
 int TranslateHeader(void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD)

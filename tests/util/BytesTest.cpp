@@ -22,6 +22,19 @@ TEST(Bytes, LoadsBothOrdersAtEveryWidth)
     EXPECT_EQ(bytes::LeN(Data, 0, 3), std::nullopt);
 }
 
+TEST(Bytes, LayoutsAreCopiedOutWholeOrNotAtAll)
+{
+    struct Pair {
+        std::uint32_t first;
+        std::uint32_t second;
+    };
+    const std::optional<Pair> pair = bytes::LoadLayout<Pair>(Data, 1);
+    ASSERT_TRUE(pair.has_value());
+    EXPECT_EQ(pair->first, 0x05040302u);
+    EXPECT_EQ(pair->second, 0x09080706u);
+    EXPECT_FALSE(bytes::LoadLayout<Pair>(Data, 2).has_value());
+}
+
 TEST(Bytes, AWordThatDoesNotFitGivesNothing)
 {
     constexpr std::uint64_t huge = std::numeric_limits<std::uint64_t>::max();

@@ -4,6 +4,7 @@
 #include "common/RawEventScanner.h"
 #include "fuzz/support/InputFile.h"
 #include "fuzz/support/Require.h"
+#include "port/win32/EventLogRecord.h"
 #include "util/Bytes.h"
 
 #include <cstddef>

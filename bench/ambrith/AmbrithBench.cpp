@@ -4,7 +4,7 @@
 // sources that get only a hex dump. Reports events per second.
 #include "port/translation/RuleLoader.h"
 #include "port/translation/Trans.h"
-#include "rules/toolkit/Toolkit.h"
+#include "rules/toolkit/Ambrith.h"
 #include "tests/support/evt/EvtFixture.h"
 
 #include <benchmark/benchmark.h>

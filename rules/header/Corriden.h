@@ -6,29 +6,23 @@
 
 #include "port/translation/EvtInfo.h"
 #include "port/win32/WinTypes.h"
-
-#define CORRIDEN_API __attribute__((visibility("default")))
+#include "rules/toolkit/Toolkit.h"
 
 extern "C" {
 
 // The header in front of a hardware frame (data = the event data, length = its length): adds the header
 // fields and TLV texts, records the hardware type and calls the entry translator that owns the frame.
 // 1 when that translator succeeded; 0 otherwise (the caller then adds the hex dump).
-CORRIDEN_API int Translate_OS_ERRORLOG_HEADER(
-    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
+RULE_API StructureTranslator Translate_OS_ERRORLOG_HEADER;
 
 // One TLV (tag word, then a counted string) of 16 bytes nominal.
-CORRIDEN_API int Translate_DSR_TLV(
-    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
-CORRIDEN_API int Translate_OS_VER_TLV(
-    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
-CORRIDEN_API int Translate_SERIAL_NUMBER_TLV(
-    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
-CORRIDEN_API int Translate_DDR_TLV(
-    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
+RULE_API StructureTranslator Translate_DSR_TLV;
+RULE_API StructureTranslator Translate_OS_VER_TLV;
+RULE_API StructureTranslator Translate_SERIAL_NUMBER_TLV;
+RULE_API StructureTranslator Translate_DDR_TLV;
 
 // The hardware system type of the header translated last (low 32 bits), process-wide; 0 before any.
-CORRIDEN_API DWORD GetHWType(void);
-CORRIDEN_API void SetHWType(DWORD type);
+RULE_API DWORD GetHWType(void);
+RULE_API void SetHWType(DWORD type);
 
 }  // extern "C"

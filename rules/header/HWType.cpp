@@ -12,12 +12,12 @@ std::atomic<DWORD> g_hwType{0};
 
 extern "C" {
 
-CORRIDEN_API DWORD GetHWType(void)
+RULE_API DWORD GetHWType(void)
 {
     return g_hwType.load(std::memory_order_relaxed);
 }
 
-CORRIDEN_API void SetHWType(DWORD type)
+RULE_API void SetHWType(DWORD type)
 {
     g_hwType.store(type, std::memory_order_relaxed);
 }

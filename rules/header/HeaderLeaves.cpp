@@ -2,7 +2,7 @@
 
 #include "rules/header/CorridenStrings.h"
 #include "rules/header/HeaderNames.h"
-#include "rules/header/Translating.h"
+#include "rules/toolkit/kit/RuleKit.h"
 #include "util/Bytes.h"
 
 #include <initializer_list>

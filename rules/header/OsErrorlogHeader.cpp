@@ -8,7 +8,7 @@
 #include "rules/header/OsErrorlogLayout.h"
 #include "rules/header/OsErrorlogTlv.h"
 #include "rules/header/TlvTranslate.h"
-#include "rules/header/Translating.h"
+#include "rules/toolkit/kit/RuleKit.h"
 #include "util/Bytes.h"
 
 #include <algorithm>
@@ -164,7 +164,7 @@ int TranslatePattern(DWORD length, CEvtInfo& info, WORD instance)
 
 }  // namespace
 
-extern "C" CORRIDEN_API int Translate_OS_ERRORLOG_HEADER(
+extern "C" RULE_API int Translate_OS_ERRORLOG_HEADER(
     void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD)
 {
     CIDSResource resources(CorridenModule());

@@ -6,7 +6,7 @@
 #include "rules/toolkit/Toolkit.h"
 
 // Found by the translation library with dlsym in this library; -Bsymbolic keeps Ambrith's namesake apart.
-extern "C" CORRIDEN_API int EnumerateFunctions(CStringList* names)
+extern "C" RULE_API int EnumerateFunctions(CStringList* names)
 {
     CIDSResource resources(CorridenModule());
     if (names != nullptr)

@@ -3,7 +3,7 @@
 #include "rules/header/CorridenStrings.h"
 #include "rules/header/HeaderNames.h"
 #include "rules/header/TlvTranslate.h"
-#include "rules/header/Translating.h"
+#include "rules/toolkit/kit/RuleKit.h"
 #include "util/Bytes.h"
 
 #include <algorithm>
@@ -93,14 +93,13 @@ int TranslateTlv(TlvField field, const BYTE* tlv, DWORD length, DWORD bound, CEv
 
 extern "C" {
 
-CORRIDEN_API int Translate_DSR_TLV(void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD)
+RULE_API int Translate_DSR_TLV(void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD)
 {
     return TranslateExported(
         TlvField::SystemType, "Translate_DSR_TLV", &Translate_DSR_TLV, data, translatorMap, length, info, instance);
 }
 
-CORRIDEN_API int Translate_OS_VER_TLV(
-    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD)
+RULE_API int Translate_OS_VER_TLV(void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD)
 {
     return TranslateExported(TlvField::OsVersion,
                              "Translate_OS_VER_TLV",
@@ -112,7 +111,7 @@ CORRIDEN_API int Translate_OS_VER_TLV(
                              instance);
 }
 
-CORRIDEN_API int Translate_SERIAL_NUMBER_TLV(
+RULE_API int Translate_SERIAL_NUMBER_TLV(
     void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD)
 {
     return TranslateExported(TlvField::SerialNumber,
@@ -125,7 +124,7 @@ CORRIDEN_API int Translate_SERIAL_NUMBER_TLV(
                              instance);
 }
 
-CORRIDEN_API int Translate_DDR_TLV(void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD)
+RULE_API int Translate_DDR_TLV(void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD)
 {
     return TranslateExported(
         TlvField::DeviceType, "Translate_DDR_TLV", &Translate_DDR_TLV, data, translatorMap, length, info, instance);

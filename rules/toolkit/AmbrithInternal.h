@@ -5,8 +5,10 @@
 #include "port/translation/EvtInfo.h"
 #include "port/translation/EvtStruct.h"
 #include "port/win32/WinTypes.h"
+#include "rules/toolkit/Ambrith.h"
 #include "rules/toolkit/AmbrithStrings.h"
 #include "rules/toolkit/Toolkit.h"
+#include "rules/toolkit/kit/RuleKit.h"
 
 #include <cstring>
 

@@ -124,12 +124,10 @@ HINSTANCE AmbrithModule()
 CString AmbrithString(UINT id)
 {
     CIDSResource resources(AmbrithModule());
-    CString text;
-    text.LoadString(id);
-    return text;
+    return LoadText(id);
 }
 
 int AddTextLine(CEvtInfo& info, UINT stringId, WORD instance)
 {
-    return AddILV(info, 0, FID_FREE_TEXT, instance, AmbrithString(stringId), CString(), CField::TEXT);
+    return AddFreeText(info, AmbrithString(stringId), instance);
 }

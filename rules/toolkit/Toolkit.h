@@ -1,4 +1,6 @@
-// The rule toolkit: the contract every rule library follows, exported from Ambrith.
+// The rule-library contract: what every rule library and the translation library agree on. Declares
+// nothing of any one library; the toolkit's services below are exported by Ambrith, which every rule
+// library links (Ambrith's own translators are in rules/toolkit/Ambrith.h).
 //
 // A translator is a plain function with an unmangled name, found by name in the translator map:
 //   structure translator: int f(void* data, void* translatorMap, DWORD length, CEvtInfo& info,
@@ -10,6 +12,9 @@
 //
 // A field id holds the table number in bits 31-20, the entry index in bits 19-4 and the instance in
 // bits 3-0; tables are registered by number with SetNameArray and read with LookupName.
+//
+// A rule library is built with hidden visibility and marks with RULE_API only what it exports: its
+// EnumerateFunctions and its translators, all extern "C".
 #pragma once
 
 #include "port/afx/CString.h"
@@ -21,11 +26,15 @@
 #include "port/translation/TransHelpers.h"
 #include "port/win32/WinTypes.h"
 
-#define AMBRITH_API __attribute__((visibility("default")))
+#define RULE_API __attribute__((visibility("default")))
 
-using TRANSLATE_FUNC =
-    int (*)(void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
-using FIELD_TRANSLATE_FUNC = int (*)(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
+// The two translator shapes. A library declares its translators by shape (`RULE_API StructureTranslator
+// Translate_X;` inside extern "C") and defines them with the parameter list spelled out.
+using StructureTranslator =
+    int(void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
+using FieldTranslator = int(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
+using TRANSLATE_FUNC = StructureTranslator*;
+using FIELD_TRANSLATE_FUNC = FieldTranslator*;
 
 // One row of a field-name table: the field's analysis name (may hold a printf placeholder for the
 // instance) and its outputs mask.
@@ -75,52 +84,34 @@ constexpr DWORD FIELD_NOT_PRESENT = 0xDEADBEEF;
 
 extern "C" {
 
-// Registration: appends Ambrith's listed translators to names and registers its name tables; 1.
-AMBRITH_API int EnumerateFunctions(CStringList* names);
+// Each library's registration, found by the translation library with dlsym in that library (so every
+// library links with -Bsymbolic): appends the names of its translators to names, registers its name
+// tables and returns 1.
+RULE_API int EnumerateFunctions(CStringList* names);
 
 // Name tables: one process-wide registry from table number to the table's first row. Registering a
 // number again replaces the earlier table.
-AMBRITH_API void SetNameArray(DWORD table, FIELD_DATA* rows);
+RULE_API void SetNameArray(DWORD table, FIELD_DATA* rows);
 // The name of the entry, formatted with the instance; outputs gets the entry's mask. A table that is not
 // registered, or an entry past the end of a table whose length is known, gives "" and leaves outputs.
-AMBRITH_API CString LookupName(DWORD fieldId, DWORD& outputs);
+RULE_API CString LookupName(DWORD fieldId, DWORD& outputs);
 
 // Gathers the bits of value that mask selects into the low bits of the result, lowest first; bytes gets
 // the storage width of the gathered field (1, 2, 4 or 8).
-AMBRITH_API ULONGLONG bitslam(ULONGLONG value, ULONGLONG mask, int& bytes);
+RULE_API ULONGLONG bitslam(ULONGLONG value, ULONGLONG mask, int& bytes);
 // The inverse: spreads the low bits of value over the set bits of mask, lowest first.
-AMBRITH_API ULONGLONG bitunslam(ULONGLONG mask, ULONGLONG value);
+RULE_API ULONGLONG bitunslam(ULONGLONG mask, ULONGLONG value);
 
 // The translator registered under name, else the hex dump. Throws a CString when neither is registered
 // (a null map has neither).
-AMBRITH_API TRANSLATE_FUNC GetAddressFromMap(CTranslatorMap* map, CString name);
+RULE_API TRANSLATE_FUNC GetAddressFromMap(CTranslatorMap* map, CString name);
 
 // Pass flags: the translation-only flag (DoTrans/EndTrans) and the analysis-only flag
 // (DoAnalysis/EndAnalysis), read by the storage-event translation.
-AMBRITH_API void DoTrans();
-AMBRITH_API void EndTrans();
-AMBRITH_API void DoAnalysis();
-AMBRITH_API void EndAnalysis();
-
-// The root translator of every event: data is the CEvtStruct*, length the record's length.
-AMBRITH_API int TranslateHeader(
-    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
-AMBRITH_API int TranslateHexDump(
-    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
-AMBRITH_API int TranslateStringDump(
-    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
-
-// The error-service processor frames and their blocks.
-AMBRITH_API int TranslateUncorrectableError(
-    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
-AMBRITH_API int TranslateCorrectableError(
-    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
-AMBRITH_API int TranslateCacheError(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
-AMBRITH_API int TranslateMemoryError(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
-AMBRITH_API int TranslateIoError(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
-AMBRITH_API int TranslateSystemError(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
-AMBRITH_API int TranslateProcessorInfo(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
-AMBRITH_API int TranslateSystemInfo(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
+RULE_API void DoTrans();
+RULE_API void EndTrans();
+RULE_API void DoAnalysis();
+RULE_API void EndAnalysis();
 
 }  // extern "C"
 
@@ -134,22 +125,22 @@ AMBRITH_API int TranslateSystemInfo(void* field, DWORD length, CEvtInfo& info, W
 // 1 decimal, 2 octal; 4 keeps it empty). The result is CEvtInfo::AddField's. The DWORD form adds nothing
 // for FIELD_NOT_PRESENT and returns 1. These are overloads, so they carry C++ names; other rule libraries
 // reach them by linking Ambrith.
-AMBRITH_API int AddILV(
+RULE_API int AddILV(
     CEvtInfo& info, UINT labelId, DWORD fieldId, DWORD instance, CString value, CString text, CField::OUTFORMAT format);
-AMBRITH_API int AddILV(
+RULE_API int AddILV(
     CEvtInfo& info, UINT labelId, DWORD fieldId, DWORD instance, DWORD value, CString text, CField::OUTFORMAT format);
-AMBRITH_API int AddILV(
+RULE_API int AddILV(
     CEvtInfo& info, UINT labelId, DWORD fieldId, DWORD instance, WORD value, CString text, CField::OUTFORMAT format);
-AMBRITH_API int AddILV(
+RULE_API int AddILV(
     CEvtInfo& info, UINT labelId, DWORD fieldId, DWORD instance, int value, CString text, CField::OUTFORMAT format);
-AMBRITH_API int AddILV(CEvtInfo& info,
-                       UINT labelId,
-                       DWORD fieldId,
-                       DWORD instance,
-                       ULONGLONG value,
-                       CString text,
-                       CField::OUTFORMAT format);
-AMBRITH_API int AddILV(
+RULE_API int AddILV(CEvtInfo& info,
+                    UINT labelId,
+                    DWORD fieldId,
+                    DWORD instance,
+                    ULONGLONG value,
+                    CString text,
+                    CField::OUTFORMAT format);
+RULE_API int AddILV(
     CEvtInfo& info, UINT labelId, DWORD fieldId, DWORD instance, CTime value, CString text, CField::OUTFORMAT format);
 // SetNameArray with the table's row count, so that LookupName refuses entries past its end.
-AMBRITH_API void RegisterNameTable(DWORD table, FIELD_DATA* rows, DWORD rowCount);
+RULE_API void RegisterNameTable(DWORD table, FIELD_DATA* rows, DWORD rowCount);

@@ -1,5 +1,6 @@
 // Every row of the entry dispatch, by major and minor class, hardware type and system subtype.
 #include "port/afx/Modules.h"
+#include "rules/toolkit/Ambrith.h"
 #include "tests/header/HeaderFixture.h"
 
 #include <gmock/gmock.h>

@@ -3,7 +3,7 @@
 #include "port/afx/Position.h"
 #include "port/translation/Field.h"
 #include "rules/header/Corriden.h"
-#include "rules/toolkit/Toolkit.h"
+#include "rules/toolkit/Ambrith.h"
 
 #include <dlfcn.h>
 

@@ -1,5 +1,5 @@
 // The hex dump and the string dump.
-#include "rules/toolkit/Toolkit.h"
+#include "rules/toolkit/Ambrith.h"
 #include "tests/toolkit/ToolkitFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The error-service processor frames: flags texts, error data, the extended error block chosen by
 // address space and memory source, processor and system information, and the optional frames.
-#include "rules/toolkit/Toolkit.h"
+#include "rules/toolkit/Ambrith.h"
 #include "tests/toolkit/ToolkitFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The root translation: the header fields of the record and the dispatch of its data by source.
-#include "rules/toolkit/Toolkit.h"
+#include "rules/toolkit/Ambrith.h"
 #include "tests/toolkit/ToolkitFixture.h"
 
 #include <gtest/gtest.h>

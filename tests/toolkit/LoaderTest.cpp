@@ -2,7 +2,7 @@
 // and the same module instance as the one this program links.
 #include "port/translation/RuleLoader.h"
 #include "port/translation/Trans.h"
-#include "rules/toolkit/Toolkit.h"
+#include "rules/toolkit/Ambrith.h"
 #include "tests/toolkit/ToolkitFixture.h"
 
 #include <gtest/gtest.h>

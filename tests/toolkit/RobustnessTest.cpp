@@ -1,6 +1,6 @@
 // Damaged and random event data through the root translation: every source's road must stay inside
 // the record and end with a result.
-#include "rules/toolkit/Toolkit.h"
+#include "rules/toolkit/Ambrith.h"
 #include "tests/toolkit/ToolkitFixture.h"
 
 #include <gtest/gtest.h>

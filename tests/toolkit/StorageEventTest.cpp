@@ -1,6 +1,6 @@
 // Storage and I/O error events: classification by source and id, the display and analysis halves
 // from the record's event-data map, and the pass flags that cut them.
-#include "rules/toolkit/Toolkit.h"
+#include "rules/toolkit/Ambrith.h"
 #include "tests/toolkit/ToolkitFixture.h"
 
 #include <gtest/gtest.h>

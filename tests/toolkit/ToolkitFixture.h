@@ -5,7 +5,7 @@
 #include "port/translation/EvtInfo.h"
 #include "port/translation/EvtStruct.h"
 #include "port/translation/Trans.h"
-#include "rules/toolkit/Toolkit.h"
+#include "rules/toolkit/Ambrith.h"
 #include "tests/support/evt/EvtFixture.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 // The rule toolkit: AddILV, the name-table registry, bit-field extraction, translator lookup and
 // Ambrith's registration.
 #include "port/afx/Modules.h"
-#include "rules/toolkit/Toolkit.h"
+#include "rules/toolkit/Ambrith.h"
 #include "tests/toolkit/ToolkitFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,14 @@
-// What Corriden's translators share: the length conventions of the rule toolkit and the self-test.
+// RuleKit: the functions every rule library shares beyond the contract (rules/toolkit/Toolkit.h),
+// compiled into each library from one source rather than exported by any.
+//
+// Use: in the library's CMakeLists, `target_link_libraries(<library> PRIVATE RuleKit Ambrith)` (Ambrith
+// itself links RuleKit alone). The objects are built position-independent with hidden visibility, so
+// each library holds its own copy and exports none of it. LoadText reads the current resource module:
+// a translator selects its own library's strings (CIDSResource) before it calls into the kit. Code that
+// a second library needs goes here, never into a copy.
 #pragma once
 
+#include "port/afx/CString.h"
 #include "port/translation/EvtInfo.h"
 #include "port/win32/WinTypes.h"
 #include "rules/toolkit/Toolkit.h"

@@ -1,4 +1,4 @@
-#include "rules/header/Translating.h"
+#include "rules/toolkit/kit/RuleKit.h"
 
 #include <algorithm>
 #include <vector>
@@ -13,16 +13,4 @@ int RunSelfTest(
     const int result = translator(buffer.data(), translatorMap, size, info, 0, 0);
     AddFreeText(info, CString(name) + (result ? " returned TRUE" : " returned FALSE"), instance);
     return result;
-}
-
-int AddFreeText(CEvtInfo& info, const CString& text, WORD instance)
-{
-    return AddILV(info, 0, FID_FREE_TEXT, instance, text, CString(), CField::TEXT);
-}
-
-CString LoadText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
 }

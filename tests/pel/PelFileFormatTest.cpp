@@ -1,6 +1,6 @@
 #include "pel/PortableEventLog.h"
 
-#include "tests/pel/NtRecord.h"
+#include "tests/pel/PelFixtures.h"
 #include "tests/pel/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +10,9 @@
 namespace {
 
 // A record with a user SID, two strings and eight bytes of data.
-NtRecordParts WorkedExample()
+evtfixture::RecordSpec WorkedExample()
 {
-    NtRecordParts parts;
+    evtfixture::RecordSpec parts = DiskRecord();
     parts.sid = {1, 2, 0, 0, 0, 0, 0, 5, 0x20, 0, 0, 0};
     parts.strings = {"first", "after"};  // 12 bytes: the data starts on a word
     parts.data = {0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70, 0x80};
@@ -20,7 +20,7 @@ NtRecordParts WorkedExample()
 }
 
 // The payload of an "OSHDR NT" chunk, laid out field by field, up to the "Event Data" count word.
-PelFileBytes HeaderPayload(const std::vector<BYTE>& record, const NtRecordParts& parts)
+PelFileBytes HeaderPayload(const std::vector<BYTE>& record, const evtfixture::RecordSpec& parts)
 {
     EVENTLOGRECORD fixed;
     std::memcpy(&fixed, record.data(), sizeof fixed);
@@ -64,10 +64,9 @@ protected:
 
 TEST_F(PelFileFormat, WorkedExampleHasTheStatedLayoutAndSizes)
 {
-    const NtRecordParts parts = WorkedExample();
-    NtRecordLayout layout;
-    std::vector<BYTE> record = BuildNtRecord(parts, &layout);
-    const DWORD n = layout.length;
+    const evtfixture::RecordSpec parts = WorkedExample();
+    std::vector<BYTE> record = evtfixture::BuildRecord(parts);
+    const DWORD n = AsRecord(record)->Length;
     const char description[] = "SID, two strings, data";
     const DWORD d = sizeof description - 1;
 
@@ -90,7 +89,7 @@ TEST_F(PelFileFormat, WorkedExampleHasTheStatedLayoutAndSizes)
 
 TEST_F(PelFileFormat, RawModeKeepsTheRecordAsItIsInMemory)
 {
-    std::vector<BYTE> record = BuildNtRecord(WorkedExample());
+    std::vector<BYTE> record = evtfixture::BuildRecord(WorkedExample());
     CPEL pel(PEL_RAW_MODE);
     ASSERT_EQ(pel.AddEvent(AsRecord(record), static_cast<int>(record.size()), nullptr), PEL_OK);
     ASSERT_EQ(pel.Write(path.c_str()), PEL_OK);
@@ -106,7 +105,7 @@ TEST_F(PelFileFormat, MagicAloneIsAnEmptyFileAndAnyOtherStartIsRefused)
     EXPECT_EQ(ReadBytes(pel, PelFileBytes().Magic().bytes), PEL_OK);
     EXPECT_EQ(pel.GetNumEvents(), 0);
 
-    std::vector<BYTE> record = BuildNtRecord(NtRecordParts{});
+    std::vector<BYTE> record = evtfixture::BuildRecord(DiskRecord());
     ASSERT_EQ(pel.AddEvent(AsRecord(record), static_cast<int>(record.size()), nullptr), PEL_OK);
     EXPECT_EQ(ReadBytes(pel, PelFileBytes().Text("Orsival PEL file").bytes), PEL_READ_BAD_MAGIC);
     EXPECT_EQ(pel.GetNumEvents(), 0);  // cleared by the read
@@ -119,17 +118,18 @@ class PelDamagedFile : public PelFileFormat {
 protected:
     void SetUp() override
     {
-        const NtRecordParts parts = WorkedExample();
-        record = BuildNtRecord(parts, &layout);
+        const evtfixture::RecordSpec parts = WorkedExample();
+        record = evtfixture::BuildRecord(parts);
         CPEL pel(0);
         ASSERT_EQ(pel.AddEvent(AsRecord(record), static_cast<int>(record.size()), "one"), PEL_OK);
         ASSERT_EQ(pel.AddEvent(AsRecord(record), static_cast<int>(record.size()), "two"), PEL_OK);
         ASSERT_EQ(pel.Write(path.c_str()), PEL_OK);
         file = ReadAll(path);
-        const size_t eventLength = 12 + 12 + (layout.length + 12) + 28 + 12 + 3;
+        recordLength = AsRecord(record)->Length;
+        const size_t eventLength = 12 + 12 + (recordLength + 12) + 28 + 12 + 3;
         second = 16 + eventLength;
         secondHeader = second + 12 + 12;
-        sidCountWord = secondHeader + layout.sidOffset;
+        sidCountWord = secondHeader + AsRecord(record)->UserSidOffset;
         subChunk = secondHeader + HeaderPayload(record, parts).bytes.size();
         rawChunk = subChunk + 16;
         trailer = rawChunk + 12 + 8;
@@ -145,7 +145,7 @@ protected:
     }
     std::vector<BYTE> Cut(size_t length) const { return {file.begin(), file.begin() + static_cast<long>(length)}; }
 
-    NtRecordLayout layout;
+    DWORD recordLength = 0;
     std::vector<BYTE> record, file;
     size_t second = 0, secondHeader = 0, sidCountWord = 0, subChunk = 0, rawChunk = 0, trailer = 0;
 };
@@ -176,7 +176,7 @@ TEST_F(PelDamagedFile, EachDamageGivesItsResultAndKeepsTheWholeEventsBefore)
         {"header chunk longer than the file", Patched(secondHeader - 4, 0x7FFFFFFF), PEL_READ_TRUNCATED, 1},
         {"event chunk longer than the file", Patched(second + 8, 0xFFFFFFF0), PEL_READ_TRUNCATED, 1},
         {"trailing length differs from the record's", Patched(trailer, 4), PEL_READ_FORMAT, 1},
-        {"record length differs from its bytes", Patched(secondHeader, layout.length + 4), PEL_READ_FORMAT, 1},
+        {"record length differs from its bytes", Patched(secondHeader, recordLength + 4), PEL_READ_FORMAT, 1},
         {"string offset past the record", Patched(secondHeader + 36, 0x10000), PEL_READ_FORMAT, 1},
         {"SID offset past the record", Patched(secondHeader + 44, 0x10000), PEL_READ_FORMAT, 1},
     };
@@ -196,7 +196,7 @@ TEST_F(PelDamagedFile, EachDamageGivesItsResultAndKeepsTheWholeEventsBefore)
 
 TEST_F(PelFileFormat, ChunksOutsideAnEventAndSpareDescriptionsAreSkipped)
 {
-    std::vector<BYTE> record = BuildNtRecord(NtRecordParts{});
+    std::vector<BYTE> record = evtfixture::BuildRecord(DiskRecord());
     const DWORD n = static_cast<DWORD>(record.size());
     PelFileBytes bytes;
     bytes.Magic()
@@ -233,7 +233,7 @@ TEST_F(PelFileFormat, ChunksBelowTheirFixedPartAreFormatErrors)
 
 TEST_F(PelFileFormat, WriteReportsWhereItCouldNotWrite)
 {
-    std::vector<BYTE> record = BuildNtRecord(NtRecordParts{});
+    std::vector<BYTE> record = evtfixture::BuildRecord(DiskRecord());
     CPEL pel(0);
     ASSERT_EQ(pel.AddEvent(AsRecord(record), static_cast<int>(record.size()), "x"), PEL_OK);
     EXPECT_EQ(pel.Write(dir.File("missing/dir/file.pel").c_str()), PEL_WRITE_CANNOT_CREATE);

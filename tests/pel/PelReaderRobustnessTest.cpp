@@ -2,8 +2,9 @@
 // what it holds (the sanitizer build checks), and hands out only whole records.
 #include "pel/PortableEventLog.h"
 
-#include "tests/pel/NtRecord.h"
+#include "tests/pel/PelFixtures.h"
 #include "tests/pel/TempDir.h"
+#include "util/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,16 @@ namespace {
 
 std::vector<BYTE> ValidFile(DWORD mode, const std::string& path)
 {
-    NtRecordParts withAll;
+    evtfixture::RecordSpec withAll = DiskRecord();
     withAll.sid = {1, 1, 0, 0, 0, 0, 0, 5, 0x12, 0, 0, 0};
     withAll.strings = {"alpha", "beta", ""};
     withAll.data = {9, 8, 7, 6, 5};
-    NtRecordParts bare;
+    evtfixture::RecordSpec bare = DiskRecord();
     bare.source = "S";
     bare.computer = "C";
     CPEL pel(mode);
-    for (const NtRecordParts* parts : {&withAll, &bare, &withAll}) {
-        std::vector<BYTE> record = BuildNtRecord(*parts);
+    for (const evtfixture::RecordSpec* parts : {&withAll, &bare, &withAll}) {
+        std::vector<BYTE> record = evtfixture::BuildRecord(*parts);
         EXPECT_EQ(
             pel.AddEvent(AsRecord(record), static_cast<int>(record.size()), parts == &bare ? nullptr : "description"),
             PEL_OK);
@@ -56,7 +57,7 @@ protected:
             const BYTE* raw = reinterpret_cast<const BYTE*>(record);
             const std::vector<BYTE> copy(raw, raw + record->Length);
             ASSERT_GE(copy.size(), sizeof(EVENTLOGRECORD) + 4);
-            EXPECT_EQ(GetDword(copy.data() + copy.size() - 4), record->Length);
+            EXPECT_EQ(bytes::Le32(copy, copy.size() - 4), record->Length);
             ASSERT_LE(ULONGLONG{record->DataOffset} + record->DataLength, record->Length);
             ASSERT_LE(ULONGLONG{record->UserSidOffset} + record->UserSidLength, record->Length);
             ASSERT_LT(record->StringOffset, record->Length);

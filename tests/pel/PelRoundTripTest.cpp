@@ -1,6 +1,6 @@
 #include "pel/PortableEventLog.h"
 
-#include "tests/pel/NtRecord.h"
+#include "tests/pel/PelFixtures.h"
 #include "tests/pel/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,30 +16,30 @@ struct SavedEvent {
 
 std::vector<SavedEvent> SampleEvents()
 {
-    NtRecordParts full;
+    evtfixture::RecordSpec full = DiskRecord();
     full.sid = {1, 5, 0, 0, 0, 0, 0, 5, 0x12, 0, 0, 0};
     full.strings = {"\\Device\\Harddisk0", "retry"};
     full.data = {0xDE, 0xAD, 0xBE, 0xEF, 1, 2, 3, 4, 5, 6, 7};  // not a whole number of words
 
-    NtRecordParts bare;
-    bare.recordNumber = 2;
+    evtfixture::RecordSpec bare = DiskRecord();
+    bare.number = 2;
     bare.source = "X";
     bare.computer = "";
 
-    NtRecordParts stringsOnly;
-    stringsOnly.recordNumber = 3;
-    stringsOnly.eventType = EVENTLOG_AUDIT_FAILURE;
+    evtfixture::RecordSpec stringsOnly = DiskRecord();
+    stringsOnly.number = 3;
+    stringsOnly.type = EVENTLOG_AUDIT_FAILURE;
     stringsOnly.strings = {"", "one", "two", "three"};
 
-    NtRecordParts dataOnly;
-    dataOnly.recordNumber = 4;
+    evtfixture::RecordSpec dataOnly = DiskRecord();
+    dataOnly.number = 4;
     dataOnly.data.assign(300, 0x5A);
 
     return {
-        {BuildNtRecord(full), std::string("Disk error on \\Device\\Harddisk0")},
-        {BuildNtRecord(bare), std::nullopt},
-        {BuildNtRecord(stringsOnly), std::string()},
-        {BuildNtRecord(dataOnly), std::string("data only")},
+        {evtfixture::BuildRecord(full), std::string("Disk error on \\Device\\Harddisk0")},
+        {evtfixture::BuildRecord(bare), std::nullopt},
+        {evtfixture::BuildRecord(stringsOnly), std::string()},
+        {evtfixture::BuildRecord(dataOnly), std::string("data only")},
     };
 }
 
@@ -97,8 +97,8 @@ TEST_P(PelRoundTrip, SavesAStorageConsoleRecordWithTheTrailerItLacks)
 {
     // As the storage-console conversion makes it: the data runs to the end, 13 bytes long,
     // with neither padding nor a trailing length.
-    NtRecordParts parts;
-    parts.eventType = EVENTLOG_INFORMATION_TYPE;
+    evtfixture::RecordSpec parts = DiskRecord();
+    parts.type = EVENTLOG_INFORMATION_TYPE;
     parts.source = "VSTC";
     parts.computer = "ARRAY1";
     parts.data = {0xFD, 0xFF, 0xFF, 0xFF, 0x0D, 0, 0, 0, 0x0D, 0, 0, 0, 0x77};
@@ -108,7 +108,7 @@ TEST_P(PelRoundTrip, SavesAStorageConsoleRecordWithTheTrailerItLacks)
         PutDword(record, offsetof(EVENTLOGRECORD, UserSidOffset), 0);
         return record;
     };
-    const std::vector<BYTE> expected = asConverted(BuildNtRecord(parts));  // the same event, whole
+    const std::vector<BYTE> expected = asConverted(evtfixture::BuildRecord(parts));  // the same event, whole
     std::vector<BYTE> made = expected;
     made.resize(AsRecord(made)->DataOffset + parts.data.size());
     PutDword(made, 0, static_cast<DWORD>(made.size()));
@@ -131,9 +131,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, PelRoundTrip, ::testing::Values(DWORD{0}, PEL_RA
 
 TEST(PelEvents, RefusesRecordsThatAreNotWholeAndAddsNothing)
 {
-    NtRecordParts parts;
+    evtfixture::RecordSpec parts = DiskRecord();
     parts.strings = {"a", "b"};
-    const std::vector<BYTE> good = BuildNtRecord(parts);
+    const std::vector<BYTE> good = evtfixture::BuildRecord(parts);
     const int length = static_cast<int>(good.size());
 
     struct Case {
@@ -171,7 +171,7 @@ TEST(PelEvents, RefusesRecordsThatAreNotWholeAndAddsNothing)
 
 TEST(PelEvents, NamesWithoutTheirEndAreRefused)
 {
-    std::vector<BYTE> record = BuildNtRecord(NtRecordParts{});
+    std::vector<BYTE> record = evtfixture::BuildRecord(DiskRecord());
     std::fill(record.begin() + sizeof(EVENTLOGRECORD), record.end() - 4, BYTE{'A'});
     CPEL pel(PEL_RAW_MODE);
     EXPECT_EQ(pel.AddEvent(AsRecord(record), static_cast<int>(record.size()), nullptr), PEL_ADD_BAD_RECORD);
@@ -179,10 +179,10 @@ TEST(PelEvents, NamesWithoutTheirEndAreRefused)
 
 TEST(PelEvents, WalkHandsOutEachRecordAndLeavesAMissingDescriptionAlone)
 {
-    std::vector<BYTE> first = BuildNtRecord(NtRecordParts{});
-    NtRecordParts secondParts;
-    secondParts.recordNumber = 2;
-    std::vector<BYTE> second = BuildNtRecord(secondParts);
+    std::vector<BYTE> first = evtfixture::BuildRecord(DiskRecord());
+    evtfixture::RecordSpec secondParts = DiskRecord();
+    secondParts.number = 2;
+    std::vector<BYTE> second = evtfixture::BuildRecord(secondParts);
 
     CPEL pel(0);
     ASSERT_EQ(pel.AddEvent(AsRecord(first), static_cast<int>(first.size()), nullptr), PEL_OK);

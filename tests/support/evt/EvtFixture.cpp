@@ -6,13 +6,14 @@
 #include <stdexcept>
 
 namespace evtfixture {
-namespace {
 
 void PutDword(Bytes& out, std::size_t at, DWORD value)
 {
     for (int i = 0; i < 4; ++i)
         out[at + i] = static_cast<BYTE>(value >> (8 * i));
 }
+
+namespace {
 
 DWORD GetDword(const BYTE* p)
 {

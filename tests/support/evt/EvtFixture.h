@@ -53,6 +53,9 @@ struct WrapOptions {
 // crosses the end is split there); then the end-of-file record.
 Bytes BuildWrappedLog(const std::vector<Bytes>& records, const WrapOptions& options);
 
+// Overwrites the little-endian word at `at`, as a test damages a record or fills in a length.
+void PutDword(Bytes& bytes, std::size_t at, DWORD value);
+
 // Reading the fields of a record buffer, for checks.
 DWORD RecordNumber(const BYTE* record);
 DWORD RecordLength(const BYTE* record);

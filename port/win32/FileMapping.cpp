@@ -3,6 +3,7 @@
 #include "port/win32/ErrorText.h"
 #include "port/win32/KernelObject.h"
 #include "port/win32/LastError.h"
+#include "port/win32/SecurityDescriptor.h"
 #include "port/win32/SorvikRoot.h"
 #include "port/win32/WinError.h"
 
@@ -124,8 +125,12 @@ HANDLE NewHandle(int fd, bool writable, bool existed)
 
 }  // namespace
 
-HANDLE CreateFileMappingA(
-    HANDLE file, LPSECURITY_ATTRIBUTES, DWORD protect, DWORD maximumSizeHigh, DWORD maximumSizeLow, LPCSTR name)
+HANDLE CreateFileMappingA(HANDLE file,
+                          LPSECURITY_ATTRIBUTES attributes,
+                          DWORD protect,
+                          DWORD maximumSizeHigh,
+                          DWORD maximumSizeLow,
+                          LPCSTR name)
 {
     if (file != INVALID_HANDLE_VALUE)
         return Fail(ERROR_INVALID_HANDLE);
@@ -158,6 +163,11 @@ HANDLE CreateFileMappingA(
         if (size == 0 || ftruncate(fd, 0) != 0 || ftruncate(fd, static_cast<off_t>(size)) != 0) {
             close(fd);
             return Fail(size == 0 ? ERROR_INVALID_PARAMETER : ERROR_NOT_ENOUGH_MEMORY);
+        }
+        const SECURITY_DESCRIPTOR* descriptor = SecurityDescriptorOf(attributes);
+        if (descriptor != nullptr && !ApplySecurityDescriptor(*descriptor, fd, SharedObjectKind::File)) {
+            close(fd);
+            return Fail(ERROR_ACCESS_DENIED);
         }
     }
     if (flock(fd, LOCK_SH) != 0) {

@@ -15,7 +15,8 @@ constexpr DWORD FILE_MAP_WRITE = 0x0002;
 constexpr DWORD FILE_MAP_READ = 0x0004;
 constexpr DWORD FILE_MAP_ALL_ACCESS = 0x000F001F;
 
-// file must be INVALID_HANDLE_VALUE (a section of the page file). For a name that exists already the
+// file must be INVALID_HANDLE_VALUE (a section of the page file). A new section is private to the
+// creator's account unless the attributes carry a descriptor (SecurityDescriptor.h), which it then gets. For a name that exists already the
 // existing section is opened as it is and the last error is ERROR_ALREADY_EXISTS (else 0). A size of 0
 // is refused for a new section. Null on failure.
 HANDLE CreateFileMappingA(HANDLE file,

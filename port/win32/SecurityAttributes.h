@@ -1,5 +1,6 @@
-// Security attributes as the kernel-object creation calls take them. Linux objects of the layer are
-// private to the process, so the descriptor is carried but not applied.
+// Security attributes as the kernel-object creation calls take them. Objects that live only in the
+// process ignore them; objects that other processes reach (file mappings) apply the descriptor when it
+// is the Linux form of SecurityDescriptor.h.
 #pragma once
 
 #include "port/win32/WinTypes.h"

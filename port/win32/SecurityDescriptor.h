@@ -1,0 +1,31 @@
+// The Linux form of the security descriptor that objects shared between processes are created with
+// (files, directories, sockets): the creator owns the object, one group shares it, others get nothing,
+// and nobody gets the right to change its access. CWorldSecurityAttributes builds it; a create call
+// that is handed one applies it to what it made.
+#pragma once
+
+#include "port/win32/SecurityAttributes.h"
+
+#include <sys/types.h>
+
+struct SECURITY_DESCRIPTOR {
+    uid_t owner;
+    gid_t group;
+};
+using PSECURITY_DESCRIPTOR = SECURITY_DESCRIPTOR*;
+
+enum class SharedObjectKind {
+    File,       // 0660
+    Directory,  // 02770: files made inside keep the group
+    Socket,     // 0660: connecting needs write access
+};
+
+// The descriptor that the attributes carry, or null.
+const SECURITY_DESCRIPTOR* SecurityDescriptorOf(const SECURITY_ATTRIBUTES* attributes);
+
+// Gives an object that the caller just created the descriptor's owner, group and the kind's mode, set
+// with fchown and fchmod so that the umask plays no part. False with errno set when either step fails.
+bool ApplySecurityDescriptor(const SECURITY_DESCRIPTOR& descriptor, int fd, SharedObjectKind kind);
+// The same for an object reached by its path (a bound socket, which has no descriptor of its own);
+// a symbolic link is refused, not followed.
+bool ApplySecurityDescriptor(const SECURITY_DESCRIPTOR& descriptor, const char* path, SharedObjectKind kind);

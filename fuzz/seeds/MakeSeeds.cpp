@@ -368,6 +368,18 @@ void MarletSeeds()
     Put(t, "batch-2", lines[0] + std::string("\n/x\0", 4) + lines[1] + "\n" + lines[2] + "\n");
 }
 
+// The parameter manager's files: the first byte chooses QIRL.cfg (even) or a device record (odd).
+void FennickSeeds()
+{
+    const std::string t = "fuzz_fennick_files";
+    const std::string qirl("\0\0\x01\0\0\0\x04QIRL\0\x01\0", 14);
+    Put(t, "qirl-new", qirl);
+    Put(t, "qirl-address", std::string("\0\0\x01\0\0\0\x02R1\0\x0bops@example", 20));
+    Put(t, "qirl-route-past-end", std::string("\0\0\x01\0\0\0\x40QIRL", 10));
+    Put(t, "device", "\x01" + std::string(56, 'x') + std::string("Disk0\0second\0", 13));
+    Put(t, "device-57-bytes", "\x01" + std::string(57, 'x'));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -387,5 +399,6 @@ int main(int argc, char** argv)
     RawSeeds();
     StorageLogSeeds();
     MarletSeeds();
+    FennickSeeds();
     return 0;
 }

@@ -52,34 +52,19 @@ inline std::optional<T> Load(Span data, std::uint64_t offset)
     return LoadUnchecked<T, Order>(data.data() + offset);
 }
 
-inline std::optional<std::uint8_t> U8(Span data, std::uint64_t offset)
-{
-    return Load<std::uint8_t, std::endian::little>(data, offset);
-}
-inline std::optional<std::uint16_t> Le16(Span data, std::uint64_t offset)
-{
-    return Load<std::uint16_t, std::endian::little>(data, offset);
-}
-inline std::optional<std::uint32_t> Le32(Span data, std::uint64_t offset)
-{
-    return Load<std::uint32_t, std::endian::little>(data, offset);
-}
-inline std::optional<std::uint64_t> Le64(Span data, std::uint64_t offset)
-{
-    return Load<std::uint64_t, std::endian::little>(data, offset);
-}
-inline std::optional<std::uint16_t> Be16(Span data, std::uint64_t offset)
-{
-    return Load<std::uint16_t, std::endian::big>(data, offset);
-}
-inline std::optional<std::uint32_t> Be32(Span data, std::uint64_t offset)
-{
-    return Load<std::uint32_t, std::endian::big>(data, offset);
-}
-inline std::optional<std::uint64_t> Be64(Span data, std::uint64_t offset)
-{
-    return Load<std::uint64_t, std::endian::big>(data, offset);
-}
+// The loads by name: bytes::Le32(data, offset) and so on, one object per width and order.
+template <std::unsigned_integral T, std::endian Order>
+struct Loader {
+    std::optional<T> operator()(Span data, std::uint64_t offset) const { return Load<T, Order>(data, offset); }
+};
+
+inline constexpr Loader<std::uint8_t, std::endian::little> U8{};
+inline constexpr Loader<std::uint16_t, std::endian::little> Le16{};
+inline constexpr Loader<std::uint32_t, std::endian::little> Le32{};
+inline constexpr Loader<std::uint64_t, std::endian::little> Le64{};
+inline constexpr Loader<std::uint16_t, std::endian::big> Be16{};
+inline constexpr Loader<std::uint32_t, std::endian::big> Be32{};
+inline constexpr Loader<std::uint64_t, std::endian::big> Be64{};
 
 // A little-endian unsigned word of 1, 2, 4 or 8 bytes, widened; nothing for another width.
 inline std::optional<std::uint64_t> LeN(Span data, std::uint64_t offset, std::size_t width)

@@ -292,9 +292,9 @@ void MapSeeds()
         put("sample", record);
     put("disk", Record(DiskEvent(), false));
     put("disk-stored", Record(DiskEvent(), true));
-    CommonHeaderSpec common;
-    common.items = {{0x0120, "SRV01"}, {0x0040, "19980709160000"}};
-    put("common-header", CommonHeader(common));
+    oshdrtest::ExtendedSpec common = CommonHeaderSpec();
+    common.tlvs = {Item(0x0120, "SRV01"), Item(0x0040, "19980709160000")};
+    put("common-header", oshdrtest::BuildExtended(common));
     put("extended-header", ExtendedHeader({}));
     put("nrv-header", NrvHeader({}));
     put("unix-header", UnixHeader({}));

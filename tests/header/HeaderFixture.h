@@ -6,7 +6,7 @@
 #include "rules/header/Corriden.h"
 #include "rules/toolkit/Toolkit.h"
 #include "tests/header/HeaderTestSupport.h"
-#include "tests/header/OsHeaderBuilder.h"
+#include "tests/support/osheader/OsHeaderBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -86,9 +86,9 @@ std::vector<std::vector<BYTE>> Seeds()
     evtfixture::RecordSpec disk = DiskEvent();
     evtfixture::RecordSpec header = DiskEvent();
     header.source = "ZvrErSvc";
-    CommonHeaderSpec ceh;
-    ceh.items = {{0x0120, "SRV01"}, {0x0040, "19980709160000"}};
-    header.data = CommonHeader(ceh);
+    oshdrtest::ExtendedSpec ceh = CommonHeaderSpec();
+    ceh.tlvs = {Item(0x0120, "SRV01"), Item(0x0040, "19980709160000")};
+    header.data = oshdrtest::BuildExtended(ceh);
     evtfixture::RecordSpec console = DiskEvent();
     console.source = "ZozorEveze";
     console.data = {0xFD, 0xFF, 0xFF, 0xFF, 44, 0, 0, 0, 48, 0, 0, 0};
@@ -96,7 +96,7 @@ std::vector<std::vector<BYTE>> Seeds()
             Record(disk, true),
             Record(header, true),
             Record(console, false),
-            CommonHeader(ceh),
+            oshdrtest::BuildExtended(ceh),
             ExtendedHeader({}),
             NrvHeader({}),
             UnixHeader({}),

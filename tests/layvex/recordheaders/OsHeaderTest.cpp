@@ -28,9 +28,9 @@ std::vector<WORD> FieldIds(Layvex& map)
 
 TEST(CommonEventHeader, ItemsAreNamedByTypeAndTheBodyFollowsThem)
 {
-    CommonHeaderSpec blueprint;
-    blueprint.items = {{0x0120, "SRV01"}, {0x0180, "abcd"}};
-    std::vector<BYTE> bytes = CommonHeader(blueprint);
+    oshdrtest::ExtendedSpec blueprint = CommonHeaderSpec();
+    blueprint.tlvs = {Item(0x0120, "SRV01"), Item(0x0180, "abcd")};
+    std::vector<BYTE> bytes = oshdrtest::BuildExtended(blueprint);
     MAP_NTCEH map(bytes.data(), Size(bytes));
     EXPECT_TRUE(map.IsValid());
     EXPECT_EQ(FieldIds(map), (std::vector<WORD>{23, 32, 24, 34}));
@@ -66,9 +66,9 @@ TEST(CommonEventHeader, ItemsAreNamedByTypeAndTheBodyFollowsThem)
 
 TEST(CommonEventHeader, TwoTimeItemsShareAnIdAndShowTheFirstTwice)
 {
-    CommonHeaderSpec blueprint;
-    blueprint.items = {{0x0040, "19980709160000"}, {0x0040, "19990101000000"}};
-    std::vector<BYTE> bytes = CommonHeader(blueprint);
+    oshdrtest::ExtendedSpec blueprint = CommonHeaderSpec();
+    blueprint.tlvs = {Item(0x0040, "19980709160000"), Item(0x0040, "19990101000000")};
+    std::vector<BYTE> bytes = oshdrtest::BuildExtended(blueprint);
     MAP_NTCEH map(bytes.data(), Size(bytes));
     EXPECT_EQ(FieldIds(map), (std::vector<WORD>{23, 25, 25, 34}));
     OwnedLines lines(map.Translate(nullptr));
@@ -82,11 +82,11 @@ TEST(CommonEventHeader, TwoTimeItemsShareAnIdAndShowTheFirstTwice)
 TEST(CommonEventHeader, ItemWalkStopsAtTheBufferWhateverTheCount)
 {
     for (DWORD claimed : {DWORD{5}, DWORD{0xFFFFFFFF - 1}}) {
-        CommonHeaderSpec blueprint;
-        blueprint.items = {{0x0120, "SRV01"}};
-        blueprint.itemCount = claimed;
-        blueprint.body = {};
-        std::vector<BYTE> bytes = CommonHeader(blueprint);
+        oshdrtest::ExtendedSpec blueprint = CommonHeaderSpec();
+        blueprint.tlvs = {Item(0x0120, "SRV01")};
+        blueprint.tlvCount = claimed;
+        blueprint.frame = {};
+        std::vector<BYTE> bytes = oshdrtest::BuildExtended(blueprint);
         MAP_NTCEH map(bytes.data(), Size(bytes));
         EXPECT_EQ(FieldIds(map), (std::vector<WORD>{23, 32, 34})) << claimed;
         EXPECT_EQ(map.GetField(34)->GetFieldOffset(), Size(bytes));
@@ -95,9 +95,9 @@ TEST(CommonEventHeader, ItemWalkStopsAtTheBufferWhateverTheCount)
 
 TEST(CommonEventHeader, HeaderLengthFollowsItemsButNotTheBody)
 {
-    CommonHeaderSpec blueprint;
-    blueprint.items = {{0x0120, "SRV01"}};
-    std::vector<BYTE> bytes = CommonHeader(blueprint);
+    oshdrtest::ExtendedSpec blueprint = CommonHeaderSpec();
+    blueprint.tlvs = {Item(0x0120, "SRV01")};
+    std::vector<BYTE> bytes = oshdrtest::BuildExtended(blueprint);
     MAP_NTCEH map(bytes.data(), Size(bytes));
     const ULONGLONG before = map.GetField(2)->GetInt();
     Layvex* item = map.GetField(32)->GetMap();

@@ -5,41 +5,30 @@
 #include <vector>
 
 #include "tests/layvex/support/RecordBytes.h"
+#include "tests/support/osheader/OsHeaderBuilder.h"
 
-struct TlvItem {
-    WORD tag;
-    std::string value;
-};
-
-struct CommonHeaderSpec {
-    WORD osType = 2;
-    ULONGLONG hwSysType = 12;
-    WORD major = 100;
-    WORD minor = 1;
-    DWORD chipType = 4;
-    std::vector<TlvItem> items;
-    DWORD itemCount = 0xFFFFFFFF;  // the count written; all-ones: the number of items
-    std::vector<BYTE> body = std::vector<BYTE>(16, 0xB0);
-};
-
-// The 124 fixed bytes, the items (each padded to 4), the body; "Event Length" is the whole size.
-inline std::vector<BYTE> CommonHeader(const CommonHeaderSpec& blueprint)
+// The extended form as the header-map tests start from it: the header words their lines show, a 16-byte
+// body, and no padding to the length the rules require.
+inline oshdrtest::ExtendedSpec CommonHeaderSpec()
 {
-    RecordBytes header;
-    header.U32(0xFFFFFFFE).U32(0).U32(0).U16(1).U16(0).U16(blueprint.osType).U16(4).U32(0x44).U64(blueprint.hwSysType);
-    header.U32(0).U32(1).U16(blueprint.major).U16(blueprint.minor).U32(0).U16(0).Zeros(10).U32(blueprint.chipType);
-    header.U32(0).U32(0).U32(0).U32(0).Zeros(40);
-    header.U32(blueprint.itemCount == 0xFFFFFFFF ? static_cast<DWORD>(blueprint.items.size()) : blueprint.itemCount);
-    for (const TlvItem& item : blueprint.items) {
-        header.U16(item.tag).U16(static_cast<WORD>(item.value.size())).Text(item.value, false);
-        while (header.Size() % 4)
-            header.U8(0);
-    }
-    const DWORD headerLength = static_cast<DWORD>(header.Size());
-    for (BYTE b : blueprint.body)
-        header.U8(b);
-    header.PutU32(4, headerLength).PutU32(8, static_cast<DWORD>(header.Size()));
-    return header.Take();
+    oshdrtest::ExtendedSpec blueprint;
+    blueprint.majorRevision = 1;
+    blueprint.softwareType = 2;
+    blueprint.architecture = 4;
+    blueprint.vendorId = 0x44;
+    blueprint.logCpu = 0;
+    blueprint.numCpus = 1;
+    blueprint.dsr = 0;
+    blueprint.subtype = 4;
+    blueprint.minimumLength = 0;
+    blueprint.frame = std::vector<BYTE>(16, 0xB0);
+    return blueprint;
+}
+
+// An item as the map tests write it: its tag word (the tag in bits 15-5) and its text, without a NUL.
+inline oshdrtest::Tlv Item(WORD tagWord, const std::string& text)
+{
+    return oshdrtest::Tlv::Text(static_cast<WORD>(tagWord >> 5), text, false);
 }
 
 struct ExtendedHeaderSpec {

@@ -39,13 +39,13 @@ WORD FrameOf(const _PlatInfo& info)
 
 TEST(PlatformInfo, CommonHeaderUnderAnNtRecordUnderTheRecogniser)
 {
-    CommonHeaderSpec header;
-    header.hwSysType = 0x1234000000000016ull;
+    oshdrtest::ExtendedSpec header = CommonHeaderSpec();
+    header.hwType = 0x1234000000000016ull;
     header.major = 100;
     header.minor = 2;
     evtfixture::RecordSpec blueprint = DiskEvent();
     blueprint.source = "ZvrErSvc";
-    blueprint.data = CommonHeader(header);
+    blueprint.data = oshdrtest::BuildExtended(header);
     std::vector<BYTE> record = Record(blueprint, false);
     MAP_Data map(record.data(), Size(record));
     Layvex* ceh = map.FirstField(0)->GetMap()->GetField(20)->GetMap();
@@ -98,7 +98,7 @@ TEST(PlatformInfo, EveryChildOfEveryMapIsSearched)
 {
     RecordBytes tree;
     tree.Zeros(16);
-    for (BYTE b : CommonHeader({}))
+    for (BYTE b : oshdrtest::BuildExtended(CommonHeaderSpec()))
         tree.U8(b);
     std::vector<BYTE> bytes = tree.Take();
     LambdaMap root(bytes.data(), Size(bytes), [](LambdaMap& map) {
@@ -186,13 +186,13 @@ INSTANTIATE_TEST_SUITE_P(Table,
 
 TEST(PlatformInfo, BuildPlatformFrameResultFollowsTheTable)
 {
-    CommonHeaderSpec blueprint;
-    blueprint.hwSysType = 7;
-    std::vector<BYTE> handled = CommonHeader(blueprint);
+    oshdrtest::ExtendedSpec blueprint = CommonHeaderSpec();
+    blueprint.hwType = 7;
+    std::vector<BYTE> handled = oshdrtest::BuildExtended(blueprint);
     MAP_NTCEH map(handled.data(), Size(handled));
     EXPECT_TRUE(BuildPlatformFrame(&map, map.GetField(34)));
     blueprint.minor = 5;
-    std::vector<BYTE> unhandled = CommonHeader(blueprint);
+    std::vector<BYTE> unhandled = oshdrtest::BuildExtended(blueprint);
     MAP_NTCEH other(unhandled.data(), Size(unhandled));
     EXPECT_FALSE(BuildPlatformFrame(&other, other.GetField(34)));
 }

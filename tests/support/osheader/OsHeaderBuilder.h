@@ -1,4 +1,5 @@
-// OS error-log headers built byte by byte from their layout, with the frame that follows them.
+// OS error-log headers built byte by byte from their layout, with the frame that follows them: the one
+// builder of the header-map tests and the header rules' tests, each starting from its own defaults.
 #pragma once
 
 #include "port/win32/WinTypes.h"
@@ -18,17 +19,22 @@ struct Tlv {
 };
 
 struct ExtendedSpec {
+    WORD majorRevision = 0;
+    WORD minorRevision = 0;
     WORD softwareType = 3;
+    WORD architecture = 0;
+    DWORD vendorId = 0;
     ULONGLONG hwType = 12;
     DWORD logCpu = 1;
     DWORD numCpus = 4;
     WORD major = 100;
     WORD minor = 1;
     DWORD dsr = 1234;
-    WORD subtype = 0;
+    DWORD subtype = 0;  // the rules read its low 16 bits, the map all 32 ("Chip Type")
     std::vector<Tlv> tlvs;
     std::optional<DWORD> tlvCount;      // the count word; default the number of TLVs
-    std::optional<DWORD> headerLength;  // default the end of the TLVs, at least 152
+    std::optional<DWORD> headerLength;  // default the end of the TLVs, at least minimumLength
+    std::size_t minimumLength = 152;    // what the rules require of a header
     Bytes frame = Bytes(32, 0xF0);
 };
 

@@ -1,4 +1,4 @@
-#include "tests/header/OsHeaderBuilder.h"
+#include "tests/support/osheader/OsHeaderBuilder.h"
 
 #include <algorithm>
 
@@ -25,9 +25,13 @@ void AppendTlv(Bytes& bytes, const Tlv& tlv, bool padded)
         bytes.resize((bytes.size() + 3) & ~std::size_t{3}, 0);
 }
 
-Bytes Finish(Bytes header, std::optional<DWORD> headerLength, const Bytes& frame, std::size_t lengthOffset)
+Bytes Finish(Bytes header,
+             std::optional<DWORD> headerLength,
+             std::size_t minimumLength,
+             const Bytes& frame,
+             std::size_t lengthOffset)
 {
-    header.resize(std::max(header.size(), kMinHeader), 0);
+    header.resize(std::max(header.size(), minimumLength), 0);
     PutDword(header, lengthOffset, headerLength.value_or(static_cast<DWORD>(header.size())));
     header.insert(header.end(), frame.begin(), frame.end());
     PutDword(header, lengthOffset + 4, static_cast<DWORD>(header.size()));  // total packet size
@@ -60,18 +64,22 @@ Bytes BuildExtended(const ExtendedSpec& blueprint)
 {
     Bytes header(124, 0);
     PutDword(header, 0, 0xFFFFFFFE);
+    PutWord(header, 12, blueprint.majorRevision);
+    PutWord(header, 14, blueprint.minorRevision);
     PutWord(header, 16, blueprint.softwareType);
+    PutWord(header, 18, blueprint.architecture);
+    PutDword(header, 20, blueprint.vendorId);
     PutQword(header, 24, blueprint.hwType);
     PutDword(header, 32, blueprint.logCpu);
     PutDword(header, 36, blueprint.numCpus);
     PutWord(header, 40, blueprint.major);
     PutWord(header, 42, blueprint.minor);
     PutDword(header, 44, blueprint.dsr);
-    PutWord(header, 60, blueprint.subtype);
+    PutDword(header, 60, blueprint.subtype);
     PutDword(header, 120, blueprint.tlvCount.value_or(static_cast<DWORD>(blueprint.tlvs.size())));
     for (const Tlv& tlv : blueprint.tlvs)
         AppendTlv(header, tlv, true);
-    return Finish(std::move(header), blueprint.headerLength, blueprint.frame, 4);
+    return Finish(std::move(header), blueprint.headerLength, blueprint.minimumLength, blueprint.frame, 4);
 }
 
 Bytes BuildOlder(const OlderSpec& blueprint)
@@ -89,7 +97,7 @@ Bytes BuildOlder(const OlderSpec& blueprint)
     AppendTlv(header, Tlv::Text(3, blueprint.systemType), false);
     AppendTlv(header, Tlv::Text(4, blueprint.osVersion), false);
     AppendTlv(header, Tlv::Text(6, blueprint.serialNumber), false);
-    return Finish(std::move(header), blueprint.headerLength, blueprint.frame, 0);
+    return Finish(std::move(header), blueprint.headerLength, kMinHeader, blueprint.frame, 0);
 }
 
 DWORD HeaderLengthOf(const Bytes& header)

@@ -295,7 +295,7 @@ void MapSeeds()
     oshdrtest::ExtendedSpec common = CommonHeaderSpec();
     common.tlvs = {Item(0x0120, "SRV01"), Item(0x0040, "19980709160000")};
     put("common-header", oshdrtest::BuildExtended(common));
-    put("extended-header", ExtendedHeader({}));
+    put("extended-header", oshdrtest::BuildOlder(ExtendedHeaderSpec()));
     put("nrv-header", NrvHeader({}));
     put("unix-header", UnixHeader({}));
     for (const Bytes& storage : StorageRecords()) {

@@ -33,8 +33,8 @@ protected:
         extended.frame = Bytes(16, 0xAA);
         ExtendedSpec bare;
         OlderSpec older;
-        older.systemType = std::string(60, 'T');
-        older.serialNumber = "";
+        older.tlvs.front() = Tlv::Text(3, std::string(60, 'T'));
+        older.tlvs.back() = Tlv::Text(6, "");
         return {BuildExtended(extended), BuildExtended(bare), BuildOlder(older), BuildOlder(OlderSpec{})};
     }
 };

@@ -97,7 +97,7 @@ std::vector<std::vector<BYTE>> Seeds()
             Record(header, true),
             Record(console, false),
             oshdrtest::BuildExtended(ceh),
-            ExtendedHeader({}),
+            oshdrtest::BuildOlder(ExtendedHeaderSpec()),
             NrvHeader({}),
             UnixHeader({}),
             std::vector<BYTE>(48, 0x5A)};

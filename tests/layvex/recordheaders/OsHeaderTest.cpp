@@ -113,9 +113,9 @@ TEST(CommonEventHeader, HeaderLengthFollowsItemsButNotTheBody)
 
 TEST(OldExtendedHeader, BodyStartsAtTheHeaderLength)
 {
-    ExtendedHeaderSpec blueprint;
-    blueprint.headerLength = 200;
-    std::vector<BYTE> bytes = ExtendedHeader(blueprint);
+    oshdrtest::OlderSpec blueprint = ExtendedHeaderSpec();
+    blueprint.minimumLength = 200;
+    std::vector<BYTE> bytes = oshdrtest::BuildOlder(blueprint);
     MAP_NTXHdr map(bytes.data(), Size(bytes));
     EXPECT_TRUE(map.IsValid());
     EXPECT_EQ(map.GetField(18)->GetFieldOffset(), 200u);

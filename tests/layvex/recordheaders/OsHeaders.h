@@ -31,32 +31,24 @@ inline oshdrtest::Tlv Item(WORD tagWord, const std::string& text)
     return oshdrtest::Tlv::Text(static_cast<WORD>(tagWord >> 5), text, false);
 }
 
-struct ExtendedHeaderSpec {
-    DWORD headerLength = 0;  // 0: right after the third item
-    DWORD hwSysType = 12;
-    DWORD hwType = 4;
-    WORD rawMajor = 256;
-    WORD rawMinor = 1;
-    std::vector<BYTE> body = std::vector<BYTE>(16, 0xB0);
-};
-
-// 88 fixed bytes, two items, 40 reserved bytes, a third item, the body at "Header Length".
-inline std::vector<BYTE> ExtendedHeader(const ExtendedHeaderSpec& blueprint)
+// The older form as the header-map tests start from it: two items, 40 reserved bytes, a third item, each
+// padded to 4, and a 16-byte body.
+inline oshdrtest::OlderSpec ExtendedHeaderSpec()
 {
-    RecordBytes header;
-    header.U32(0).U32(0).U32(1).U32(2).U32(blueprint.hwSysType).U32(0).U32(blueprint.hwType).U32(0).U32(1381);
-    header.U16(blueprint.rawMinor).U16(blueprint.rawMajor).U32(1).U32(0).Zeros(40);
-    header.U16(0x0080).U16(4).Text("4.00", false);
-    header.U16(0x0120).U16(3).Text("SRV", false).U8(0);
-    header.Zeros(40);
-    header.U16(0x00A0).U16(4).Text("1381", false);
-    const DWORD end = static_cast<DWORD>(header.Size());
-    const DWORD headerLength = blueprint.headerLength ? blueprint.headerLength : end;
-    header.Zeros(headerLength > end ? headerLength - end : 0);
-    for (BYTE b : blueprint.body)
-        header.U8(b);
-    header.PutU32(0, headerLength).PutU32(4, static_cast<DWORD>(header.Size()));
-    return header.Take();
+    oshdrtest::OlderSpec blueprint;
+    blueprint.revision = 1;
+    blueprint.softwareType = 2;
+    blueprint.subtype = 4;
+    blueprint.logCpu = 0;
+    blueprint.major = 256;
+    blueprint.numCpus = 1;
+    blueprint.dsr = 0;
+    blueprint.tlvs = {Item(0x0080, "4.00"), Item(0x0120, "SRV"), Item(0x00A0, "1381")};
+    blueprint.padTlvs = true;
+    blueprint.reservedBeforeLast = 40;
+    blueprint.minimumLength = 0;
+    blueprint.frame = std::vector<BYTE>(16, 0xB0);
+    return blueprint;
 }
 
 struct NrvHeaderSpec {

@@ -62,10 +62,10 @@ TEST(PlatformInfo, CommonHeaderUnderAnNtRecordUnderTheRecogniser)
 
 TEST(PlatformInfo, OldExtendedHeaderTranslatesItsClasses)
 {
-    ExtendedHeaderSpec blueprint;
-    blueprint.rawMajor = 261;
-    blueprint.rawMinor = 16;
-    std::vector<BYTE> bytes = ExtendedHeader(blueprint);
+    oshdrtest::OlderSpec blueprint = ExtendedHeaderSpec();
+    blueprint.major = 261;
+    blueprint.minor = 16;
+    std::vector<BYTE> bytes = oshdrtest::BuildOlder(blueprint);
     MAP_NTXHdr map(bytes.data(), Size(bytes));
     _PlatInfo info;
     ASSERT_TRUE(GetPlatformInfo(&map, &info));

@@ -6,8 +6,6 @@ namespace oshdrtest {
 
 namespace {
 
-constexpr std::size_t kMinHeader = 152;
-
 void PutQword(Bytes& bytes, std::size_t offset, ULONGLONG value)
 {
     PutDword(bytes, offset, static_cast<DWORD>(value));
@@ -85,8 +83,10 @@ Bytes BuildExtended(const ExtendedSpec& blueprint)
 Bytes BuildOlder(const OlderSpec& blueprint)
 {
     Bytes header(88, 0);
+    PutDword(header, 8, blueprint.revision);
     PutDword(header, 12, blueprint.softwareType);
     PutDword(header, 16, blueprint.hwType);
+    PutDword(header, 20, blueprint.stringCount);
     PutDword(header, 24, blueprint.subtype);
     PutDword(header, 28, blueprint.logCpu);
     PutDword(header, 32, blueprint.build);
@@ -94,10 +94,12 @@ Bytes BuildOlder(const OlderSpec& blueprint)
     PutWord(header, 38, blueprint.major);
     PutDword(header, 40, blueprint.numCpus);
     PutDword(header, 44, blueprint.dsr);
-    AppendTlv(header, Tlv::Text(3, blueprint.systemType), false);
-    AppendTlv(header, Tlv::Text(4, blueprint.osVersion), false);
-    AppendTlv(header, Tlv::Text(6, blueprint.serialNumber), false);
-    return Finish(std::move(header), blueprint.headerLength, kMinHeader, blueprint.frame, 0);
+    for (std::size_t i = 0; i < blueprint.tlvs.size(); ++i) {
+        if (i + 1 == blueprint.tlvs.size())
+            header.resize(header.size() + blueprint.reservedBeforeLast, 0);
+        AppendTlv(header, blueprint.tlvs[i], blueprint.padTlvs);
+    }
+    return Finish(std::move(header), blueprint.headerLength, blueprint.minimumLength, blueprint.frame, 0);
 }
 
 DWORD HeaderLengthOf(const Bytes& header)

@@ -39,19 +39,23 @@ struct ExtendedSpec {
 };
 
 struct OlderSpec {
+    DWORD revision = 0;
     DWORD softwareType = 3;
     DWORD hwType = 12;
-    DWORD subtype = 2;
+    DWORD stringCount = 0;
+    DWORD subtype = 2;  // the map's "Hardware Type"
     DWORD logCpu = 2;
     DWORD build = 1381;
     WORD minor = 1;
     WORD major = 0x100;
     DWORD numCpus = 2;
     DWORD dsr = 77;
-    std::string systemType = "Kestral 8400";
-    std::string osVersion = "4.0";
-    std::string serialNumber = "NI71500123";
-    std::optional<DWORD> headerLength;  // default the end of the TLVs, at least 152
+    // From offset 88: system type, OS version and system serial number, as the rules read them.
+    std::vector<Tlv> tlvs = {Tlv::Text(3, "Kestral 8400"), Tlv::Text(4, "4.0"), Tlv::Text(6, "NI71500123")};
+    bool padTlvs = false;                // each TLV padded to 4 bytes
+    std::size_t reservedBeforeLast = 0;  // zero bytes between the last two TLVs
+    std::optional<DWORD> headerLength;   // default the end of the TLVs, at least minimumLength
+    std::size_t minimumLength = 152;
     Bytes frame = Bytes(32, 0xF0);
 };
 

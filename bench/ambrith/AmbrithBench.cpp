@@ -2,6 +2,7 @@
 // error-service frames of each category, OS error-log headers and configuration tables (hex dumps
 // without their rule libraries), crash texts, I/O error-log packets, storage-console and test events, and
 // sources that get only a hex dump. Reports events per second.
+#include "bench/support/BenchEvents.h"
 #include "port/translation/RuleLoader.h"
 #include "port/translation/Trans.h"
 #include "rules/toolkit/Ambrith.h"
@@ -12,7 +13,6 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,81 +21,7 @@ namespace {
 
 constexpr int kRecords = 100000;
 
-using Bytes = evtfixture::Bytes;
-
-void Put32(Bytes& b, std::size_t at, DWORD v)
-{
-    std::memcpy(b.data() + at, &v, 4);
-}
-void Put64(Bytes& b, std::size_t at, ULONGLONG v)
-{
-    std::memcpy(b.data() + at, &v, 8);
-}
-
-// A whole uncorrectable frame: memory space, processor cache, every block, a ZV5 and a Tamsel frame.
-Bytes UncorrectableFrame()
-{
-    Bytes b(312 + 64, 0);
-    Put64(b, 0, 1 | 2 << 8 | 0xFC);
-    std::memcpy(b.data() + 8, "CACHE PARITY", 12);
-    Put64(b, 136, 0x1F000);
-    Put32(b, 160, 7);
-    Put32(b, 200, 58471);
-    std::memcpy(b.data() + 216, "tamsel", 6);
-    Put32(b, 292, 32);
-    Put32(b, 296, 312);
-    Put32(b, 300, 32);
-    Put32(b, 304, 344);
-    return b;
-}
-
-// A correctable frame with a memory-error block and no optional frames.
-Bytes CorrectableFrame()
-{
-    Bytes b(184, 0);
-    Put64(b, 0, 1 | 5 << 8 | 0x3C | 1 << 13);
-    Put32(b, 32, 3);
-    Put32(b, 72, 58371);
-    return b;
-}
-
-Bytes IoErrorPacket()
-{
-    Bytes b(64, 0);
-    b[0] = 0x0F;
-    b[2] = 24;
-    Put32(b, 12, 0xC0040006);
-    Put32(b, 16, 0x0102);
-    Put32(b, 44, 5);
-    Put32(b, 56, 0x0402);
-    b[61] = 0x29;
-    b[62] = 0x06;
-    return b;
-}
-
-Bytes StorageConsoleData()
-{
-    Bytes b(64, 0);
-    Put32(b, 0, 0xFFFFFFFD);
-    Put32(b, 8, 64);
-    return b;
-}
-
-Bytes OsErrorlogHeader()
-{
-    Bytes b(200, 0x11);
-    Put32(b, 0, 0xFFFFFFFE);
-    Put32(b, 8, 200);
-    return b;
-}
-
-Bytes Counting(std::size_t n)
-{
-    Bytes b(n);
-    for (std::size_t k = 0; k < n; ++k)
-        b[k] = static_cast<BYTE>(k * 7);
-    return b;
-}
+using namespace benchevents;
 
 std::vector<Bytes> MixedRecords()
 {

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace marlet {
 
@@ -28,15 +29,37 @@ constexpr const char* ClassFileName = "orvel.cls";
 constexpr const char* StateFileName = "orvel.ins";
 constexpr const char* WorkingStateName = "local.ins";
 
-// Texts of the rule libraries and the engine end their lines with CR LF; this platform's lines end
-// with LF.
-std::string Lf(const char* text)
+// A field's text as the translation shows it: blanks trimmed from both ends, up to its first NUL.
+std::string_view Trimmed(const CString& text)
 {
-    std::string out;
-    for (const char* p = text; p && *p; ++p)
-        if (!(p[0] == '\r' && p[1] == '\n'))
-            out.push_back(*p);
-    return out;
+    std::string_view view(text, static_cast<std::size_t>(text.GetLength()));
+    const auto blank = [](char c) {
+        return c == ' ' || (c >= '\t' && c <= '\r');
+    };
+    while (!view.empty() && blank(view.front()))
+        view.remove_prefix(1);
+    while (!view.empty() && blank(view.back()))
+        view.remove_suffix(1);
+    return view.substr(0, view.find('\0'));
+}
+
+// A label left-justified in 30 columns, counted after its CR LF line ends became LF.
+void WriteLabel(const char* label)
+{
+    const std::string_view text(label);
+    std::size_t shown = text.size();
+    for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string_view::npos; ++at)
+        --shown;
+    WriteLf(text);
+    if (shown < 30)
+        Write(std::string_view("                              ", 30 - shown));
+}
+
+void WriteRule()
+{
+    EndLine();
+    Write("*******************************************************************************");
+    EndLine();
 }
 
 // The logical names the console router takes.
@@ -55,7 +78,7 @@ int RouterQuery(void*, const char* logicalName)
 
 int RouterPrint(void*, const char*, const char* text)
 {
-    Out("%s", Lf(text).c_str());
+    WriteLf(text ? text : "");
     return 0;
 }
 
@@ -185,18 +208,18 @@ void AnalysisDriver::PrintFinding(const char* className, const svp* const pairs,
     if (!className || !pairs || std::strcmp(className, "clRPT_NoFault") == 0)
         return;
     if (const svp* theory = FindPair(pairs, "TheoryID")) {
-        Out("Callout Number: %s", Lf(theory->value).c_str());
+        Write("Callout Number: ");
+        WriteLf(theory->value ? theory->value : "");
         EndLine();
     }
     if (const svp* full = FindPair(pairs, "FullDescription")) {
         Out("%s:", full->name);
         EndLine();
-        Out("%s", Lf(full->value).c_str());
+        WriteLf(full->value ? full->value : "");
         EndLine();
     }
-    EndLine();
-    Out("%s", std::string(79, '*').c_str());
-    EndLine();
+    WriteRule();
+    EndEvent();
 }
 
 void AnalysisDriver::TranslateAndPrint(BYTE* record, DWORD entry)
@@ -210,56 +233,62 @@ void AnalysisDriver::TranslateAndPrint(BYTE* record, DWORD entry)
     if (!info.GetFirstFieldPosition(position))
         return;
     EndLine();
-    Out("%-30s %u", "Entry Number", entry);
+    Write("Entry Number                   ");
+    WriteNumber(entry);
     EndLine();
     bool dumpOpen = false;
     CField* field = nullptr;
+    // Filled anew for every field: their capacity is reused.
+    CString text, label;
+    CField::OUTFORMAT format;
     while (info.GetField(field, position)) {
-        CString text, label;
-        CField::OUTFORMAT format;
         field->GetTrans(text, format, label);
-        text.TrimLeft();
-        text.TrimRight();
-        const std::string value = Lf(text);
+        const std::string_view value = Trimmed(text);
         switch (field->GetId() & ~0xFu) {
         case GroupDumpLine:
             if (!dumpOpen) {
-                Out("Dump of event data:");
+                Write("Dump of event data:");
                 EndLine();
                 dumpOpen = true;
             }
-            Out("\t\t\t%s", value.c_str());
+            Write("\t\t\t");
+            WriteLf(value);
             EndLine();
             break;
         case GroupBriefDescription:
-            Out("Brief Description of Event:");
+            Write("Brief Description of Event:");
             EndLine();
-            Out("\t%s", value.c_str());
+            Write("\t");
+            WriteLf(value);
             EndLine();
             dumpOpen = false;
             break;
         case GroupFreeText:
-            Out("%-30s\t\t%-s", "", value.c_str());
+            Write("                              \t\t");
+            WriteLf(value);
             EndLine();
             break;
         case GroupFramedHeading:
             EndLine();
             EndLine();
-            Out("** %s **", Lf(label).c_str());
+            Write("** ");
+            WriteLf(std::string_view(label));
+            Write(" **");
             EndLine();
             break;
         case GroupStart:
         case GroupEnd:
             break;
         default:
-            Out("%-30s %-s", Lf(label).c_str(), value.c_str());
+            WriteLabel(label);
+            Write(" ");
+            WriteLf(value);
             EndLine();
             break;
         }
     }
-    EndLine();
-    Out("%s", std::string(79, '*').c_str());
-    EndLine();
+    WriteRule();
+    EndEvent();
 }
 
 void AnalysisDriver::DumpEvent(BYTE* record)

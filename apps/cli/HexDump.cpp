@@ -76,13 +76,16 @@ void DumpEvent(BYTE* record)
     const DataSpan data = RecordData(record);
     if (data.outside)
         Err("Event %u: its data lie outside the record\n", RecordNumber(record));
-    if (!data.length)
+    if (!data.length) {
+        EndEvent();
         return;
+    }
     Out("\n\n Dump of Event Body \n\n");
     if (bytes::Le32({data.data, data.length}, 0) == CSupportLogReader::RecordMarker)
         PrintHexDump(const_cast<BYTE*>(data.data), data.length);
     else
         PrintHexDump(record, RecordLength(record));
+    EndEvent();
 }
 
 }  // namespace marlet

@@ -82,6 +82,7 @@ void PrintListingLine(const BYTE* record, DWORD entry)
         RecordEventId(record) & 0xFFFF,
         TypeText(record));
     EndLine();
+    EndEvent();
 }
 
 void PrintCommaLine(const BYTE* record, DWORD entry)
@@ -96,6 +97,7 @@ void PrintCommaLine(const BYTE* record, DWORD entry)
         RecordEventId(record) & 0xFFFF,
         TypeText(record));
     EndLine();
+    EndEvent();
 }
 
 }  // namespace marlet

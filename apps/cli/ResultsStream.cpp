@@ -4,75 +4,169 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstdarg>
-
-#include <vector>
+#include <cstring>
+#include <memory>
 
 namespace marlet {
 
 namespace {
 
+// Pending text is handed on at an event's end once it holds this much.
+constexpr std::size_t kHandOnAt = 32 * 1024;
+
 std::FILE* g_resultsFile = nullptr;  // null: descriptor 1
 
-}  // namespace
-
-std::FILE* Results()
+std::FILE* Sink()
 {
     return g_resultsFile ? g_resultsFile : stdout;
 }
 
-namespace {
-
 // Event texts come from other machines: on a terminal their control bytes (escape sequences among them)
 // are shown as '.', so a record can never drive the terminal. Files get the bytes as they are.
-bool IsTerminal(std::FILE* stream)
+bool SinkIsTerminal()
 {
     static const bool stdoutIsTerminal = isatty(STDOUT_FILENO) != 0;
-    return stream == stdout && stdoutIsTerminal;
+    return g_resultsFile == nullptr && stdoutIsTerminal;
 }
 
-void MaskControls(char* text, int length)
+void MaskControls(char* text, std::size_t length)
 {
-    for (int i = 0; i < length; ++i) {
+    for (std::size_t i = 0; i < length; ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if ((c < 0x20 && c != '\t' && c != '\n') || (c >= 0x7F && c < 0xA0))
             text[i] = '.';
     }
 }
 
+// The pending text of the results stream.
+class Pending {
+public:
+    // Room for n more bytes at End().
+    char* Room(std::size_t n)
+    {
+        if (m_capacity - m_used < n)
+            Grow(m_used + n);
+        return m_data.get() + m_used;
+    }
+    // Takes n bytes written at Room(): masked first when they go to a terminal.
+    void Commit(std::size_t n)
+    {
+        if (SinkIsTerminal())
+            MaskControls(m_data.get() + m_used, n);
+        m_used += n;
+    }
+    void Append(const char* text, std::size_t n)
+    {
+        std::memcpy(Room(n), text, n);
+        Commit(n);
+    }
+    void Fill(char c, std::size_t n)
+    {
+        std::memset(Room(n), c, n);
+        m_used += n;
+    }
+    std::size_t Size() const { return m_used; }
+    void HandOn()
+    {
+        if (m_used == 0)
+            return;
+        std::FILE* sink = Sink();
+        std::fwrite(m_data.get(), 1, m_used, sink);
+        std::fflush(sink);
+        m_used = 0;
+    }
+
+private:
+    void Grow(std::size_t needed)
+    {
+        std::size_t capacity = m_capacity == 0 ? 2 * kHandOnAt : m_capacity;
+        while (capacity < needed)
+            capacity *= 2;
+        auto fresh = std::make_unique<char[]>(capacity);
+        if (m_used != 0)
+            std::memcpy(fresh.get(), m_data.get(), m_used);
+        m_data = std::move(fresh);
+        m_capacity = capacity;
+    }
+
+    std::unique_ptr<char[]> m_data;
+    std::size_t m_used = 0;
+    std::size_t m_capacity = 0;
+};
+
+Pending& Text()
+{
+    static Pending pending;
+    return pending;
+}
+
 }  // namespace
+
+std::FILE* Results()
+{
+    Text().HandOn();
+    return Sink();
+}
 
 void Out(const char* format, ...)
 {
-    std::FILE* out = Results();
+    Pending& pending = Text();
     va_list args;
     va_start(args, format);
-    if (!IsTerminal(out)) {
-        std::vfprintf(out, format, args);
-        va_end(args);
-        return;
-    }
-    char small[512];
     va_list again;
     va_copy(again, args);
-    const int length = std::vsnprintf(small, sizeof small, format, args);
+    constexpr std::size_t kGuess = 256;
+    const int length = std::vsnprintf(pending.Room(kGuess), kGuess, format, args);
     va_end(args);
     if (length >= 0) {
-        std::vector<char> large;
-        char* text = small;
-        if (static_cast<size_t>(length) >= sizeof small) {
-            large.resize(static_cast<size_t>(length) + 1);
-            std::vsnprintf(large.data(), large.size(), format, again);
-            text = large.data();
-        }
-        MaskControls(text, length);
-        std::fwrite(text, 1, static_cast<size_t>(length), out);
+        const auto size = static_cast<std::size_t>(length);
+        if (size >= kGuess)
+            std::vsnprintf(pending.Room(size + 1), size + 1, format, again);
+        pending.Commit(size);
     }
     va_end(again);
 }
 
+void Write(std::string_view text)
+{
+    Text().Append(text.data(), text.size());
+}
+
+void WriteLeft(std::string_view text, std::size_t width)
+{
+    Write(text);
+    if (text.size() < width)
+        Text().Fill(' ', width - text.size());
+}
+
+void WriteLf(std::string_view text)
+{
+    for (std::size_t at; (at = text.find("\r\n")) != std::string_view::npos; text.remove_prefix(at + 1))
+        Write(text.substr(0, at));
+    Write(text);
+}
+
+void WriteNumber(unsigned long long value)
+{
+    char digits[20];
+    char* p = digits + sizeof digits;
+    do {
+        *--p = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    Text().Append(p, static_cast<std::size_t>(digits + sizeof digits - p));
+}
+
 void EndLine()
 {
-    std::fputc('\n', Results());
+    Text().Fill('\n', 1);
+}
+
+void EndEvent()
+{
+    Pending& pending = Text();
+    if (pending.Size() >= kHandOnAt || SinkIsTerminal())
+        pending.HandOn();
 }
 
 void Err(const char* format, ...)
@@ -94,6 +188,7 @@ void ErrSystem(const char* prefix)
 
 void CloseResults()
 {
+    Text().HandOn();
     if (g_resultsFile)
         std::fclose(g_resultsFile);
     g_resultsFile = nullptr;

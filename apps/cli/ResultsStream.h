@@ -1,17 +1,33 @@
 // Marlet's results stream, on descriptor 1 at start and rebound to a results file by /f, and its error
 // stream. Lines end with LF on this platform.
+//
+// The results stream collects its text in one buffer of its own and hands it on at the end of an event
+// (EndEvent) once enough has gathered, at once on a terminal; so a results file or a pipe always sees
+// whole events, and a log of many events costs few writes. Results(), Err and CloseResults hand on
+// whatever is pending first.
 #pragma once
 
 #include <cstdio>
+#include <string_view>
 
 namespace marlet {
 
-// The results stream all normal output goes to.
+// The results stream, with everything written so far handed to it.
 std::FILE* Results();
 // Writes formatted text to the results stream.
 void Out(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Writes text as it stands.
+void Write(std::string_view text);
+// Writes text left-justified in width columns (as "%-*s").
+void WriteLeft(std::string_view text, std::size_t width);
+// Writes a text of the rule libraries or the engine, its CR LF line ends made LF.
+void WriteLf(std::string_view text);
+// Writes a number in decimal.
+void WriteNumber(unsigned long long value);
 // An end of line on the results stream.
 void EndLine();
+// The end of one event's output: hands the pending text on when enough has gathered (or on a terminal).
+void EndEvent();
 // Writes formatted text to the error stream, after the pending results, so the two read in order.
 void Err(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The system error text of errno with a prefix, on the error stream.

@@ -83,12 +83,12 @@ Bytes KestralCorrectableEntry()
     Put32(b, 0, 0xFFFFFFFE);
     Put32(b, 4, kHeader);  // the entry follows the header
     Put32(b, 8, static_cast<DWORD>(b.size()));
-    Put16(b, 16, 2);       // software type
-    Put64(b, 24, 12);      // hardware type
-    Put32(b, 36, 4);       // processors
-    Put16(b, 40, 100);     // major class: processor
-    Put16(b, 42, 3);       // minor class: correctable
-    Put16(b, 60, 2);       // a ZV5 subtype
+    Put16(b, 16, 2);    // software type
+    Put64(b, 24, 12);   // hardware type
+    Put32(b, 36, 4);    // processors
+    Put16(b, 40, 100);  // major class: processor
+    Put16(b, 42, 3);    // minor class: correctable
+    Put16(b, 60, 2);    // a ZV5 subtype
     for (std::size_t k = kHeader; k < b.size(); ++k)
         b[k] = static_cast<BYTE>(k * 13);
     return b;

@@ -1,21 +1,17 @@
 #include "port/afx/CString.h"
 
 #include "port/afx/Modules.h"
+#include "port/afx/SmallBlocks.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-// Placed right before the text; capacity 0 marks the shared empty text, which is never written.
-struct CString::Header {
-    int length;
-    int capacity;
-};
 
 namespace {
 
@@ -90,7 +86,7 @@ CString::CString(char ch, int repeat) : m_pchData(EmptyData())
 
 CString::~CString()
 {
-    Empty();
+    Release();
 }
 
 CString& CString::operator=(const CString& other)
@@ -103,7 +99,7 @@ CString& CString::operator=(const CString& other)
 CString& CString::operator=(CString&& other) noexcept
 {
     if (this != &other) {
-        Empty();
+        Release();
         m_pchData = other.m_pchData;
         other.m_pchData = EmptyData();
     }
@@ -145,21 +141,20 @@ CString& CString::operator+=(char ch)
     return *this;
 }
 
-CString::Header* CString::GetHeader() const
-{
-    return reinterpret_cast<Header*>(m_pchData - sizeof(Header));
-}
-
-int CString::GetLength() const
-{
-    return GetHeader()->length;
-}
-
 void CString::Empty()
 {
     Header* header = GetHeader();
+    if (header->capacity != 0) {
+        header->length = 0;
+        m_pchData[0] = '\0';
+    }
+}
+
+void CString::Release()
+{
+    Header* header = GetHeader();
     if (header->capacity != 0)
-        ::operator delete(header);
+        smallblocks::Free(header, sizeof(Header) + static_cast<std::size_t>(header->capacity) + 1);
     m_pchData = EmptyData();
 }
 
@@ -168,14 +163,13 @@ void CString::Reserve(int capacity)
     Header* old = GetHeader();
     if (capacity <= old->capacity)
         return;
-    std::size_t bytes = sizeof(Header) + static_cast<std::size_t>(capacity) + 1;
-    Header* fresh = static_cast<Header*>(::operator new(bytes));
+    const std::size_t bytes = smallblocks::Granted(sizeof(Header) + static_cast<std::size_t>(capacity) + 1);
+    Header* fresh = static_cast<Header*>(smallblocks::Allocate(bytes));
     fresh->length = old->length;
-    fresh->capacity = capacity;
+    fresh->capacity = static_cast<int>(bytes - sizeof(Header) - 1);
     char* text = reinterpret_cast<char*>(fresh) + sizeof(Header);
     std::memcpy(text, m_pchData, static_cast<std::size_t>(old->length) + 1);
-    if (old->capacity != 0)
-        ::operator delete(old);
+    Release();
     m_pchData = text;
 }
 
@@ -382,27 +376,73 @@ void CString::ReleaseBuffer(int newLength)
 
 BOOL CString::LoadString(UINT id)
 {
-    std::string text;
-    if (!CopyModuleString(id, text)) {
+    if (!CopyModuleString(id, *this)) {
         Empty();
         return FALSE;
     }
-    Assign(text.data(), CheckedLength(text.size()));
     return IsEmpty() ? FALSE : TRUE;  // an empty entry reads as none, as at home
+}
+
+// Format writes straight into the string, whose capacity it reuses.
+class CString::FormatOutput final : public PrintfOutput {
+public:
+    explicit FormatOutput(CString& text) : m_text(text) { m_text.Empty(); }
+    void Append(const char* text, std::size_t length) override
+    {
+        m_text.Append(text, CheckedLength(length));
+    }
+    void Fill(char ch, std::size_t count) override
+    {
+        if (count == 0)
+            return;
+        const int old = m_text.GetLength();
+        const int total = CheckedLength(static_cast<std::size_t>(old) + count);
+        if (total > m_text.GetHeader()->capacity)
+            m_text.Reserve(std::max(total, CheckedLength(static_cast<std::size_t>(old) * 2)));
+        std::memset(m_text.m_pchData + old, ch, count);
+        m_text.m_pchData[total] = '\0';
+        m_text.GetHeader()->length = total;
+    }
+
+private:
+    CString& m_text;
+};
+
+bool CString::Holds(const void* address) const
+{
+    const auto p = reinterpret_cast<std::uintptr_t>(address);
+    const auto text = reinterpret_cast<std::uintptr_t>(m_pchData);
+    const Header* header = GetHeader();
+    return header->capacity != 0 && p >= text && p <= text + static_cast<std::uintptr_t>(header->capacity);
 }
 
 void CString::FormatFrom(const char* format, const FormatArgument* args, std::size_t count)
 {
-    std::string out;
+    // A format or a text argument that lies in this string is read while the string is written: such a
+    // call formats aside.
+    bool aside = Holds(format);
+    for (std::size_t i = 0; i < count && !aside; ++i) {
+        const FormatArgument& a = args[i];
+        aside = (a.kind == FormatArgument::Kind::Text || a.kind == FormatArgument::Kind::WideText) &&
+                Holds(a.pointer);
+    }
+    if (aside) {
+        CString fresh;
+        fresh.FormatFrom(format, args, count);
+        *this = std::move(fresh);
+        return;
+    }
+    FormatOutput out(*this);
     AppendPrintf(out, format, args, count);
-    Assign(out.data(), CheckedLength(out.size()));
 }
 
 void CString::FormatV(const char* format, va_list args)
 {
-    std::string out;
+    // The list's texts cannot be told from its numbers, so one of them may lie in this string.
+    CString fresh;
+    FormatOutput out(fresh);
     AppendPrintfV(out, format, args);
-    Assign(out.data(), CheckedLength(out.size()));
+    *this = std::move(fresh);
 }
 
 CString operator+(const CString& a, const CString& b)

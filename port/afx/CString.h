@@ -1,7 +1,9 @@
 // CString: the class library's 8-bit string.
 //
 // Its only data member is a pointer to the text, with the length and capacity kept in a header just
-// before it, so a CString is one pointer wide as at home and a debugger shows the text. Unlike at home
+// before it, so a CString is one pointer wide as at home and a debugger shows the text. Texts live in
+// per-thread reused blocks (SmallBlocks.h), and a string keeps its capacity when emptied or given a
+// shorter text, so refilling a string allocates nothing. Unlike at home
 // that does NOT make a CString passed through a C "..." read as a char*: the Itanium C++ ABI passes an
 // object with a copy constructor by the address of a temporary (clang refuses to compile it), so the
 // printf family must get (LPCTSTR)s, which -Wformat enforces. Format is therefore a template that
@@ -40,8 +42,9 @@ public:
 
     operator LPCTSTR() const { return m_pchData; }  // implicit, as at home
 
-    int GetLength() const;
+    int GetLength() const { return GetHeader()->length; }
     BOOL IsEmpty() const { return GetLength() == 0; }
+    // Keeps the capacity.
     void Empty();
 
     // Out of range reads give '\0'.
@@ -104,8 +107,15 @@ public:
     void FormatV(const char* format, va_list args);
 
 private:
-    struct Header;
-    Header* GetHeader() const;
+    // Placed right before the text; capacity 0 marks the shared empty text, which is never written.
+    struct Header {
+        int length;
+        int capacity;
+    };
+    Header* GetHeader() const { return reinterpret_cast<Header*>(m_pchData - sizeof(Header)); }
+    class FormatOutput;
+    bool Holds(const void* address) const;
+    void Release();
     void Assign(const char* text, int length);
     void Append(const char* text, int length);
     void Reserve(int capacity);  // keeps the text; capacity excludes the terminator

@@ -1,5 +1,7 @@
 #include "port/afx/Modules.h"
 
+#include "port/afx/CString.h"
+
 #include <dlfcn.h>
 #include <sys/auxv.h>
 
@@ -31,7 +33,7 @@ Registry& TheRegistry()
 
 thread_local HINSTANCE currentResource = nullptr;  // null: the program's module
 
-bool FindIn(const Registration& r, UINT id, std::string& text)
+bool FindIn(const Registration& r, UINT id, CString& text)
 {
     auto hit = r.strings.find(id);
     if (hit == r.strings.end())
@@ -67,7 +69,7 @@ void AfxSetResourceHandle(HINSTANCE module)
     currentResource = module;
 }
 
-bool CopyModuleString(UINT id, std::string& text)
+bool CopyModuleString(UINT id, CString& text)
 {
     HINSTANCE current = AfxGetResourceHandle();
     HINSTANCE program = AfxGetInstanceHandle();

@@ -19,7 +19,8 @@
 #include "port/win32/WinTypes.h"
 
 #include <cstddef>
-#include <string>
+
+class CString;
 
 struct ModuleString {
     UINT id;
@@ -36,7 +37,7 @@ HINSTANCE AfxGetResourceHandle();
 void AfxSetResourceHandle(HINSTANCE module);
 
 // Copies string id as the current module's lookup finds it; false when no table holds it.
-bool CopyModuleString(UINT id, std::string& text);
+bool CopyModuleString(UINT id, CString& text);
 
 // Registers the table for the module that holds this object, for the object's lifetime (a static
 // object: from load to unload). The table's texts must outlive the object; string literals do.

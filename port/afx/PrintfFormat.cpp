@@ -3,7 +3,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -62,8 +64,10 @@ private:
 // "l" is 32 bits for integers, as at home, and wide for %ls and %lc.
 enum class Size { Default, Byte, Short, Long, Long64, Pointer, Wide };
 
+enum Flag : unsigned { kLeft = 1, kPlus = 2, kSpace = 4, kZero = 8, kAlternate = 16 };
+
 struct Conversion {
-    std::string flags;
+    unsigned flags = 0;
     int width = -1;      // -1: none
     int precision = -1;  // -1: none
     Size size = Size::Default;
@@ -123,82 +127,140 @@ int BitsOf(Size size)
     return 32;
 }
 
-std::string DirectiveText(const Conversion& c, const char* lengthPrefix, char type)
+void Pad(PrintfOutput& out, int width, std::size_t used, char fill = ' ')
 {
-    std::string directive = "%" + c.flags;
-    if (c.width >= 0)
-        directive += std::to_string(c.width);
-    if (c.precision >= 0)
-        directive += "." + std::to_string(c.precision);
-    directive += lengthPrefix;
-    directive += type;
-    return directive;
-}
-
-template <class T>
-void AppendOne(std::string& out, const std::string& directive, T value)
-{
-    int needed = std::snprintf(nullptr, 0, directive.c_str(), value);
-    if (needed <= 0)
-        return;
-    std::size_t at = out.size();
-    out.resize(at + static_cast<std::size_t>(needed) + 1);
-    std::snprintf(out.data() + at, static_cast<std::size_t>(needed) + 1, directive.c_str(), value);
-    out.resize(at + static_cast<std::size_t>(needed));
+    if (width > 0 && static_cast<std::size_t>(width) > used)
+        out.Fill(fill, static_cast<std::size_t>(width) - used);
 }
 
 // Text conversions pad by hand: the home platform pads with zeros under the "0" flag.
-void AppendPadded(std::string& out, const Conversion& c, std::string_view text)
+void AppendPadded(PrintfOutput& out, const Conversion& c, std::string_view text)
 {
-    bool left = c.flags.find('-') != std::string::npos;
-    char fill = !left && c.flags.find('0') != std::string::npos ? '0' : ' ';
-    std::size_t width = c.width > 0 ? static_cast<std::size_t>(c.width) : 0;
-    std::size_t pad = width > text.size() ? width - text.size() : 0;
+    const bool left = (c.flags & kLeft) != 0;
     if (!left)
-        out.append(pad, fill);
-    out += text;
+        Pad(out, c.width, text.size(), (c.flags & kZero) != 0 ? '0' : ' ');
+    out.Append(text.data(), text.size());
     if (left)
-        out.append(pad, ' ');
+        Pad(out, c.width, text.size());
 }
 
-std::string NarrowText(const FormatArgument& a, int precision)
+void AppendText(PrintfOutput& out, const Conversion& c, const FormatArgument& a)
 {
-    std::size_t limit = precision >= 0 ? static_cast<std::size_t>(precision) : SIZE_MAX;
-    std::string text;
+    const std::size_t limit = c.precision >= 0 ? static_cast<std::size_t>(c.precision) : SIZE_MAX;
     if (a.pointer == nullptr) {
-        text = "(null)";
-        return text.substr(0, limit);
+        AppendPadded(out, c, std::string_view("(null)").substr(0, limit));
+        return;
     }
     if (a.kind == FormatArgument::Kind::Text) {
         const char* s = static_cast<const char*>(a.pointer);
-        std::size_t n = precision >= 0 ? strnlen(s, limit) : std::strlen(s);
-        text.assign(s, n);
-    } else {
-        const WCHAR* w = static_cast<const WCHAR*>(a.pointer);
-        for (std::size_t i = 0; i < limit && w[i] != 0; ++i)
-            text += w[i] <= 0xFF ? static_cast<char>(w[i]) : '?';
+        AppendPadded(out, c, std::string_view(s, c.precision >= 0 ? strnlen(s, limit) : std::strlen(s)));
+        return;
     }
-    return text;
+    const WCHAR* w = static_cast<const WCHAR*>(a.pointer);
+    std::size_t length = 0;
+    while (length < limit && w[length] != 0)
+        ++length;
+    const bool left = (c.flags & kLeft) != 0;
+    if (!left)
+        Pad(out, c.width, length, (c.flags & kZero) != 0 ? '0' : ' ');
+    char chunk[64];
+    for (std::size_t done = 0; done < length;) {
+        std::size_t n = 0;
+        for (; n < sizeof chunk && done < length; ++n, ++done)
+            chunk[n] = w[done] <= 0xFF ? static_cast<char>(w[done]) : '?';
+        out.Append(chunk, n);
+    }
+    if (left)
+        Pad(out, c.width, length);
 }
 
-void AppendInteger(std::string& out, const Conversion& c, const FormatArgument& a)
+// An integer conversion by the C rules: sign or prefix, the digits at least precision long, then the
+// width filled with blanks (or zeros after the sign under "0" without a precision).
+void AppendInteger(PrintfOutput& out, const Conversion& c, const FormatArgument& a)
 {
-    int bits = BitsOf(c.size);
+    const int bits = BitsOf(c.size);
     std::uint64_t raw = AsBits(a);
     if (bits < 64)
         raw &= (std::uint64_t{1} << bits) - 1;
-    std::string directive = DirectiveText(c, "ll", c.type == 'i' ? 'd' : c.type);
-    if (c.type == 'd' || c.type == 'i') {
-        std::int64_t value = static_cast<std::int64_t>(raw);
-        if (bits < 64 && (raw >> (bits - 1)) != 0)
-            value = static_cast<std::int64_t>(raw | ~((std::uint64_t{1} << bits) - 1));
-        AppendOne(out, directive, static_cast<long long>(value));
-    } else {
-        AppendOne(out, directive, static_cast<unsigned long long>(raw));
+    const bool isSigned = c.type == 'd' || c.type == 'i';
+    const char* sign = "";
+    std::uint64_t magnitude = raw;
+    if (isSigned) {
+        const bool negative = (raw >> (bits - 1)) != 0;
+        if (negative) {
+            magnitude = (~raw + 1) & (bits < 64 ? (std::uint64_t{1} << bits) - 1 : ~std::uint64_t{0});
+            sign = "-";
+        } else if ((c.flags & kPlus) != 0) {
+            sign = "+";
+        } else if ((c.flags & kSpace) != 0) {
+            sign = " ";
+        }
     }
+    const unsigned base = c.type == 'o' ? 8 : (c.type == 'x' || c.type == 'X') ? 16 : 10;
+    const char* digitSet = c.type == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    for (std::uint64_t v = magnitude; v != 0; v /= base)
+        *--p = digitSet[v % base];
+    std::size_t count = static_cast<std::size_t>(end - p);
+    if (count == 0 && c.precision != 0)
+        *--p = '0', count = 1;  // a zero shows one digit, unless the precision is 0
+    std::size_t zeros = c.precision > 0 && static_cast<std::size_t>(c.precision) > count
+                            ? static_cast<std::size_t>(c.precision) - count
+                            : 0;
+    const char* prefix = sign;
+    if ((c.flags & kAlternate) != 0) {
+        if (base == 8 && zeros == 0 && (count == 0 || *p != '0'))
+            zeros = 1;
+        else if (base == 16 && magnitude != 0)
+            prefix = c.type == 'X' ? "0X" : "0x";
+    }
+    const std::size_t prefixLength = std::strlen(prefix);
+    const std::size_t used = prefixLength + zeros + count;
+    const bool left = (c.flags & kLeft) != 0;
+    const bool zeroFill = !left && (c.flags & kZero) != 0 && c.precision < 0;
+    if (!left && !zeroFill)
+        Pad(out, c.width, used);
+    out.Append(prefix, prefixLength);
+    if (zeroFill)
+        Pad(out, c.width, used, '0');
+    out.Fill('0', zeros);
+    out.Append(p, count);
+    if (left)
+        Pad(out, c.width, used);
 }
 
-void AppendConversion(std::string& out, const Conversion& c, ArgumentSource& source)
+// Real numbers are the C library's: the directive rebuilt from the conversion.
+void AppendReal(PrintfOutput& out, const Conversion& c, double value)
+{
+    char directive[32];
+    char* d = directive;
+    *d++ = '%';
+    for (const auto& [flag, ch] : {std::pair{kLeft, '-'}, {kPlus, '+'}, {kSpace, ' '}, {kZero, '0'}, {kAlternate, '#'}})
+        if ((c.flags & flag) != 0)
+            *d++ = ch;
+    *d++ = '*';
+    *d++ = '.';
+    *d++ = '*';
+    *d++ = c.type;
+    *d = '\0';
+    const int width = c.width > 0 ? c.width : 0;
+    const int precision = c.precision;
+    char small[128];
+    const int needed = std::snprintf(small, sizeof small, directive, width, precision, value);
+    if (needed <= 0)
+        return;
+    if (static_cast<std::size_t>(needed) < sizeof small) {
+        out.Append(small, static_cast<std::size_t>(needed));
+        return;
+    }
+    std::string large(static_cast<std::size_t>(needed) + 1, '\0');
+    std::snprintf(large.data(), large.size(), directive, width, precision, value);
+    out.Append(large.data(), static_cast<std::size_t>(needed));
+}
+
+void AppendConversion(PrintfOutput& out, const Conversion& c, ArgumentSource& source)
 {
     bool wide = c.size == Size::Wide || c.size == Size::Long || c.type == 'S' || c.type == 'C';
     switch (c.type) {
@@ -228,22 +290,20 @@ void AppendConversion(std::string& out, const Conversion& c, ArgumentSource& sou
         FormatArgument a = source.Next(wide ? Want::WideText : Want::Text);
         bool isText = a.kind == FormatArgument::Kind::Text || a.kind == FormatArgument::Kind::WideText ||
                       (a.kind == FormatArgument::Kind::Pointer && a.pointer == nullptr);
-        if (!isText)
-            return;
-        AppendPadded(out, c, NarrowText(a, c.precision));
+        if (isText)
+            AppendText(out, c, a);
         return;
     }
     case 'p': {
         FormatArgument a = source.Next(Want::Pointer);
         if (a.kind == FormatArgument::Kind::Missing)
             return;
-        char digits[2 * sizeof(void*) + 1];
-        std::snprintf(digits,
-                      sizeof digits,
-                      "%0*llX",
-                      static_cast<int>(2 * sizeof(void*)),
-                      static_cast<unsigned long long>(AsBits(a)));
-        AppendPadded(out, c, digits);
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        char digits[2 * sizeof(void*)];
+        std::uint64_t v = AsBits(a);
+        for (std::size_t i = sizeof digits; i-- > 0; v >>= 4)
+            digits[i] = kDigits[v & 0xF];
+        AppendPadded(out, c, std::string_view(digits, sizeof digits));
         return;
     }
     case 'e':
@@ -260,29 +320,49 @@ void AppendConversion(std::string& out, const Conversion& c, ArgumentSource& sou
         double value = a.kind == FormatArgument::Kind::Real     ? a.realValue
                        : a.kind == FormatArgument::Kind::Signed ? static_cast<double>(a.signedValue)
                                                                 : static_cast<double>(AsBits(a));
-        AppendOne(out, DirectiveText(c, "", c.type), value);
+        AppendReal(out, c, value);
         return;
     }
     case 'n':
         source.Next(Want::Pointer);
         return;
     default:
-        out += c.type;  // the home platform copies an unknown conversion character as it stands
+        out.Append(&c.type, 1);  // the home platform copies an unknown conversion character as it stands
     }
 }
 
 // Reads one conversion after its "%"; returns the position after it.
 const char* ParseConversion(const char* p, Conversion& c, ArgumentSource& source)
 {
-    while (*p != '\0' && std::strchr("-+ 0#", *p) != nullptr)
-        c.flags += *p++;
+    for (;; ++p) {
+        switch (*p) {
+        case '-':
+            c.flags |= kLeft;
+            continue;
+        case '+':
+            c.flags |= kPlus;
+            continue;
+        case ' ':
+            c.flags |= kSpace;
+            continue;
+        case '0':
+            c.flags |= kZero;
+            continue;
+        case '#':
+            c.flags |= kAlternate;
+            continue;
+        default:
+            break;
+        }
+        break;
+    }
     bool present = false;
     if (*p == '*') {
         ++p;
         int w = StarValue(source, present);
         if (present) {
             if (w < 0) {
-                c.flags += '-';
+                c.flags |= kLeft;
                 c.width = ClampField(-static_cast<long long>(w));
             } else {
                 c.width = ClampField(w);
@@ -332,7 +412,7 @@ const char* ParseConversion(const char* p, Conversion& c, ArgumentSource& source
     return *p == '\0' ? p : p + 1;
 }
 
-void Run(std::string& out, const char* format, ArgumentSource& source)
+void Run(PrintfOutput& out, const char* format, ArgumentSource& source)
 {
     if (format == nullptr)
         return;
@@ -340,13 +420,13 @@ void Run(std::string& out, const char* format, ArgumentSource& source)
     while (*p != '\0') {
         const char* percent = std::strchr(p, '%');
         if (percent == nullptr) {
-            out += p;
+            out.Append(p, std::strlen(p));
             return;
         }
-        out.append(p, percent);
+        out.Append(p, static_cast<std::size_t>(percent - p));
         p = percent + 1;
         if (*p == '%') {
-            out += '%';
+            out.Append(p, 1);
             ++p;
             continue;
         }
@@ -360,13 +440,13 @@ void Run(std::string& out, const char* format, ArgumentSource& source)
 
 }  // namespace
 
-void AppendPrintf(std::string& out, const char* format, const FormatArgument* args, std::size_t count)
+void AppendPrintf(PrintfOutput& out, const char* format, const FormatArgument* args, std::size_t count)
 {
     TypedArguments source(args, count);
     Run(out, format, source);
 }
 
-void AppendPrintfV(std::string& out, const char* format, va_list args)
+void AppendPrintfV(PrintfOutput& out, const char* format, va_list args)
 {
     ListArguments source(args);
     Run(out, format, source);

@@ -1,4 +1,5 @@
-// The printf engine behind CString::Format and FormatV. It accepts the home platform's forms (%I64d,
+// The printf engine behind CString::Format and FormatV: it writes each conversion straight to its
+// output, integers and texts by its own hand (only real numbers go through the C library). It accepts the home platform's forms (%I64d,
 // %I64x, "*" widths and precisions, "#", %p as bare upper-case hexadecimal) and reads only the arguments
 // it was given: a conversion without an argument yields nothing, and a %s given a number prints nothing
 // rather than following it. %n is accepted and consumes its argument but writes nothing.
@@ -9,7 +10,6 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <type_traits>
 
 // One argument of a typed format call, with the kind it arrived as.
@@ -105,9 +105,19 @@ requires(std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>) F
     }
 }
 
+// Where the engine writes its text, piece by piece.
+class PrintfOutput {
+public:
+    virtual void Append(const char* text, std::size_t length) = 0;
+    virtual void Fill(char ch, std::size_t count) = 0;
+
+protected:
+    ~PrintfOutput() = default;
+};
+
 // Appends format filled from the given arguments.
-void AppendPrintf(std::string& out, const char* format, const FormatArgument* args, std::size_t count);
+void AppendPrintf(PrintfOutput& out, const char* format, const FormatArgument* args, std::size_t count);
 // Appends format filled from a C argument list. The list is read by the conversions' own types at the
 // home widths (a plain or "l" integer is 32 bits, "I64" and "ll" 64), so it is only as sound as the
 // caller's arguments; prefer the typed form.
-void AppendPrintfV(std::string& out, const char* format, va_list args);
+void AppendPrintfV(PrintfOutput& out, const char* format, va_list args);

@@ -1,7 +1,7 @@
 // The hex dump (the fallback of every translation) and the string dump.
 #include "rules/toolkit/AmbrithInternal.h"
 
-#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -27,16 +27,30 @@ int TranslateHexDump(void* data, void*, DWORD length, CEvtInfo& info, WORD, DWOR
     const BYTE* bytes = static_cast<const BYTE*>(data);
     const LONG available = bytes != nullptr ? signedLength : 0;
 
+    // Written digit by digit: a log of many events makes millions of these lines.
+    static constexpr char kDigits[] = "0123456789ABCDEF";
     LONG index = 0;
     for (LONG line = 0; line < lines; ++line) {
-        char text[8 + BYTE_COLUMNS + 2 + BYTES_PER_LINE + 1];
-        int at = std::snprintf(text, sizeof text, "%04X:  ", static_cast<unsigned>(line * BYTES_PER_LINE));
+        // The offset takes four hex digits, or up to eight past 64 KiB.
+        char text[8 + 3 + BYTE_COLUMNS + 2 + BYTES_PER_LINE];
+        const auto offset = static_cast<DWORD>(line * BYTES_PER_LINE);
+        int digits = 4;
+        while (digits < 8 && (offset >> (4 * digits)) != 0)
+            ++digits;
+        int at = 0;
+        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+            text[at++] = kDigits[(offset >> shift) & 0xF];
+        text[at++] = ':';
+        text[at++] = ' ';
+        text[at++] = ' ';
         char chars[BYTES_PER_LINE];
         int count = 0;
         const int columnsStart = at;
         for (; count < BYTES_PER_LINE && index < available; ++count, ++index) {
             const BYTE b = bytes[index];
-            at += std::snprintf(text + at, sizeof text - static_cast<std::size_t>(at), "%02X ", b);
+            text[at++] = kDigits[b >> 4];
+            text[at++] = kDigits[b & 0xF];
+            text[at++] = ' ';
             chars[count] = b == 0 ? '.' : static_cast<char>(b);
         }
         while (at - columnsStart < BYTE_COLUMNS)

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string_view>
 
 TEST(CString, BuildsAndCompares)
 {
@@ -147,6 +149,53 @@ TEST(CString, FormatTakesTheHomeForms)
     };
     for (const Case& c : cases)
         EXPECT_STREQ(c.text, c.expected);
+}
+
+// Integers are formatted by hand: every flag, width and precision must read as the C library's.
+TEST(CString, FormatsIntegersAsTheCLibrary)
+{
+    const char* const directives[] = {"%d",   "%i",    "%u",   "%x",    "%X",    "%o",   "%#x",   "%#X",
+                                      "%#o",  "%5d",   "%-5d", "%05d",  "%+d",   "% d",  "%+5d",  "%-+5d",
+                                      "%.3d", "%.0d",  "%.0x", "%#.0o", "%#.0x", "%08.3d", "%#08x", "%#-8x",
+                                      "%#5o", "%#.5o", "%- 6d", "%0-6d", "%+.0d", "%#*x"};
+    const long long values[] = {0, 1, -1, 7, 8, 31, -255, 0x7FFFFFFF, -0x7FFFFFFF - 1, 1234567};
+    for (const char* directive : directives) {
+        for (const long long value : values) {
+            const int narrow = static_cast<int>(value);
+            char expected[64];
+            CString got;
+            if (std::string_view(directive).find('*') != std::string_view::npos) {
+                std::snprintf(expected, sizeof expected, directive, 12, static_cast<unsigned>(narrow));
+                got.Format(directive, 12, narrow);
+            } else if (directive[std::strlen(directive) - 1] == 'd' || directive[std::strlen(directive) - 1] == 'i') {
+                std::snprintf(expected, sizeof expected, directive, narrow);
+                got.Format(directive, narrow);
+            } else {
+                std::snprintf(expected, sizeof expected, directive, static_cast<unsigned>(narrow));
+                got.Format(directive, narrow);
+            }
+            EXPECT_STREQ(got, expected) << directive << " of " << value;
+        }
+    }
+    CString wide;
+    wide.Format("%+I64d|%#I64o|%-22I64u|", INT64_MIN, UINT64_MAX, UINT64_MAX);
+    EXPECT_EQ(wide, "-9223372036854775808|01777777777777777777777|18446744073709551615  |");
+}
+
+TEST(CString, RefillingKeepsTheCapacity)
+{
+    CString s;
+    s.Format("%-40s", "first text");
+    const char* buffer = s;
+    s.Empty();
+    EXPECT_EQ(s, "");
+    s = "a second, shorter text";
+    EXPECT_EQ(static_cast<const char*>(s), buffer);
+    s.Format("%d-%s", 7, "x");
+    EXPECT_EQ(s, "7-x");
+    EXPECT_EQ(static_cast<const char*>(s), buffer);
+    s.Format("%s and %s", static_cast<const char*>(s), static_cast<const char*>(s) + 2);
+    EXPECT_EQ(s, "7-x and x");
 }
 
 static CString FormatList(const char* format, ...)

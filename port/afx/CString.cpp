@@ -54,7 +54,12 @@ CString::CString() : m_pchData(EmptyData()) {}
 
 CString::CString(const CString& other) : m_pchData(EmptyData())
 {
-    Assign(other.m_pchData, other.GetLength());
+    const int length = other.GetLength();
+    if (length == 0)
+        return;
+    m_pchData = NewText(length);
+    std::memcpy(m_pchData, other.m_pchData, static_cast<std::size_t>(length) + 1);
+    GetHeader()->length = length;
 }
 
 CString::CString(CString&& other) noexcept : m_pchData(other.m_pchData)
@@ -82,11 +87,6 @@ CString::CString(char ch, int repeat) : m_pchData(EmptyData())
     std::memset(m_pchData, ch, static_cast<std::size_t>(repeat));
     m_pchData[repeat] = '\0';
     GetHeader()->length = repeat;
-}
-
-CString::~CString()
-{
-    Release();
 }
 
 CString& CString::operator=(const CString& other)
@@ -150,12 +150,22 @@ void CString::Empty()
     }
 }
 
-void CString::Release()
+void CString::FreeText()
 {
     Header* header = GetHeader();
-    if (header->capacity != 0)
-        smallblocks::Free(header, sizeof(Header) + static_cast<std::size_t>(header->capacity) + 1);
+    smallblocks::Free(header, sizeof(Header) + static_cast<std::size_t>(header->capacity) + 1);
     m_pchData = EmptyData();
+}
+
+char* CString::NewText(int capacity)
+{
+    const std::size_t bytes = smallblocks::Granted(sizeof(Header) + static_cast<std::size_t>(capacity) + 1);
+    Header* header = static_cast<Header*>(smallblocks::Allocate(bytes));
+    header->length = 0;
+    header->capacity = static_cast<int>(bytes - sizeof(Header) - 1);
+    char* text = reinterpret_cast<char*>(header) + sizeof(Header);
+    text[0] = '\0';
+    return text;
 }
 
 void CString::Reserve(int capacity)
@@ -163,12 +173,9 @@ void CString::Reserve(int capacity)
     Header* old = GetHeader();
     if (capacity <= old->capacity)
         return;
-    const std::size_t bytes = smallblocks::Granted(sizeof(Header) + static_cast<std::size_t>(capacity) + 1);
-    Header* fresh = static_cast<Header*>(smallblocks::Allocate(bytes));
-    fresh->length = old->length;
-    fresh->capacity = static_cast<int>(bytes - sizeof(Header) - 1);
-    char* text = reinterpret_cast<char*>(fresh) + sizeof(Header);
+    char* text = NewText(capacity);
     std::memcpy(text, m_pchData, static_cast<std::size_t>(old->length) + 1);
+    reinterpret_cast<Header*>(text - sizeof(Header))->length = old->length;
     Release();
     m_pchData = text;
 }
@@ -180,16 +187,14 @@ void CString::Assign(const char* text, int length)
         return;
     }
     if (length > GetHeader()->capacity) {
-        // The source may lie inside this string's own buffer: build aside, then swap in.
-        CString fresh;
-        fresh.Reserve(length);
-        std::memcpy(fresh.m_pchData, text, static_cast<std::size_t>(length));
-        fresh.m_pchData[length] = '\0';
-        fresh.GetHeader()->length = length;
-        *this = std::move(fresh);
-        return;
+        // The source may lie inside this string's own buffer: fill the new text before the old goes.
+        char* fresh = NewText(length);
+        std::memcpy(fresh, text, static_cast<std::size_t>(length));
+        Release();
+        m_pchData = fresh;
+    } else {
+        std::memmove(m_pchData, text, static_cast<std::size_t>(length));
     }
-    std::memmove(m_pchData, text, static_cast<std::size_t>(length));
     m_pchData[length] = '\0';
     GetHeader()->length = length;
 }
@@ -387,10 +392,7 @@ BOOL CString::LoadString(UINT id)
 class CString::FormatOutput final : public PrintfOutput {
 public:
     explicit FormatOutput(CString& text) : m_text(text) { m_text.Empty(); }
-    void Append(const char* text, std::size_t length) override
-    {
-        m_text.Append(text, CheckedLength(length));
-    }
+    void Append(const char* text, std::size_t length) override { m_text.Append(text, CheckedLength(length)); }
     void Fill(char ch, std::size_t count) override
     {
         if (count == 0)
@@ -423,8 +425,7 @@ void CString::FormatFrom(const char* format, const FormatArgument* args, std::si
     bool aside = Holds(format);
     for (std::size_t i = 0; i < count && !aside; ++i) {
         const FormatArgument& a = args[i];
-        aside = (a.kind == FormatArgument::Kind::Text || a.kind == FormatArgument::Kind::WideText) &&
-                Holds(a.pointer);
+        aside = (a.kind == FormatArgument::Kind::Text || a.kind == FormatArgument::Kind::WideText) && Holds(a.pointer);
     }
     if (aside) {
         CString fresh;

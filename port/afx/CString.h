@@ -29,7 +29,7 @@ public:
     CString(const char* text);  // implicit, as at home; null gives an empty string
     CString(const char* text, int length);
     CString(char ch, int repeat = 1);
-    ~CString();
+    ~CString() { Release(); }
 
     CString& operator=(const CString& other);
     CString& operator=(CString&& other) noexcept;
@@ -115,7 +115,14 @@ private:
     Header* GetHeader() const { return reinterpret_cast<Header*>(m_pchData - sizeof(Header)); }
     class FormatOutput;
     bool Holds(const void* address) const;
-    void Release();
+    // A new, empty text of at least capacity characters.
+    static char* NewText(int capacity);
+    void Release()
+    {
+        if (GetHeader()->capacity != 0)
+            FreeText();
+    }
+    void FreeText();
     void Assign(const char* text, int length);
     void Append(const char* text, int length);
     void Reserve(int capacity);  // keeps the text; capacity excludes the terminator

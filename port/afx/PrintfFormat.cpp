@@ -64,7 +64,7 @@ private:
 // "l" is 32 bits for integers, as at home, and wide for %ls and %lc.
 enum class Size { Default, Byte, Short, Long, Long64, Pointer, Wide };
 
-enum Flag : unsigned { kLeft = 1, kPlus = 2, kSpace = 4, kZero = 8, kAlternate = 16 };
+enum Flag : unsigned { kLeft = 1, kPlus = 2, kSpace = 4, kZero = 8, kAlternate = 16 };  // as "-+ 0#"
 
 struct Conversion {
     unsigned flags = 0;
@@ -334,28 +334,10 @@ void AppendConversion(PrintfOutput& out, const Conversion& c, ArgumentSource& so
 // Reads one conversion after its "%"; returns the position after it.
 const char* ParseConversion(const char* p, Conversion& c, ArgumentSource& source)
 {
-    for (;; ++p) {
-        switch (*p) {
-        case '-':
-            c.flags |= kLeft;
-            continue;
-        case '+':
-            c.flags |= kPlus;
-            continue;
-        case ' ':
-            c.flags |= kSpace;
-            continue;
-        case '0':
-            c.flags |= kZero;
-            continue;
-        case '#':
-            c.flags |= kAlternate;
-            continue;
-        default:
-            break;
-        }
-        break;
-    }
+    // The flag characters in the order of their bits.
+    static constexpr char kFlagCharacters[] = "-+ 0#";
+    for (const char* flag; *p != '\0' && (flag = std::strchr(kFlagCharacters, *p)) != nullptr; ++p)
+        c.flags |= 1u << (flag - kFlagCharacters);
     bool present = false;
     if (*p == '*') {
         ++p;

@@ -1,7 +1,7 @@
 // The printf engine behind CString::Format and FormatV: it writes each conversion straight to its
-// output, integers and texts by its own hand (only real numbers go through the C library). It accepts the home platform's forms (%I64d,
-// %I64x, "*" widths and precisions, "#", %p as bare upper-case hexadecimal) and reads only the arguments
-// it was given: a conversion without an argument yields nothing, and a %s given a number prints nothing
+// output, integers and texts by its own hand (only real numbers go through the C library). It accepts the home
+// platform's forms (%I64d, %I64x, "*" widths and precisions, "#", %p as bare upper-case hexadecimal) and reads only the
+// arguments it was given: a conversion without an argument yields nothing, and a %s given a number prints nothing
 // rather than following it. %n is accepted and consumes its argument but writes nothing.
 #pragma once
 

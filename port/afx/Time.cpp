@@ -13,6 +13,9 @@ CString FormatTm(const struct tm* parts, const char* format)
         return CString();
     // A trailing blank tells an empty result from a failure, which strftime both report as 0.
     std::string pattern = std::string(format) + " ";
+    char small[128];
+    if (std::size_t n = std::strftime(small, sizeof small, pattern.c_str(), parts); n > 0)
+        return CString(small, static_cast<int>(n - 1));
     std::string buffer(pattern.size() * 4 + 64, '\0');
     for (int tries = 0; tries < 8; ++tries, buffer.resize(buffer.size() * 4)) {
         std::size_t n = std::strftime(buffer.data(), buffer.size(), pattern.c_str(), parts);
@@ -90,21 +93,24 @@ namespace {
 
 // localtime_r need not read TZ again by itself, and tzset with TZ unset stats the zone file on every
 // call (the cost of a translation's every time field): the zone is read again only when TZ changed.
-void RefreshTimeZone()
+// Returns the number of times it was read, which tells a cached local time from a stale one.
+unsigned RefreshTimeZone()
 {
     static std::mutex guard;
     static bool known = false;
+    static unsigned readings = 0;
     static std::optional<std::string> lastZone;
     const char* zone = std::getenv("TZ");
-    std::optional<std::string> current;
-    if (zone != nullptr)
-        current = zone;
     std::lock_guard<std::mutex> hold(guard);
-    if (known && current == lastZone)
-        return;
+    if (known && (zone == nullptr ? !lastZone : lastZone && *lastZone == zone))
+        return readings;
     tzset();
-    lastZone = std::move(current);
+    if (zone != nullptr)
+        lastZone = zone;
+    else
+        lastZone.reset();
     known = true;
+    return ++readings;
 }
 
 }  // namespace
@@ -132,8 +138,30 @@ struct tm CTime::Local() const
 
 CString CTime::Format(const char* format) const
 {
+    // The events of a log mostly come many to a second, and a translation shows two times of each: a
+    // text is made once per distinct second, format and zone reading (the programs keep the "C" locale).
+    struct Made {
+        bool valid = false;
+        time_t time = 0;
+        unsigned zone = 0;
+        std::string format;
+        CString text;
+    };
+    thread_local Made last;
+    const unsigned zone = RefreshTimeZone();
+    if (format != nullptr && last.valid && last.time == time && last.zone == zone && last.format == format)
+        return last.text;
     struct tm parts {};
-    return FormatTm(GetLocalTm(&parts), format);
+    const bool converted = localtime_r(&time, &parts) != nullptr;
+    CString text = FormatTm(converted ? &parts : nullptr, format);
+    if (converted && format != nullptr) {
+        last.valid = true;
+        last.time = time;
+        last.zone = zone;
+        last.format = format;
+        last.text = text;
+    }
+    return text;
 }
 
 CString CTime::FormatGmt(const char* format) const

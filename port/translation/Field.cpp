@@ -1,5 +1,7 @@
 #include "port/translation/Field.h"
 
+#include "port/afx/SmallBlocks.h"
+
 #include <utility>
 
 CField::CField(DWORD id, VALUEKIND kind, int width, CString label, CString name)
@@ -50,6 +52,16 @@ CField::CField(DWORD id, CTime value, CString label, CString name)
 }
 
 CField::~CField() = default;
+
+void* CField::operator new(std::size_t size)
+{
+    return smallblocks::Allocate(size);
+}
+
+void CField::operator delete(void* block, std::size_t size) noexcept
+{
+    smallblocks::Free(block, size);
+}
 
 void CField::SetTrans(CString text, OUTFORMAT format, CString label)
 {

@@ -7,6 +7,8 @@
 #include "port/translation/TranslationApi.h"
 #include "port/win32/WinTypes.h"
 
+#include <cstddef>
+
 class TRANSLATION_API CField {
 public:
     // How a field's text was made from its value; readers ignore it.
@@ -23,6 +25,10 @@ public:
     CField(DWORD id, CString value, CString label, CString name);
     CField(DWORD id, CTime value, CString label, CString name);
     virtual ~CField();
+
+    // Fields come and go by the hundred for every event: their memory is reused (SmallBlocks.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     // Adds bits to the output mask; TestOutput is true when any bit of mask is set in it.
     void AddOutput(DWORD mask) { m_dwOutput |= mask; }

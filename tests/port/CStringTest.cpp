@@ -154,9 +154,9 @@ TEST(CString, FormatTakesTheHomeForms)
 // Integers are formatted by hand: every flag, width and precision must read as the C library's.
 TEST(CString, FormatsIntegersAsTheCLibrary)
 {
-    const char* const directives[] = {"%d",   "%i",    "%u",   "%x",    "%X",    "%o",   "%#x",   "%#X",
-                                      "%#o",  "%5d",   "%-5d", "%05d",  "%+d",   "% d",  "%+5d",  "%-+5d",
-                                      "%.3d", "%.0d",  "%.0x", "%#.0o", "%#.0x", "%08.3d", "%#08x", "%#-8x",
+    const char* const directives[] = {"%d",   "%i",    "%u",    "%x",    "%X",    "%o",     "%#x",   "%#X",
+                                      "%#o",  "%5d",   "%-5d",  "%05d",  "%+d",   "% d",    "%+5d",  "%-+5d",
+                                      "%.3d", "%.0d",  "%.0x",  "%#.0o", "%#.0x", "%08.3d", "%#08x", "%#-8x",
                                       "%#5o", "%#.5o", "%- 6d", "%0-6d", "%+.0d", "%#*x"};
     const long long values[] = {0, 1, -1, 7, 8, 31, -255, 0x7FFFFFFF, -0x7FFFFFFF - 1, 1234567};
     for (const char* directive : directives) {

@@ -1,15 +1,13 @@
 #include "bench/support/BenchEvents.h"
 
+#include "tests/support/osheader/OsHeaderBuilder.h"
+
 #include <cstring>
 
 namespace benchevents {
 
 namespace {
 
-void Put16(Bytes& b, std::size_t at, WORD v)
-{
-    std::memcpy(b.data() + at, &v, 2);
-}
 void Put32(Bytes& b, std::size_t at, DWORD v)
 {
     std::memcpy(b.data() + at, &v, 4);
@@ -78,20 +76,14 @@ Bytes OsErrorlogHeader()
 
 Bytes KestralCorrectableEntry()
 {
-    constexpr DWORD kHeader = 152;
-    Bytes b(kHeader + 96, 0);
-    Put32(b, 0, 0xFFFFFFFE);
-    Put32(b, 4, kHeader);  // the entry follows the header
-    Put32(b, 8, static_cast<DWORD>(b.size()));
-    Put16(b, 16, 2);    // software type
-    Put64(b, 24, 12);   // hardware type
-    Put32(b, 36, 4);    // processors
-    Put16(b, 40, 100);  // major class: processor
-    Put16(b, 42, 3);    // minor class: correctable
-    Put16(b, 60, 2);    // a ZV5 subtype
-    for (std::size_t k = kHeader; k < b.size(); ++k)
-        b[k] = static_cast<BYTE>(k * 13);
-    return b;
+    oshdrtest::ExtendedSpec blueprint;
+    blueprint.softwareType = 2;
+    blueprint.major = 100;  // processor
+    blueprint.minor = 3;    // correctable
+    blueprint.subtype = 2;  // a ZV5 system
+    blueprint.tlvs = {oshdrtest::Tlv::Text(3, "Kestral 8400"), oshdrtest::Tlv::Text(5, "4.0")};
+    blueprint.frame = Counting(96);
+    return oshdrtest::BuildExtended(blueprint);
 }
 
 Bytes Counting(std::size_t n)

@@ -1,6 +1,7 @@
 #include "common/SupportLogReader.h"
 
 #include "layvex/headers/StorageHdr.h"
+#include "layvex/ioerror/TLVMap.h"
 #include "port/afx/Time.h"
 #include "port/win32/EventLogRecord.h"
 #include "util/Bytes.h"
@@ -297,9 +298,9 @@ std::unique_ptr<BYTE[]> CSupportLogReader::MakeEventRecord(const BYTE* record)
                 break;
             Layvex* tlv = item->GetMap();
             ULONGLONG tag = 0, size = 0;
-            if (!tlv || !FieldValue(tlv, 1, tag) || !FieldValue(tlv, 2, size))
+            if (!tlv || !FieldValue(tlv, MAP_TLV::idTag, tag) || !FieldValue(tlv, MAP_TLV::idLength, size))
                 continue;
-            DataField* value = tlv->GetField(static_cast<WORD>(3));
+            DataField* value = tlv->GetField(static_cast<WORD>(MAP_TLV::idValue));
             // A value that claims more than the record holds is taken as far as the record goes.
             const Span bytes = value ? view.Clip(value->GetData(), size) : Span{};
             switch ((tag & 0xFFFF) >> 5) {

@@ -15,3 +15,11 @@ inline std::span<const BYTE> FieldSpan(DataField* field)
     const DWORD size = field->GetType() == DataFieldType::string ? field->GetLength() : field->GetSize();
     return {field->GetData(), size};
 }
+
+// The field's bytes when it is valid and holds at least `count` of them; else null.
+const BYTE* FieldBytes(DataField* field, DWORD count);
+// The value of a valid integer field of at least `count` bytes, through `value`; false otherwise.
+// While a map defines its fields from templates, the integer hook supplies the value.
+bool FieldValue(DataField* field, DWORD count, ULONGLONG& value);
+// The value of a valid integer field of at least 4 bytes, as a 32-bit word; false otherwise.
+bool FieldValue32(DataField* field, DWORD& value);

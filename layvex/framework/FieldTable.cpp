@@ -10,3 +10,15 @@ bool AddFields(Layvex& map, std::span<const FieldRow> rows)
     }
     return ok;
 }
+
+void AddLines(Layvex& map, std::span<const LineRow> rows)
+{
+    for (const LineRow& row : rows)
+        map.xlat(row.id, DecodeTypeOf(row.shown), row.decoder, nullptr);
+}
+
+void AddTags(Layvex& map, std::span<const LineRow> rows)
+{
+    for (const LineRow& row : rows)
+        map.atag(row.id, DecodeTypeOf(row.shown), row.decoder, nullptr);
+}

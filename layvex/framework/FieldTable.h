@@ -1,8 +1,9 @@
 // A map's fields as a table: one constexpr row per field, in the order of the record's layout, read
 // side by side with the layout it transcribes. AddFields adds the fields and registers the display
 // line of every row that is shown, in row order; DefineFields keeps only what a table cannot say
-// (which child a field gets, offset, size and element controls, counted walks, lines registered out
-// of field order or under another label).
+// (which child a field gets, offset, size and element controls, counted walks, lines registered
+// under another label). A map whose layout lists its lines in an order of their own, or that has
+// analysis tags, says so in LineRow tables beside its field rows.
 //
 //   namespace {
 //   using enum DataFieldType;
@@ -70,3 +71,16 @@ constexpr Layvex::DecodeType DecodeTypeOf(Shown shown)
 // Adds one field per row, in order, registering the display line of each shown row as it goes;
 // false when any AddField failed (the rest are still added, as every definition runs to its end).
 bool AddFields(Layvex& map, std::span<const FieldRow> rows);
+
+// A line registered apart from its field's row: display lines listed in an order of their own, and
+// analysis tags. `shown` is never Shown::no here.
+struct LineRow {
+    WORD id;
+    Shown shown;
+    XlateCallback decoder = nullptr;
+};
+
+// Registers a display line per row, in order.
+void AddLines(Layvex& map, std::span<const LineRow> rows);
+// Registers an analysis tag per row, in order.
+void AddTags(Layvex& map, std::span<const LineRow> rows);

@@ -1,39 +1,36 @@
 #include "layvex/headers/EventRecogniser.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <ctime>
 
 #include "layvex/headers/NTHdr.h"
 #include "layvex/headers/OSHeaders.h"
 #include "layvex/headers/StorageHdr.h"
+#include "port/win32/EventLogRecord.h"
+#include "util/WideText.h"
 
 namespace {
 
-constexpr WORD MAP_ID_DATA = 1;
+constexpr DWORD StorageConsoleLeader = 0xFFFFFFFD;
+constexpr DWORD CommonEventLeader = 0xFFFFFFFE;
+constexpr DWORD NtSourceNameAt = sizeof(EVENTLOGRECORD);
 
-DWORD Read32(const BYTE* p)
+bool IsStorageConsoleRecord(bytes::Span data)
 {
-    return DWORD{p[0]} | DWORD{p[1]} << 8 | DWORD{p[2]} << 16 | DWORD{p[3]} << 24;
+    return bytes::Le32(data, 0) == StorageConsoleLeader;
 }
 
-WORD Read16(const BYTE* p)
+bool IsNtEventLogRecord(bytes::Span data)
 {
-    return static_cast<WORD>(p[0] | p[1] << 8);
+    const std::size_t length = data.size();
+    return bytes::Le32(data, offsetof(EVENTLOGRECORD, Reserved)) == ELF_LOG_SIGNATURE &&
+           bytes::Le32(data, offsetof(EVENTLOGRECORD, Length)) == length && bytes::Le32(data, length - 4) == length;
 }
 
-bool IsStorageConsoleRecord(const BYTE* data, DWORD length)
+bool IsNrvHeader(bytes::Span data)
 {
-    return length >= 4 && Read32(data) == 0xFFFFFFFD;
-}
-
-bool IsNtEventLogRecord(const BYTE* data, DWORD length)
-{
-    return length >= 8 && Read32(data + 4) == 0x654C664C && Read32(data) == length &&
-           Read32(data + length - 4) == length;
-}
-
-bool IsNrvHeader(const BYTE* data, DWORD length)
-{
-    return length >= 36 && Read16(data + 34) == 0x6003 && Read16(data + 4) == 0xFFF9;
+    return data.size() >= 36 && bytes::Le16(data, 34) == 0x6003 && bytes::Le16(data, 4) == 0xFFF9;
 }
 
 // A time of 1980 or later, in local time; negative counts do not convert.
@@ -47,21 +44,25 @@ bool IsPlausibleUnixTime(DWORD value)
     return localtime_r(&t, &local) && local.tm_year + 1900 >= 1980;
 }
 
-bool IsUnixHeader(const BYTE* data, DWORD length)
+bool IsUnixHeader(bytes::Span data)
 {
-    return length >= 32 && Read16(data) == length && length <= 0xFFF0 && Read32(data + 28) == 0 && data[8] <= 1 &&
-           Read16(data + 10) <= 6 && IsPlausibleUnixTime(Read32(data + 12));
+    const std::size_t length = data.size();
+    if (length < 32 || length > 0xFFF0)
+        return false;
+    return *bytes::Le16(data, 0) == length && *bytes::Le32(data, 28) == 0 && data[8] <= 1 &&
+           *bytes::Le16(data, 10) <= 6 && IsPlausibleUnixTime(*bytes::Le32(data, 12));
 }
 
-bool IsCommonEventHeader(const BYTE* data, DWORD length)
+bool IsCommonEventHeader(bytes::Span data)
 {
-    return length >= 12 && Read32(data) == 0xFFFFFFFE && Read32(data + 8) == length;
+    return bytes::Le32(data, 0) == CommonEventLeader && bytes::Le32(data, 8) == data.size();
 }
 
-// An NT record whose source name may be UTF-16: its second byte is 0.
+// An NT record whose source name may be UTF-16.
 bool MayHoldWideNames(const BYTE* data, DWORD length)
 {
-    return RecogniseRawEvent(data, length) == RawEventKind::NtEventLog && length > 57 && data[57] == 0;
+    return RecogniseRawEvent(data, length) == RawEventKind::NtEventLog &&
+           bytes::IsUtf16Text({data, length}, NtSourceNameAt, length);
 }
 
 const char* FieldLabel(RawEventKind kind)
@@ -112,27 +113,28 @@ RawEventKind RecogniseRawEvent(const BYTE* data, DWORD length)
 {
     if (!data)
         return RawEventKind::Unrecognized;
-    if (IsStorageConsoleRecord(data, length))
+    const bytes::Span event(data, length);
+    if (IsStorageConsoleRecord(event))
         return RawEventKind::StorageConsole;
-    if (IsNtEventLogRecord(data, length))
+    if (IsNtEventLogRecord(event))
         return RawEventKind::NtEventLog;
-    if (IsNrvHeader(data, length))
+    if (IsNrvHeader(event))
         return RawEventKind::NrvHeader;
-    if (IsUnixHeader(data, length))
+    if (IsUnixHeader(event))
         return RawEventKind::UnixHeader;
-    if (IsCommonEventHeader(data, length))
+    if (IsCommonEventHeader(event))
         return RawEventKind::CommonEventHeader;
     return RawEventKind::Unrecognized;
 }
 
 MAP_Data::MAP_Data(BYTE* data, DWORD length)
-    : PrivateRecord(data, length, MayHoldWideNames(data, length)), Layvex(MAP_ID_DATA, Record(data), length)
+    : PrivateRecord(data, length, MayHoldWideNames(data, length)), Layvex(MapId, Record(data), length)
 {
     BuildLayvex(this);
 }
 
 MAP_Data::MAP_Data(DataField* parentField, Layvex* parent)
-    : PrivateRecord(nullptr, 0, false), Layvex(MAP_ID_DATA, parentField, parent)
+    : PrivateRecord(nullptr, 0, false), Layvex(MapId, parentField, parent)
 {
     BuildChildMap(this);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "layvex/framework/Layvex.h"
+#include "layvex/framework/MapIds.h"
 #include "layvex/headers/PrivateRecord.h"
 
 // The record kinds in the order they are tested; the value is the id of the field that carries it.
@@ -20,6 +21,8 @@ RawEventKind RecogniseRawEvent(const BYTE* data, DWORD length);
 
 class MAP_Data : public PrivateRecord, public Layvex {
 public:
+    static constexpr WORD MapId = MapIds::MAP_Data;
+
     // Over a raw event. An NT record with UTF-16 names is laid out from a private copy.
     MAP_Data(BYTE* data, DWORD length);
     MAP_Data(DataField* parentField, Layvex* parent);

@@ -4,29 +4,22 @@
 #include <cstdint>
 #include <cstring>
 
+#include "layvex/framework/FieldTable.h"
 #include "layvex/headers/NTFieldText.h"
+#include "layvex/headers/NTHdr.h"
 #include "layvex/ioerror/IOErrorlogMap.h"
+#include "util/Bytes.h"
 
 namespace {
 
-constexpr WORD MAP_ID_NTCEH = 3;
-constexpr WORD MAP_ID_NTXHDR = 4;
-constexpr WORD MAP_ID_FRU = 7;
-constexpr WORD MAP_ID_QZH_LOAD = 69;
-constexpr WORD MAP_ID_QZH_NOT_LOAD = 70;
-constexpr WORD MAP_ID_QZH_FAILSAFE_LOCK = 71;
-constexpr WORD MAP_ID_STORAGE_HDR = 72;
-constexpr WORD MAP_ID_QZH_SCSI_HDR = 73;
-constexpr WORD MAP_ID_QZTTEST = 102;
+using enum MAP_NTHdr::FieldId;
 
-DWORD Read32(const BYTE* p)
-{
-    return DWORD{p[0]} | DWORD{p[1]} << 8 | DWORD{p[2]} << 16 | DWORD{p[3]} << 24;
-}
+constexpr DWORD StorageConsoleLeader = 0xFFFFFFFD;
+constexpr DWORD CommonEventLeader = 0xFFFFFFFE;
 
-ULONGLONG Read64(const BYTE* p)
+bytes::Span SpanOf(const EventDataBytes& data)
 {
-    return ULONGLONG{Read32(p)} | ULONGLONG{Read32(p + 4)} << 32;
+    return {data.data, data.size};
 }
 
 bool SameName(const std::string& name, const char* wanted)
@@ -35,32 +28,35 @@ bool SameName(const std::string& name, const char* wanted)
 }
 
 // A system FRU frame: its length at 8, and at 0 the sum of the 64-bit words from 8 on.
-bool IsFruFrame(const EventDataBytes& bytes, DWORD length)
+bool IsFruFrame(const EventDataBytes& event, DWORD length)
 {
-    if (bytes.size < 12 || Read32(bytes.data + 8) != length)
+    const bytes::Span data = SpanOf(event);
+    if (bytes::Le32(data, 8) != length)
         return false;
     const DWORD end = length & ~7u;
-    if (end > bytes.size)
+    if (end > data.size())
         return false;
     ULONGLONG sum = 0;
     for (DWORD at = 8; at + 8 <= end; at += 8)
-        sum += Read64(bytes.data + at);
-    return Read64(bytes.data) == sum;
+        sum += bytes::Le64(data, at).value_or(0);
+    return bytes::Le64(data, 0) == sum;
 }
 
-bool IsStorageConsoleData(const EventDataBytes& bytes, DWORD length)
+bool IsStorageConsoleData(const EventDataBytes& event, DWORD length)
 {
-    return bytes.size >= 12 && Read32(bytes.data) == 0xFFFFFFFD && Read32(bytes.data + 8) == length;
+    const bytes::Span data = SpanOf(event);
+    return bytes::Le32(data, 8) == length && bytes::Le32(data, 0) == StorageConsoleLeader;
 }
 
-bool IsCommonEventHeader(const EventDataBytes& bytes, DWORD length)
+bool IsCommonEventHeader(const EventDataBytes& event, DWORD length)
 {
-    return bytes.size >= 12 && Read32(bytes.data) == 0xFFFFFFFE && Read32(bytes.data + 8) == length;
+    const bytes::Span data = SpanOf(event);
+    return bytes::Le32(data, 8) == length && bytes::Le32(data, 0) == CommonEventLeader;
 }
 
-bool IsOldExtendedHeader(const EventDataBytes& bytes, DWORD length)
+bool IsOldExtendedHeader(const EventDataBytes& event, DWORD length)
 {
-    return bytes.size >= 8 && Read32(bytes.data + 4) == length;
+    return bytes::Le32(SpanOf(event), 4) == length;
 }
 
 EventDataChoice Chosen(WORD mapId, WORD renameId = 0)
@@ -76,56 +72,56 @@ EventDataChoice Failed()
 // The storage driver's events by event code (low 16 bits of the event id).
 EventDataChoice ChooseDiskDriverData(Layvex* record)
 {
-    DataField* eventId = record->GetField(6);
-    if (!eventId || !record->GetField(20))
+    DataField* eventId = record->GetField(idEventId);
+    if (!eventId || !record->GetField(idEventData))
         return Failed();
     const WORD code = static_cast<WORD>(eventId->GetInt());
     switch (code) {
     case 0:
-        return Chosen(MAP_ID_QZH_LOAD);
+        return Chosen(MapIds::MAP_QZHLoad);
     case 1:
-        return Chosen(MAP_ID_QZH_NOT_LOAD);
+        return Chosen(MapIds::MAP_QZHNotLoad);
     case 2:
-        return Chosen(MAP_ID_QZH_SCSI_HDR);
+        return Chosen(MapIds::MAP_QZHSCSIHdr);
     case 6:
-        return Chosen(MAP_ID_QZH_FAILSAFE_LOCK, 74);
+        return Chosen(MapIds::MAP_QZHFailSafeLock, MapIds::IOSeekError);
     case 7:
-        return Chosen(MAP_ID_QZH_FAILSAFE_LOCK, 75);
+        return Chosen(MapIds::MAP_QZHFailSafeLock, MapIds::IOBadBlock);
     case 11:
-        return Chosen(MAP_ID_QZH_FAILSAFE_LOCK, 76);
+        return Chosen(MapIds::MAP_QZHFailSafeLock, MapIds::IOControllerError);
     case 15:
-        return Chosen(MAP_ID_QZH_FAILSAFE_LOCK, 77);
+        return Chosen(MapIds::MAP_QZHFailSafeLock, MapIds::IONotReady);
     case 33:
-        return Chosen(MAP_ID_QZH_FAILSAFE_LOCK, 78);
+        return Chosen(MapIds::MAP_QZHFailSafeLock, MapIds::IORecoveredViaECC);
     case 256:
-        return Chosen(MAP_ID_QZH_FAILSAFE_LOCK);
+        return Chosen(MapIds::MAP_QZHFailSafeLock);
     default:
         break;
     }
-    DataField* dataLength = record->GetField(14);
+    DataField* dataLength = record->GetField(idDataLength);
     if (!dataLength)
         return Failed();
     if (IsStorageConsoleData(ReadableEventData(record), static_cast<DWORD>(dataLength->GetInt())))
-        return Chosen(MAP_ID_STORAGE_HDR);
+        return Chosen(MapIds::MAP_StorageHdr);
     return Failed();
 }
 
 // Without a choice by source: what the data's first bytes say.
 EventDataChoice ChooseByData(Layvex* record)
 {
-    DataField* dataLength = record->GetField(14);
-    if (!dataLength || !record->GetField(20))
+    DataField* dataLength = record->GetField(idDataLength);
+    if (!dataLength || !record->GetField(idEventData))
         return Failed();
     const DWORD length = static_cast<DWORD>(dataLength->GetInt());
     const EventDataBytes bytes = ReadableEventData(record);
     if (!bytes.data)
         return Failed();
     if (IsFruFrame(bytes, length))
-        return Chosen(MAP_ID_FRU);
+        return Chosen(MapIds::MAP_FRU);
     if (IsCommonEventHeader(bytes, length))
-        return Chosen(MAP_ID_NTCEH);
+        return Chosen(MapIds::MAP_NTCEH);
     if (IsOldExtendedHeader(bytes, length))
-        return Chosen(MAP_ID_NTXHDR);
+        return Chosen(MapIds::MAP_NTXHdr);
     return Failed();
 }
 
@@ -134,8 +130,8 @@ EventDataChoice ChooseByData(Layvex* record)
 EventDataBytes ReadableEventData(Layvex* record)
 {
     EventDataBytes bytes;
-    DataField* data = record ? record->GetField(20) : nullptr;
-    DataField* dataLength = record ? record->GetField(14) : nullptr;
+    DataField* data = record ? record->GetField(idEventData) : nullptr;
+    DataField* dataLength = record ? record->GetField(idDataLength) : nullptr;
     const BYTE* buffer = record ? record->GetData() : nullptr;
     if (!data || !dataLength || !data->GetData() || !buffer)
         return bytes;
@@ -153,7 +149,7 @@ EventDataBytes ReadableEventData(Layvex* record)
 
 EventDataChoice ChooseEventData(Layvex* record)
 {
-    DataField* source = record->GetField(16);
+    DataField* source = record->GetField(idSourceName);
     if (source) {
         if (!source->GetData())
             return Chosen(0);
@@ -161,12 +157,45 @@ EventDataChoice ChooseEventData(Layvex* record)
         if (SameName(name, "qzhdisk"))
             return ChooseDiskDriverData(record);
         if (SameName(name, "qzhService") || SameName(name, "ZozorEveze") || SameName(name, "qzh22-1"))
-            return record->GetField(20) ? Chosen(MAP_ID_STORAGE_HDR) : Failed();
+            return record->GetField(idEventData) ? Chosen(MapIds::MAP_StorageHdr) : Failed();
         if (SameName(name, "QZTTest"))
-            return record->GetField(20) ? Chosen(MAP_ID_QZTTEST) : Failed();
+            return record->GetField(idEventData) ? Chosen(MAP_QZTTest::MapId) : Failed();
         const EventDataBytes bytes = ReadableEventData(record);
         if (bytes.data && CIOErrorlogMap::isScsiIOError(bytes.data, bytes.size))
             return Chosen(CIOErrorlogMap::MapId);
     }
     return ChooseByData(record);
+}
+
+namespace {
+
+using enum DataFieldType;
+using enum Shown;
+
+constexpr FieldRow TestEvent[] = {
+    {1, "Sorvik NT Test", bytes, 0, decoder, DecodeTestEventText},
+};
+
+}  // namespace
+
+LAYVEX_MAP_CONSTRUCTORS(MAP_QZTTest)
+
+bool MAP_QZTTest::DefineFields()
+{
+    const bool added = AddFields(*this, TestEvent);
+    SuppressHdrXlat();
+    atag("QZTTEST", "QZTTest");
+    return added;
+}
+
+void DecodeTestEventText(Xlate* line, DataField*)
+{
+    if (!line)
+        return;
+    line->name = "";
+    if (!line->AllocValueArray(3))
+        return;
+    line->values[0] = "This is a test event to test the Auto Analysis & Notification";
+    line->values[1] = "features.  It was generated from the 'Test' button of the";
+    line->values[2] = "Automatic Analysis & Notification Manager control panel applet.";
 }

@@ -1,8 +1,8 @@
 // The choice of the child map of an NT record's "Event Data": by source name and event id, else by
-// the first bytes of the data.
+// the first bytes of the data. MAP_QZTTest: the event data of the notification system's test event.
 #pragma once
 
-#include "layvex/framework/Layvex.h"
+#include "layvex/framework/MapClass.h"
 #include "port/win32/WinTypes.h"
 
 struct EventDataChoice {
@@ -11,7 +11,8 @@ struct EventDataChoice {
     bool result = true;  // what the record map's event-data step reports
 };
 
-// Reads fields 6, 14, 16 and 20 of an NT record map (after its names were narrowed).
+// Reads the event id, data length, source name and event data of an NT record map (after its names
+// were narrowed).
 EventDataChoice ChooseEventData(Layvex* record);
 
 // The bytes of "Event Data" that lie inside the record map's buffer, at most "Data Length" of them.
@@ -20,3 +21,10 @@ struct EventDataBytes {
     DWORD size = 0;
 };
 EventDataBytes ReadableEventData(Layvex* record);
+
+class MAP_QZTTest : public Layvex {
+    LAYVEX_MAP(MAP_QZTTest)
+};
+
+// The test event's three sentences under an empty label.
+void DecodeTestEventText(Xlate* line, DataField* field);

@@ -1,26 +1,69 @@
 #include "layvex/headers/NTHdr.h"
 
+#include <cstddef>
+
+#include "layvex/framework/FieldTable.h"
 #include "layvex/headers/EventDescription.h"
 #include "layvex/headers/NTEventData.h"
 #include "layvex/headers/OSHeaders.h"
 #include "layvex/headers/StorageHdr.h"
 #include "layvex/ioerror/IOErrorlogMap.h"
+#include "port/win32/EventLogRecord.h"
+#include "util/WideText.h"
 
 namespace {
 
-constexpr WORD MAP_ID_NTHDR = 2;
-constexpr DWORD RECORD_SIGNATURE = 0x654C664C;  // "LfLe"
-constexpr DWORD FIXED_PART = 56;
+constexpr DWORD FIXED_PART = sizeof(EVENTLOGRECORD);
+constexpr DWORD SOURCE_NAME_AT = FIXED_PART;
 
-// An NT record whose source name may be UTF-16: the name's second byte is 0.
+using enum DataFieldType;
+using enum Shown;
+using enum MAP_NTHdr::FieldId;
+
+// The record in field order. Lines are listed apart, in the order the record shows them.
+constexpr FieldRow RecordRows[] = {
+    {idLength, "Length", uint, 4, no},
+    {idReserved, "Reserved", uint, 4, no},
+    {idRecordNumber, "Record Number", uint, 4, no},
+    {idTimeGenerated, "Time Generated", uint, 4, no},
+    {idTimeWritten, "Time Written", uint, 4, no},
+    {idEventId, "Event ID", uint, 4, no},
+    {idEventType, "Event Type", uint, 2, no},
+    {idNumberOfStrings, "Number of Strings", uint, 2, no},
+    {idEventCategory, "Event Category", uint, 2, no},
+    {idReservedFlags, "Reserved Flags", uint, 2, no},
+    {idClosingRecordNumber, "Closing Record Number", uint, 4, no},
+    {idStringOffset, "String Offset", uint, 4, no},
+    {idUserSidLength, "User SID Length", uint, 4, no},
+    {idUserSidOffset, "User SID Offset", uint, 4, no},
+    {idDataLength, "Data Length", uint, 4, no},
+    {idDataOffset, "Data Offset", uint, 4, no},
+    {idSourceName, "Source Name", string, 0, no},
+    {idComputerName, "Computer Name", string, 0, no},
+    {idUserSid, "User SID", bytes, 0, no, nullptr, 4},
+    {idStrings, "Strings", string, 0, no},
+    {idEventData, "Event Data", map, 0, no},
+    {idTrailingLength, "Length", uint, 4, no, nullptr, 4},
+};
+
+constexpr LineRow Lines[] = {
+    {idRecordNumber, dflt},
+    {idComputerName, dflt},
+    {idSourceName, dflt},
+    {idUserSid, decoder, DecodeUserSid},
+    {idEventId, dflt, DecodeEventId},
+    {idEventType, decoder, DecodeEventType},
+    {idEventCategory, dflt},
+    {idTimeGenerated, decoder, DecodeEventTime},
+    {idTimeWritten, decoder, DecodeEventTime},
+    {idStrings, decoder, DecodeEventDescription},
+    {idEventData, dflt},
+};
+
+// An NT record whose source name may be UTF-16.
 bool MayHoldWideNames(const BYTE* data, DWORD length)
 {
-    return data && length > FIXED_PART + 1 && data[FIXED_PART + 1] == 0;
-}
-
-WORD UnitAt(const BYTE* p)
-{
-    return static_cast<WORD>(p[0] | p[1] << 8);
+    return data && bytes::IsUtf16Text({data, length}, SOURCE_NAME_AT, length);
 }
 
 // The child map chosen for "Event Data". The classes of the storage driver's events and the system
@@ -29,13 +72,13 @@ WORD UnitAt(const BYTE* p)
 Layvex* NewEventDataMap(WORD mapId, DataField* field, Layvex* record)
 {
     switch (mapId) {
-    case 3:
+    case MAP_NTCEH::MapId:
         return NewChildMap<MAP_NTCEH>(field, record);
-    case 4:
+    case MapIds::MAP_NTXHdr:
         return NewChildMap<MAP_NTXHdr>(field, record);
     case MAP_StorageHdr::MapId:
         return NewChildMap<MAP_StorageHdr>(field, record);
-    case 102:
+    case MAP_QZTTest::MapId:
         return NewChildMap<MAP_QZTTest>(field, record);
     case CIOErrorlogMap::MapId:
         return NewChildMap<CIOErrorlogMap>(field, record);
@@ -47,93 +90,52 @@ Layvex* NewEventDataMap(WORD mapId, DataField* field, Layvex* record)
 }  // namespace
 
 MAP_NTHdr::MAP_NTHdr(BYTE* data, DWORD length)
-    : PrivateRecord(data, length, MayHoldWideNames(data, length)), Layvex(MAP_ID_NTHDR, Record(data), length)
+    : PrivateRecord(data, length, MayHoldWideNames(data, length)), Layvex(MapId, Record(data), length)
 {
     BuildLayvex(this);
 }
 
 MAP_NTHdr::MAP_NTHdr(DataField* parentField, Layvex* parent)
-    : PrivateRecord(nullptr, 0, false), Layvex(MAP_ID_NTHDR, parentField, parent)
+    : PrivateRecord(nullptr, 0, false), Layvex(MapId, parentField, parent)
 {
     BuildChildMap(this);
 }
 
 bool MAP_NTHdr::DefineFields()
 {
-    bool ok = true;
-    auto add = [&](WORD id, const char* name, DataFieldType type, DWORD length, WORD align = 0) {
-        DataField* field = nullptr;
-        if (!AddField(id, name, type, length, align, &field))
+    bool ok = AddFields(*this, RecordRows);
+    for (WORD id : {idLength, idTrailingLength})
+        if (DataField* length = GetField(id))
+            GlobalSizeField(length);
+        else
             ok = false;
-        return field;
-    };
-    constexpr auto uint = DataFieldType::uint;
-
-    if (DataField* length = add(1, "Length", uint, 4))
-        GlobalSizeField(length);
-    else
-        ok = false;
-    DataField* reserved = add(2, "Reserved", uint, 4);
     // A record built from templates gets its signature; a record read is never written.
+    DataField* reserved = GetField(idReserved);
     if (reserved && (GetFlags() & LVX_BUILD_MODE) && reserved->GetData() && reserved->GetInt() == 0)
-        reserved->ModifyIntValue(RECORD_SIGNATURE);
-    add(3, "Record Number", uint, 4);
-    if (DataField* generated = add(4, "Time Generated", uint, 4))
-        TimeField(generated);
-    else
-        ok = false;
-    if (DataField* written = add(5, "Time Written", uint, 4))
-        TimeField(written);
-    else
-        ok = false;
-    add(6, "Event ID", uint, 4);
-    add(7, "Event Type", uint, 2);
-    add(8, "Number of Strings", uint, 2);
-    add(9, "Event Category", uint, 2);
-    add(2, "Reserved Flags", uint, 2);
-    add(10, "Closing Record Number", uint, 4);
-    add(11, "String Offset", uint, 4);
-    add(12, "User SID Length", uint, 4);
-    add(13, "User SID Offset", uint, 4);
-    add(14, "Data Length", uint, 4);
-    add(15, "Data Offset", uint, 4);
-    add(16, "Source Name", DataFieldType::string, 0);
-    add(17, "Computer Name", DataFieldType::string, 0);
-    add(18, "User SID", DataFieldType::bytes, 0, 4);
-    OffsetControl(18, 13, 0);
-    SizeControl(18, 12);
-    add(19, "Strings", DataFieldType::string, 0);
-    OffsetControl(19, 11, 0);
-    ElementControl(19, 8);
-    add(20, "Event Data", DataFieldType::map, 0);
-    OffsetControl(20, 15, 0);
-    SizeControl(20, 14);
-    if (DataField* trailer = add(21, "Length", uint, 4, 4))
-        GlobalSizeField(trailer);
-    else
-        ok = false;
+        reserved->ModifyIntValue(ELF_LOG_SIGNATURE);
+    for (WORD id : {idTimeGenerated, idTimeWritten})
+        if (DataField* time = GetField(id))
+            TimeField(time);
+        else
+            ok = false;
+    OffsetControl(idUserSid, idUserSidOffset, 0);
+    SizeControl(idUserSid, idUserSidLength);
+    OffsetControl(idStrings, idStringOffset, 0);
+    ElementControl(idStrings, idNumberOfStrings);
+    OffsetControl(idEventData, idDataOffset, 0);
+    SizeControl(idEventData, idDataLength);
 
     if (!BuildEventData())
         ok = false;
 
-    xlat(3, dtDefault, nullptr, nullptr);
-    xlat(17, dtDefault, nullptr, nullptr);
-    xlat(16, dtDefault, nullptr, nullptr);
-    xlat(18, dtCallback, DecodeUserSid, nullptr);
-    xlat(6, dtDefault, DecodeEventId, nullptr);
-    xlat(7, dtCallback, DecodeEventType, nullptr);
-    xlat(9, dtDefault, nullptr, nullptr);
-    xlat(4, dtCallback, DecodeEventTime, nullptr);
-    xlat(5, dtCallback, DecodeEventTime, nullptr);
-    xlat(19, dtCallback, DecodeEventDescription, nullptr);
-    xlat(20, dtDefault, nullptr, nullptr);
-    Protect(1, 21);
+    AddLines(*this, Lines);
+    Protect(idLength, idTrailingLength);
     return ok;
 }
 
 bool MAP_NTHdr::BuildEventData()
 {
-    DataField* length = GetField(1);
+    DataField* length = GetField(idLength);
     if (!length)
         return false;
     if (length->GetData()) {
@@ -141,17 +143,17 @@ bool MAP_NTHdr::BuildEventData()
         SetAbsSize(recordLength);
         // The trailing length is taken from the record's end only when that end lies in the buffer.
         if (GetData() && recordLength >= FIXED_PART && recordLength <= GetMapSize())
-            SetFieldData(21, GetData() + recordLength - 4);
+            SetFieldData(idTrailingLength, GetData() + recordLength - 4);
     }
 
-    DataField* source = GetField(16);
+    DataField* source = GetField(idSourceName);
     if (source && !source->GetData())
         return true;
     if (source && !m_namesNarrowed && PrivateRecord::IsPrivate(this))
         NarrowNames();
 
     const EventDataChoice choice = ChooseEventData(this);
-    DataField* data = GetField(20);
+    DataField* data = GetField(idEventData);
     if (choice.mapId && ReadableEventData(this).data) {
         Layvex* child = NewEventDataMap(choice.mapId, data, this);
         if (child && choice.renameId) {
@@ -165,24 +167,29 @@ bool MAP_NTHdr::BuildEventData()
 // Narrows UTF-16 names and strings to 8 bits where they lie. Only ever called on a private copy.
 void MAP_NTHdr::NarrowNames()
 {
-    DataField* source = GetField(16);
+    DataField* source = GetField(idSourceName);
     BYTE* const start = GetData();
     BYTE* const end = start + GetMapSize();
     BYTE* const name = source->GetData();
-    if (name < start || name + 1 >= end || name[1] != 0)
+    const bytes::Span record(start, GetMapSize());
+    if (name < start || !bytes::IsUtf16Text(record, name - start, record.size()))
         return;
 
     // Both names must end before the user SID (and inside the buffer), or nothing is narrowed.
-    DataField* sid = GetField(18);
+    DataField* sid = GetField(idUserSid);
     BYTE* bound = sid && sid->GetData() ? sid->GetData() : name;
     if (bound > end)
         bound = end;
     const DWORD limit = bound > name ? static_cast<DWORD>(bound - name) / 2 : 0;
+    const std::size_t nameAt = static_cast<std::size_t>(name - start);
+    auto unitAt = [&](DWORD unit) {
+        return bytes::Le16(record, nameAt + 2ull * unit).value_or(0);
+    };
     DWORD unit = 0;
-    while (unit < limit && UnitAt(name + 2 * unit) != 0)
+    while (unit < limit && unitAt(unit) != 0)
         ++unit;
     const DWORD sourceUnits = unit++;
-    while (unit < limit && UnitAt(name + 2 * unit) != 0)
+    while (unit < limit && unitAt(unit) != 0)
         ++unit;
     if (unit >= limit)
         return;
@@ -199,33 +206,34 @@ void MAP_NTHdr::NarrowNames()
     for (DWORD k = 0; k < computerUnits; ++k)
         computer[k] = wideComputer[2 * k];
     computer[computerUnits] = 0;
-    SetFieldData(17, computer);
-    SetFieldLength(17, computerUnits + 1);
+    SetFieldData(idComputerName, computer);
+    SetFieldLength(idComputerName, computerUnits + 1);
 
-    DataField* strings = GetField(19);
+    DataField* strings = GetField(idStrings);
     if (!strings || strings->GetSize() == 0)
         return;
     BYTE* const first = strings->GetData();
-    if (first && first >= start && first + 1 < end && first[1] == 0) {
+    if (first && first >= start && bytes::IsUtf16Text(record, first - start, record.size())) {
         // Reading never reaches "Event Data": a string that would cross it is cut there.
-        DataField* data = GetField(20);
+        DataField* data = GetField(idEventData);
         BYTE* stop = end;
         if (data && data->GetData() && data->GetData() <= end)
             stop = data->GetData() < first ? first : data->GetData();
-        const BYTE* read = first;
+        const bytes::Span readable(start, static_cast<std::size_t>(stop - start));
+        std::size_t read = static_cast<std::size_t>(first - start);
         BYTE* write = first;
         for (DWORD k = 0; k < strings->GetElements(); ++k) {
             bool cut = false;
             for (;;) {
-                if (read + 2 > stop) {
+                const std::optional<WORD> u = bytes::Le16(readable, read);
+                if (!u) {
                     cut = true;
                     break;
                 }
-                const WORD u = UnitAt(read);
                 read += 2;
-                if (u == 0)
+                if (*u == 0)
                     break;
-                *write++ = static_cast<BYTE>(u);
+                *write++ = static_cast<BYTE>(*u);
             }
             if (write < stop)
                 *write++ = 0;
@@ -234,23 +242,4 @@ void MAP_NTHdr::NarrowNames()
         }
     }
     SetFieldLength(strings, strings->GetSize());
-}
-
-MAP_QZTTest::MAP_QZTTest(BYTE* data, DWORD length) : Layvex(102, data, length)
-{
-    BuildLayvex(this);
-}
-
-MAP_QZTTest::MAP_QZTTest(DataField* parentField, Layvex* parent) : Layvex(102, parentField, parent)
-{
-    BuildChildMap(this);
-}
-
-bool MAP_QZTTest::DefineFields()
-{
-    const bool added = AddField(1, "Sorvik NT Test", DataFieldType::bytes, nullptr);
-    SuppressHdrXlat();
-    xlat(1, dtCallback, DecodeTestEventText, nullptr);
-    atag("QZTTEST", "QZTTest");
-    return added;
 }

@@ -1,13 +1,40 @@
 // MAP_NTHdr: one NT event-log record (fixed part, names, user SID, insertion strings, event data),
 // with the child of "Event Data" chosen by source name and event id or by the data's first bytes.
-// MAP_QZTTest: the event data of the notification system's test event.
 #pragma once
 
 #include "layvex/framework/Layvex.h"
+#include "layvex/framework/MapIds.h"
 #include "layvex/headers/PrivateRecord.h"
 
 class MAP_NTHdr : public PrivateRecord, public Layvex {
 public:
+    static constexpr WORD MapId = MapIds::MAP_NTHdr;
+
+    enum FieldId : WORD {
+        idLength = 1,
+        idReserved = 2,
+        idRecordNumber = 3,
+        idTimeGenerated = 4,
+        idTimeWritten = 5,
+        idEventId = 6,
+        idEventType = 7,
+        idNumberOfStrings = 8,
+        idEventCategory = 9,
+        idReservedFlags = 2,  // shares the id of "Reserved": GetField(2) finds "Reserved"
+        idClosingRecordNumber = 10,
+        idStringOffset = 11,
+        idUserSidLength = 12,
+        idUserSidOffset = 13,
+        idDataLength = 14,
+        idDataOffset = 15,
+        idSourceName = 16,
+        idComputerName = 17,
+        idUserSid = 18,
+        idStrings = 19,
+        idEventData = 20,
+        idTrailingLength = 21,
+    };
+
     // Over a record. A record with UTF-16 names is laid out from a private copy, in which the names
     // and strings are narrowed to 8 bits; the caller's record is never rewritten.
     MAP_NTHdr(BYTE* data, DWORD length);
@@ -25,18 +52,8 @@ private:
     bool m_namesNarrowed = false;  // narrowing rewrites in place, so it is done once
 };
 
-class MAP_QZTTest : public Layvex {
-public:
-    MAP_QZTTest(BYTE* data, DWORD length);
-    MAP_QZTTest(DataField* parentField, Layvex* parent);
-
-protected:
-    bool DefineFields() override;
-};
-
 // Decoders of the record's lines.
 void DecodeEventId(Xlate* line, DataField* field);
 void DecodeEventType(Xlate* line, DataField* field);
 void DecodeEventTime(Xlate* line, DataField* field);
 void DecodeUserSid(Xlate* line, DataField* field);
-void DecodeTestEventText(Xlate* line, DataField* field);

@@ -114,15 +114,3 @@ void DecodeUserSid(Xlate* line, DataField* field)
     if (line->values[0])
         line->flags |= XLATE_OWNS_VALUES;
 }
-
-void DecodeTestEventText(Xlate* line, DataField*)
-{
-    if (!line)
-        return;
-    line->name = "";
-    if (!line->AllocValueArray(3))
-        return;
-    line->values[0] = "This is a test event to test the Auto Analysis & Notification";
-    line->values[1] = "features.  It was generated from the 'Test' button of the";
-    line->values[2] = "Automatic Analysis & Notification Manager control panel applet.";
-}

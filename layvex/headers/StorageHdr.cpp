@@ -1,25 +1,41 @@
 #include "layvex/headers/StorageHdr.h"
 
+#include "layvex/framework/FieldTable.h"
 #include "layvex/ioerror/TLVMap.h"
 
 namespace {
 
-// Map ids of the body layouts.
-constexpr WORD BrocadeMapId = 94;
-constexpr WORD VarrowEventHdrMapId = 106;
-constexpr WORD Template01MapId = 79;
-constexpr WORD Template04MapId = 80;
-constexpr WORD Template05MapId = 81;  // the T01 layout under a name of its own
-constexpr WORD Template06MapId = 82;
-constexpr WORD Template11MapId = 83;
-constexpr WORD Template12MapId = 84;
-constexpr WORD Template13MapId = 85;
-constexpr WORD Template14MapId = 86;
-constexpr WORD Template14TM0MapId = 87;
-constexpr WORD Template14TM1MapId = 88;
-constexpr WORD Template41MapId = 89;
-constexpr WORD Template51MapId = 90;
-constexpr WORD Template90MapId = 91;
+using enum DataFieldType;
+using enum Shown;
+using enum MAP_StorageHdr::FieldId;
+
+// The 44-byte header, before the item list.
+constexpr FieldRow Header[] = {
+    {idEventLeader, "Event Leader", uint, 4, hex},
+    {idHeaderLength, "Header Length", uint, 4, dflt},
+    {idEventLength, "Event Length", uint, 4, dflt},
+    {idMajorRevision, "Header Major Revision", uint, 2, dflt},
+    {idMinorRevision, "Header Minor Revision", uint, 2, dflt},
+    {idOsType, "O/S Type", uint, 4, dflt},
+    {idMajorClass, "Major Class", uint, 2, dflt},
+    {idMinorClass, "Minor Class", uint, 2, dflt},
+    {idSequenceNumber, "Sequence Number", uint, 4, dflt},
+    {idReserved1, "Reserved", uint, 4, no},
+    {idReserved2, "Reserved", uint, 8, no},
+    {idTlvCount, "Number of TLV's", uint, 4, dflt},
+};
+
+constexpr LineRow Tags[] = {
+    {idHeaderLength, dflt},
+    {idEventLength, dflt},
+    {idMajorRevision, dflt},
+    {idMinorRevision, dflt},
+    {idOsType, dflt},
+    {idMajorClass, dflt},
+    {idMinorClass, dflt},
+    {idSequenceNumber, dflt},
+    {idEventBody, dflt},
+};
 
 // Where a storage-controller body keeps its template type and flags.
 constexpr DWORD TemplateTypeOffset = 36;
@@ -55,43 +71,43 @@ WORD TemplateMapId(BYTE type, const BYTE* body, DWORD available)
 {
     switch (type) {
     case 0x01:
-        return Template01MapId;
+        return MapIds::MAP_QZHTemplate01;
     case 0x04:
-        return Template04MapId;
+        return MapIds::MAP_QZHTemplate04;
     case 0x05:
-        return Template05MapId;
+        return MapIds::T05Failover;
     case 0x06:
-        return Template06MapId;
+        return MapIds::MAP_QZHTemplate06;
     case 0x11:
-        return Template11MapId;
+        return MapIds::MAP_QZHTemplate11;
     case 0x12:
-        return Template12MapId;
+        return MapIds::MAP_QZHTemplate12;
     case 0x13:
-        return Template13MapId;
+        return MapIds::MAP_QZHTemplate13;
     case 0x14: {
         if (available <= TemplateFlagsOffset)
             return 0;
         const BYTE flags = body[TemplateFlagsOffset];
         if (flags & 0x80)
-            return Template14TM0MapId;
+            return MapIds::MAP_QZHTemplate14TM0;
         if (flags & 0x40)
-            return Template14TM1MapId;
-        return Template14MapId;
+            return MapIds::MAP_QZHTemplate14TM1;
+        return MapIds::MAP_QZHTemplate14;
     }
     case 0x41:
-        return Template41MapId;
+        return MapIds::MAP_QZHTemplate41;
     case 0x51:
-        return Template51MapId;
+        return MapIds::MAP_QZHTemplate51;
     case 0x90:
-        return Template90MapId;
+        return MapIds::MAP_QZHTemplate90;
     default:
         return 0;
     }
 }
 
-// The map class of a body layout, built as the child of the body field. The switch trap (94), the
-// array controller's event header (106) and the storage-controller templates (79-91) join here as
-// their classes are added; until then a body has no child and shows as hex.
+// The map class of a body layout, built as the child of the body field. The switch trap, the array
+// controller's event header and the storage-controller templates join here as their classes are
+// added; until then a body has no child and shows as hex.
 Layvex* NewBodyMap(WORD /*layoutId*/, DataField* /*body*/, Layvex* /*parent*/)
 {
     return nullptr;
@@ -108,15 +124,7 @@ const char* StorageTlvName(WORD tag)
     return nullptr;
 }
 
-MAP_StorageHdr::MAP_StorageHdr(BYTE* data, DWORD length) : Layvex(MapId, data, length)
-{
-    BuildLayvex(this);
-}
-
-MAP_StorageHdr::MAP_StorageHdr(DataField* parentField, Layvex* parent) : Layvex(MapId, parentField, parent)
-{
-    BuildChildMap(this);
-}
+LAYVEX_MAP_CONSTRUCTORS(MAP_StorageHdr)
 
 WORD MAP_StorageHdr::ClassValue(WORD id)
 {
@@ -126,86 +134,22 @@ WORD MAP_StorageHdr::ClassValue(WORD id)
 
 bool MAP_StorageHdr::DefineFields()
 {
-    bool ok = true;
-    DataField* leader = nullptr;
-    ok &= AddField(idEventLeader, "Event Leader", DataFieldType::uint, 4, &leader);
+    bool ok = AddFields(*this, Header);
     // A new record gets its marker; a record read from a log is never written.
+    DataField* leader = GetField(idEventLeader);
     if (leader && leader->IsValid() && (GetFlags() & LVX_BUILD_MODE) && leader->GetInt() != EventLeader)
         leader->ModifyIntValue(EventLeader);
-
-    ok &= AddField(idHeaderLength, "Header Length", DataFieldType::uint, 4, nullptr);
-    DataField* eventLength = nullptr;
-    ok &= AddField(idEventLength, "Event Length", DataFieldType::uint, 4, &eventLength);
-    if (eventLength)
+    if (DataField* eventLength = GetField(idEventLength))
         SetAbsSize(static_cast<DWORD>(eventLength->GetInt()));
     else
         ok = false;
 
-    ok &= AddField(idMajorRevision, "Header Major Revision", DataFieldType::uint, 2, nullptr);
-    ok &= AddField(idMinorRevision, "Header Minor Revision", DataFieldType::uint, 2, nullptr);
-    ok &= AddField(idOsType, "O/S Type", DataFieldType::uint, 4, nullptr);
-    ok &= AddField(idMajorClass, "Major Class", DataFieldType::uint, 2, nullptr);
-    ok &= AddField(idMinorClass, "Minor Class", DataFieldType::uint, 2, nullptr);
-    ok &= AddField(idSequenceNumber, "Sequence Number", DataFieldType::uint, 4, nullptr);
-    ok &= AddField(idReserved1, "Reserved", DataFieldType::uint, 4, nullptr);
-    ok &= AddField(idReserved2, "Reserved", DataFieldType::uint, 8, nullptr);
-    DataField* tlvCount = nullptr;
-    ok &= AddField(idTlvCount, "Number of TLV's", DataFieldType::uint, 4, &tlvCount);
-
-    xlat(idEventLeader, dtHex, nullptr, nullptr);
-    for (WORD id : {idHeaderLength,
-                    idEventLength,
-                    idMajorRevision,
-                    idMinorRevision,
-                    idOsType,
-                    idMajorClass,
-                    idMinorClass,
-                    idSequenceNumber,
-                    idTlvCount})
-        xlat(id, dtDefault, nullptr, nullptr);
-
-    if (tlvCount) {
-        const LONG count = static_cast<LONG>(tlvCount->GetInt());
-        for (LONG i = 0; i < count; ++i) {
-            if (i >= MaxTlvItems) {
-                ok = false;
-                break;
-            }
-            const WORD id = static_cast<WORD>(idFirstTlv + i);
-            DataField* item = nullptr;
-            if (!AddField(id, "TLV", DataFieldType::map, 0, &item) || !item) {
-                ok = false;
-                break;
-            }
-            xlat(id, dtDefault, nullptr, nullptr);
-            MAP_TLV* tlv = NewChildMap<MAP_TLV>(item, this);
-            DataField* tag = tlv ? tlv->GetField(static_cast<WORD>(1)) : nullptr;
-            if (!tag) {
-                ok = false;
-                break;
-            }
-            if (const char* name = StorageTlvName(static_cast<WORD>(tag->GetInt())))
-                item->SetName(name);
-            // An item that does not lie inside the buffer ends the list: nothing behind it can.
-            if (!tlv->IsValid()) {
-                ok = false;
-                break;
-            }
-        }
-    } else {
+    if (DataField* tlvCount = GetField(idTlvCount))
+        ok &= AddTlvItems(static_cast<LONG>(tlvCount->GetInt()));
+    else
         ok = false;
-    }
 
-    for (WORD id : {idHeaderLength,
-                    idEventLength,
-                    idMajorRevision,
-                    idMinorRevision,
-                    idOsType,
-                    idMajorClass,
-                    idMinorClass,
-                    idSequenceNumber})
-        atag(id, dtDefault, nullptr, nullptr);
-
+    // The body's alignment depends on the record's classes.
     const WORD major = ClassValue(idMajorClass);
     const WORD minor = ClassValue(idMinorClass);
     const WORD align = (minor == 0 && (major == 1 || major == 2)) ? 4 : 8;
@@ -214,10 +158,34 @@ bool MAP_StorageHdr::DefineFields()
         ok &= BuildEventBody(body);
     else
         ok = false;
-
     xlat(idEventBody, dtDefault, nullptr, nullptr);
-    atag(idEventBody, dtDefault, nullptr, nullptr);
+
+    AddTags(*this, Tags);
     return ok;
+}
+
+// One field per item, each with its MAP_TLV child, named by the item's tag; false when an item could
+// not be added or does not lie inside the buffer (nothing behind it can).
+bool MAP_StorageHdr::AddTlvItems(LONG count)
+{
+    for (LONG i = 0; i < count; ++i) {
+        if (i >= MaxTlvItems)
+            return false;
+        const WORD id = static_cast<WORD>(idFirstTlv + i);
+        DataField* item = nullptr;
+        if (!AddField(id, "TLV", DataFieldType::map, 0, &item) || !item)
+            return false;
+        xlat(id, dtDefault, nullptr, nullptr);
+        MAP_TLV* tlv = NewChildMap<MAP_TLV>(item, this);
+        DataField* tag = tlv ? tlv->GetField(static_cast<WORD>(MAP_TLV::idTag)) : nullptr;
+        if (!tag)
+            return false;
+        if (const char* name = StorageTlvName(static_cast<WORD>(tag->GetInt())))
+            item->SetName(name);
+        if (!tlv->IsValid())
+            return false;
+    }
+    return true;
 }
 
 WORD MAP_StorageHdr::ChooseEventBody(WORD major, WORD minor, const BYTE* body, DWORD available)
@@ -226,9 +194,9 @@ WORD MAP_StorageHdr::ChooseEventBody(WORD major, WORD minor, const BYTE* body, D
         return 0;
     switch (major) {
     case 2:
-        return BrocadeMapId;
+        return MapIds::MAP_Brocade;
     case 1:
-        return VarrowEventHdrMapId;
+        return MapIds::CVarrowEventHdrMap;
     case 4:
         if (!body || available <= TemplateTypeOffset)
             return 0;
@@ -252,7 +220,7 @@ bool MAP_StorageHdr::BuildEventBody(DataField* body)
     const WORD chosen = ChooseEventBody(major, minor, body->GetData(), available);
     if (!chosen)
         return true;
-    const WORD layout = chosen == Template05MapId ? Template01MapId : chosen;
+    const WORD layout = chosen == MapIds::T05Failover ? MapIds::MAP_QZHTemplate01 : chosen;
     Layvex* child = NewBodyMap(layout, body, this);
     if (child && layout != chosen) {
         child->SetName(GetMapName(chosen));

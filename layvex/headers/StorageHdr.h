@@ -2,12 +2,13 @@
 // items about the reporting system, and an event body laid out by the event's major and minor class.
 #pragma once
 
-#include "layvex/framework/Layvex.h"
+#include "layvex/framework/MapClass.h"
 #include "port/win32/WinTypes.h"
 
 class MAP_StorageHdr : public Layvex {
+    LAYVEX_MAP(MAP_StorageHdr)
+
 public:
-    static constexpr WORD MapId = 72;
     // The marker every console record begins with.
     static constexpr DWORD EventLeader = 0xFFFFFFFD;
 
@@ -29,20 +30,17 @@ public:
         idFirstTlv = 14,  // item i has id idFirstTlv + i
     };
 
-    MAP_StorageHdr(BYTE* data, DWORD length);
-    MAP_StorageHdr(DataField* parentField, Layvex* parent);
-
     // The map id of the body layout for a record of these classes, 0 when none fits. `body` and
     // `available` are the body's bytes inside the buffer; the storage-controller templates are
     // told apart by the template type (byte 36) and flags (byte 37) of the body.
     static WORD ChooseEventBody(WORD major, WORD minor, const BYTE* body, DWORD available);
 
 protected:
-    bool DefineFields() override;
     // Builds the child map of the body field; false only for a major-class-4 body without data.
     bool BuildEventBody(DataField* body);
 
 private:
+    bool AddTlvItems(LONG count);
     WORD ClassValue(WORD id);
 };
 

@@ -6,7 +6,7 @@
 #include "layvex/framework/DataField.h"
 #include "layvex/framework/DataList.h"
 #include "layvex/framework/Layvex.h"
-#include "layvex/ioerror/LineValues.h"
+#include "layvex/framework/LineValues.h"
 #include "layvex/ioerror/ScsiSenseCodeTables.h"
 #include "layvex/ioerror/SenseCodeLookup.h"
 

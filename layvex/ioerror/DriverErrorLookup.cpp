@@ -1,7 +1,7 @@
 #include "layvex/ioerror/DriverErrorLookup.h"
 
 #include "layvex/ioerror/DriverErrorCodeTables.h"
-#include "layvex/ioerror/LineValues.h"
+#include "layvex/ioerror/PacketTexts.h"
 
 namespace {
 

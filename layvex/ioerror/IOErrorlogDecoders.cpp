@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "layvex/framework/FieldBytes.h"
+#include "layvex/framework/LineValues.h"
 #include "layvex/ioerror/DriverErrorCodeTables.h"
 #include "layvex/ioerror/DriverErrorLookup.h"
-#include "layvex/ioerror/LineValues.h"
 
 namespace {
 

@@ -4,10 +4,11 @@
 #include <new>
 #include <string_view>
 
+#include "layvex/framework/FieldBytes.h"
 #include "layvex/ioerror/DumpCodeSets.h"
 #include "layvex/ioerror/IOErrorSets.h"
 #include "layvex/ioerror/IOErrorlogDecoders.h"
-#include "layvex/ioerror/LineValues.h"
+#include "layvex/ioerror/PacketTexts.h"
 #include "layvex/ioerror/ScsiDumpMaps.h"
 
 namespace {

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "layvex/framework/DataField.h"
+#include "layvex/framework/FieldBytes.h"
 #include "layvex/framework/Layvex.h"
+#include "layvex/framework/LineValues.h"
 #include "layvex/ioerror/DriverErrorCodeTables.h"
-#include "layvex/ioerror/LineValues.h"
 #include "layvex/ioerror/ScsiSenseCodeTables.h"
 #include "layvex/ioerror/SenseCodeLookup.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "layvex/ioerror/LineValues.h"
+#include "layvex/ioerror/PacketTexts.h"
 #include "layvex/ioerror/ScsiDumpDecoders.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "layvex/ioerror/SenseCodeLookup.h"
 
-#include "layvex/ioerror/LineValues.h"
+#include "layvex/ioerror/PacketTexts.h"
 #include "layvex/ioerror/ScsiSenseCodeTables.h"
 
 namespace {

@@ -1,31 +1,30 @@
 #include "layvex/ioerror/TLVMap.h"
 
+#include "layvex/framework/FieldTable.h"
+
 namespace {
 
-enum TlvFieldId : WORD { idTag = 1, idLength = 2, idValue = 3, idAligner = 4 };
+using enum DataFieldType;
+using enum Shown;
+using enum MAP_TLV::FieldId;
+
+constexpr FieldRow Item[] = {
+    {idTag, "Tag", uint, 2, no},
+    {idLength, "Length", uint, 2, no},
+    {idValue, "Value", bytes, 0, chars, ParentFieldName},
+    {idAligner, "(aligner)", filler, 0, no, nullptr, 4},
+};
 
 }  // namespace
 
-MAP_TLV::MAP_TLV(BYTE* data, DWORD length) : Layvex(MapId, data, length)
-{
-    BuildLayvex(this);
-}
-
-MAP_TLV::MAP_TLV(DataField* parentField, Layvex* parent) : Layvex(MapId, parentField, parent)
-{
-    BuildChildMap(this);
-}
+LAYVEX_MAP_CONSTRUCTORS(MAP_TLV)
 
 bool MAP_TLV::DefineFields()
 {
-    bool ok = AddField(idTag, "Tag", DataFieldType::uint, 2, nullptr);
-    ok &= AddField(idLength, "Length", DataFieldType::uint, 2, nullptr);
-    ok &= AddField(idValue, "Value", DataFieldType::bytes, 0, nullptr);
+    const bool ok = AddFields(*this, Item);
     SizeControl(idValue, idLength);
-    ok &= AddField(idAligner, "(aligner)", DataFieldType::filler, 0, 4, nullptr);
     SuppressHdrXlat();
     SuppressLastFld();
-    xlat(idValue, dtChars, ParentFieldName, nullptr);
     return ok;
 }
 

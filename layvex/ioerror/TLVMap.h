@@ -3,18 +3,14 @@
 // carries the item; the item's one display line takes that name.
 #pragma once
 
-#include "layvex/framework/Layvex.h"
+#include "layvex/framework/MapClass.h"
 #include "port/win32/WinTypes.h"
 
 class MAP_TLV : public Layvex {
+    LAYVEX_MAP(MAP_TLV)
+
 public:
-    static constexpr WORD MapId = 62;
-
-    MAP_TLV(BYTE* data, DWORD length);
-    MAP_TLV(DataField* parentField, Layvex* parent);
-
-protected:
-    bool DefineFields() override;
+    enum FieldId : WORD { idTag = 1, idLength = 2, idValue = 3, idAligner = 4 };
 };
 
 // Names the line after the field that carries the translated field's map; a field of a top-level

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr WORD EVENT_DATA_FIELD = 20;
 constexpr const char* ANALYSIS_CLASS = "clsENT_Errlog";
 
 // Every character that is not an ASCII letter or digit becomes an underscore.
@@ -131,7 +130,7 @@ void TranslateStorageEvent(const char* classification,
     if (event->GetEvent() == nullptr || recordLength == 0)
         return;
     MAP_NTHdr record(reinterpret_cast<BYTE*>(event->GetEvent()), recordLength);
-    DataField* eventData = record.GetField(EVENT_DATA_FIELD);
+    DataField* eventData = record.GetField(MAP_NTHdr::idEventData);
     Layvex* child = eventData != nullptr ? eventData->GetMap() : nullptr;
 
     bool displayDone = false;

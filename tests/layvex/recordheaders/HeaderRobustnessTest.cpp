@@ -12,6 +12,7 @@
 
 #include "layvex/headers/EventRecogniser.h"
 #include "layvex/headers/FrameItemMaps.h"
+#include "layvex/headers/NTEventData.h"
 #include "layvex/headers/NTHdr.h"
 #include "layvex/headers/OSHeaders.h"
 #include "tests/layvex/recordheaders/NtRecords.h"

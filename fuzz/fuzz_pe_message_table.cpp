@@ -6,6 +6,7 @@
 #include "port/win32/PeMessageTable.h"
 #include "port/win32/WinError.h"
 #include "port/win32/WinTypes.h"
+#include "util/Bytes.h"
 
 #include <array>
 #include <span>
@@ -17,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < tail)
         return 0;
     const std::span<const BYTE> image(data, size - tail);
-    const BYTE* ids = data + image.size();
-    const DWORD messageId = DWORD{ids[0]} | DWORD{ids[1]} << 8 | DWORD{ids[2]} << 16 | DWORD{ids[3]} << 24;
-    const DWORD languageId = DWORD{ids[4]} | DWORD{ids[5]} << 8;
+    const bytes::Span ids(data + image.size(), tail);
+    const DWORD messageId = bytes::Le32(ids, 0).value_or(0);
+    const DWORD languageId = bytes::Le16(ids, 4).value_or(0);
 
     HasImageSignature(image);
     static const std::array<DWORD_PTR, 4> values = {reinterpret_cast<DWORD_PTR>("first"),

@@ -1,6 +1,7 @@
 #include "port/win32/PeMessageTable.h"
 
 #include "port/win32/WinError.h"
+#include "util/Bytes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,15 +10,15 @@
 
 namespace {
 
-// A bounded little-endian view: a read outside it yields nothing.
+// A bounded little-endian view of the image: a read outside it yields nothing.
 class Bytes {
 public:
     Bytes() = default;
     explicit Bytes(std::span<const BYTE> bytes) : bytes(bytes) {}
 
     std::uint64_t Size() const { return bytes.size(); }
-    std::optional<std::uint32_t> U16(std::uint64_t offset) const { return Read(offset, 2); }
-    std::optional<std::uint32_t> U32(std::uint64_t offset) const { return Read(offset, 4); }
+    std::optional<std::uint32_t> U16(std::uint64_t offset) const { return bytes::Le16(bytes, offset); }
+    std::optional<std::uint32_t> U32(std::uint64_t offset) const { return bytes::Le32(bytes, offset); }
     // The part [offset, offset + length), cut at the end; empty when offset lies outside.
     Bytes Slice(std::uint64_t offset, std::uint64_t length) const
     {
@@ -29,16 +30,6 @@ public:
     BYTE At(std::uint64_t offset) const { return bytes[static_cast<size_t>(offset)]; }
 
 private:
-    std::optional<std::uint32_t> Read(std::uint64_t offset, unsigned width) const
-    {
-        if (offset > bytes.size() || bytes.size() - offset < width)
-            return std::nullopt;
-        std::uint32_t value = 0;
-        for (unsigned i = 0; i < width; ++i)
-            value |= std::uint32_t(bytes[static_cast<size_t>(offset + i)]) << (8 * i);
-        return value;
-    }
-
     std::span<const BYTE> bytes;
 };
 

@@ -81,16 +81,18 @@ CSharedLock::~CSharedLock()
 bool CSharedLock::Open(const char* name)
 {
     Close();
-    if (name == nullptr || !m_security.IsValid())
+    if (name == nullptr)
         return false;
     const std::string path = LockFilePath(name);
     const std::string directory = path.substr(0, path.find_last_of('/'));
     int fd = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
-        if (!m_security.MakeDirectory(directory))
+        // Only a lock file that this call creates needs the attributes, which look the group up.
+        const CWorldSecurityAttributes security;
+        if (!security.IsValid() || !security.MakeDirectory(directory))
             return false;
         fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0 && !m_security.Apply(fd, SharedObjectKind::File)) {
+        if (fd >= 0 && !security.Apply(fd, SharedObjectKind::File)) {
             close(fd);
             unlink(path.c_str());
             return false;

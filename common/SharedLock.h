@@ -4,7 +4,8 @@
 // exclude each other whether they are in one thread, two threads or two processes. The timed calls try
 // every 10 ms until the limit (0: one try). Within one object the lock is not re-entrant: a second write
 // lock, a write lock over its own read lock, a read lock over its own write lock and an unlock of what it
-// does not hold all fail; read locks of one object count up (readers do not exclude each other).
+// does not hold all fail; read locks of one object count up (readers do not exclude each other). A lock
+// file is created with the attributes of CWorldSecurityAttributes.
 #pragma once
 
 #include "common/WorldSecurityAttributes.h"
@@ -53,5 +54,4 @@ private:
     int m_fd = -1;
     int m_readers = 0;  // read locks this object holds
     bool m_writer = false;
-    CWorldSecurityAttributes m_security;
 };

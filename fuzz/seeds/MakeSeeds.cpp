@@ -380,6 +380,21 @@ void FennickSeeds()
     Put(t, "device-57-bytes", "\x01" + std::string(57, 'x'));
 }
 
+// Pipe messages, each after its 2-byte little-endian length: frames of every code, and malformed ones.
+void PipeSeeds()
+{
+    const std::string t = "fuzz_pipe_frames";
+    const auto message = [](const std::string& bytes) {
+        return std::string{static_cast<char>(bytes.size() & 0xFF), static_cast<char>(bytes.size() >> 8)} + bytes;
+    };
+    const std::string ping("\x08\0\0\0\x01\0\0\0", 8);
+    const std::string status = std::string("\x0c\0\0\0\x04\0\0\0", 8) + std::string("Idle", 4);
+    Put(t, "ping", message(ping));
+    Put(t, "ping-status", message(ping) + message(status));
+    Put(t, "short-then-ping", message(std::string("\x03\0\0", 3)) + message(ping));
+    Put(t, "total-differs", message(std::string("\x14\0\0\0\x03\0\0\0", 8) + std::string(20, 'x')));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -400,5 +415,6 @@ int main(int argc, char** argv)
     StorageLogSeeds();
     MarletSeeds();
     FennickSeeds();
+    PipeSeeds();
     return 0;
 }

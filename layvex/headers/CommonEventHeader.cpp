@@ -6,39 +6,37 @@
 
 namespace {
 
-constexpr WORD ID_HEADER_LENGTH = 2;
-constexpr WORD ID_TLV_COUNT = 23;
-constexpr WORD ID_EVENT_BODY = 34;
 constexpr DWORD TLV_HEAD_BYTES = 4;
 
 using enum DataFieldType;
 using enum Shown;
+using enum MAP_NTCEH::FieldId;
 
 // The fixed header, before the list of items.
 constexpr FieldRow HeaderRows[] = {
-    {1, "Event Leader", uint, 4, no},
-    {2, "Header Length", uint, 4, no},
-    {3, "Event Length", uint, 4, no},
-    {4, "Major Header Rev.", uint, 2, hex},
-    {5, "Minor Header Rev.", uint, 2, hex},
-    {6, "Operating System Type", uint, 2, hex},
-    {7, "Hardware Architecture", uint, 2, hex},
-    {8, "Vendor ID", uint, 4, hex},
-    {9, "Hardware System Type", uint, 8, hex},
-    {10, "Logging CPU", uint, 4, hex},
-    {11, "Number of CPU's in Active Set", uint, 4, hex},
-    {12, "Major Class", uint, 2, hex},
-    {13, "Minor Class", uint, 2, hex},
-    {14, "DSR Message Number", uint, 4, hex},
-    {15, "Device", uint, 2, hex},
-    {16, "N/A to NT", bytes, 10, no},
-    {17, "Chip Type", uint, 4, hex},
-    {18, "Device ID 0", uint, 4, hex},
-    {19, "Device ID 1", uint, 4, hex},
-    {20, "Device ID 2", uint, 4, hex},
-    {21, "Unique ID", uint, 4, hex},
-    {22, "Reserved", bytes, 40, no},
-    {23, "Number of TLV's", uint, 4, hex},
+    {idEventLeader, "Event Leader", uint, 4, no},
+    {idHeaderLength, "Header Length", uint, 4, no},
+    {idEventLength, "Event Length", uint, 4, no},
+    {idMajorHeaderRev, "Major Header Rev.", uint, 2, hex},
+    {idMinorHeaderRev, "Minor Header Rev.", uint, 2, hex},
+    {idOsType, "Operating System Type", uint, 2, hex},
+    {idHardwareArchitecture, "Hardware Architecture", uint, 2, hex},
+    {idVendorId, "Vendor ID", uint, 4, hex},
+    {idHwSysType, "Hardware System Type", uint, 8, hex},
+    {idLoggingCpu, "Logging CPU", uint, 4, hex},
+    {idActiveCpus, "Number of CPU's in Active Set", uint, 4, hex},
+    {idMajorClass, "Major Class", uint, 2, hex},
+    {idMinorClass, "Minor Class", uint, 2, hex},
+    {idDsrMessageNumber, "DSR Message Number", uint, 4, hex},
+    {idDevice, "Device", uint, 2, hex},
+    {idNotForNt, "N/A to NT", bytes, 10, no},
+    {idChipType, "Chip Type", uint, 4, hex},
+    {idDeviceId0, "Device ID 0", uint, 4, hex},
+    {idDeviceId1, "Device ID 1", uint, 4, hex},
+    {idDeviceId2, "Device ID 2", uint, 4, hex},
+    {idUniqueId, "Unique ID", uint, 4, hex},
+    {idReserved, "Reserved", bytes, 40, no},
+    {idTlvCount, "Number of TLV's", uint, 4, hex},
 };
 
 struct TlvField {
@@ -69,7 +67,7 @@ TlvField TlvFieldOf(WORD tag)
     case 10:
         return {33, "System Service Info"};
     default:
-        return {24, "TLV"};
+        return {idTlv, "TLV"};
     }
 }
 
@@ -80,7 +78,7 @@ LAYVEX_MAP_CONSTRUCTORS(MAP_NTCEH)
 bool MAP_NTCEH::DefineFields()
 {
     bool ok = AddFields(*this, HeaderRows);
-    if (DataField* eventLength = GetField(3))
+    if (DataField* eventLength = GetField(idEventLength))
         GlobalSizeField(eventLength);
     else
         ok = false;
@@ -89,10 +87,10 @@ bool MAP_NTCEH::DefineFields()
         ok = false;
 
     DataField* body = nullptr;
-    AddField(ID_EVENT_BODY, "Event Body", DataFieldType::map, &body);
+    AddField(idEventBody, "Event Body", DataFieldType::map, &body);
     if (!body || !BuildPlatformFrame(this, body))
         ok = false;
-    xlat(ID_EVENT_BODY, dtDefault, nullptr, nullptr);
+    xlat(idEventBody, dtDefault, nullptr, nullptr);
     return ok;
 }
 
@@ -100,7 +98,7 @@ bool MAP_NTCEH::DefineFields()
 // fewer than 4 bytes remain or an item does not lie inside the buffer, whatever the count claims.
 bool MAP_NTCEH::AddTlvItems()
 {
-    DataField* count = GetField(ID_TLV_COUNT);
+    DataField* count = GetField(idTlvCount);
     if (!count || !count->IsValid() || !GetData())
         return true;
     const ULONGLONG items = count->GetInt();
@@ -126,8 +124,8 @@ bool MAP_NTCEH::AddTlvItems()
 
 bool MAP_NTCEH::PostSizeChg(DataField* field, LONGLONG delta)
 {
-    if (field && field->GetID() != ID_EVENT_BODY)
-        if (DataField* headerLength = GetField(ID_HEADER_LENGTH))
+    if (field && field->GetID() != idEventBody)
+        if (DataField* headerLength = GetField(idHeaderLength))
             headerLength->ModifyIntValue(headerLength->GetInt() + static_cast<ULONGLONG>(delta));
     return true;
 }

@@ -1,65 +1,51 @@
 #include "layvex/headers/FrameItemMaps.h"
 
-#include "layvex/headers/HeaderFields.h"
+#include "layvex/framework/FieldTable.h"
 #include "layvex/ioerror/TLVMap.h"
 
 namespace {
 
-constexpr WORD MAP_ID_CUDHDR = 35;
-constexpr WORD MAP_ID_PACKED_TLV = 63;
+using enum DataFieldType;
+using enum Shown;
 
-constexpr auto uint = DataFieldType::uint;
-constexpr auto bytes = DataFieldType::bytes;
+constexpr FieldRow CudHeader[] = {
+    {1, "Active CPU's", uint, 4, hex},
+    {2, "Hardware Revision", uint, 4, hex},
+    {3, "System Serial Number", bytes, 10, hex},
+    {4, "reserved", bytes, 6, hex},
+    {5, "Module Serial Number", bytes, 10, hex},
+    {6, "Module Type", uint, 2, hex},
+    {7, "reserved", bytes, 4, hex},
+    {8, "Disable Resources", uint, 4, hex},
+    {9, "System Revision", uint, 4, hex},
+};
+
+// The value's line is registered apart: its label is the carrying field's name.
+constexpr FieldRow PackedItem[] = {
+    {MAP_PackedTLV::idTag, "Tag", uint, 2, hex},
+    {MAP_PackedTLV::idLength, "Length", uint, 2, hex},
+    {MAP_PackedTLV::idValue, "Value", bytes, 0, no},
+};
 
 }  // namespace
 
-MAP_CUDHdr::MAP_CUDHdr(BYTE* data, DWORD length) : Layvex(MAP_ID_CUDHDR, data, length)
-{
-    BuildLayvex(this);
-}
-
-MAP_CUDHdr::MAP_CUDHdr(DataField* parentField, Layvex* parent) : Layvex(MAP_ID_CUDHDR, parentField, parent)
-{
-    BuildChildMap(this);
-}
+LAYVEX_MAP_CONSTRUCTORS(MAP_CUDHdr)
 
 bool MAP_CUDHdr::DefineFields()
 {
-    const bool ok = AddHeaderFields(*this,
-                                    {
-                                        {1, "Active CPU's", uint, 4},
-                                        {2, "Hardware Revision", uint, 4},
-                                        {3, "System Serial Number", bytes, 10},
-                                        {4, "reserved", bytes, 6},
-                                        {5, "Module Serial Number", bytes, 10},
-                                        {6, "Module Type", uint, 2},
-                                        {7, "reserved", bytes, 4},
-                                        {8, "Disable Resources", uint, 4},
-                                        {9, "System Revision", uint, 4},
-                                    });
-    XlateHex(*this, {1, 2, 3, 4, 5, 6, 7, 8, 9});
-    return ok;
+    return AddFields(*this, CudHeader);
 }
 
-MAP_PackedTLV::MAP_PackedTLV(BYTE* data, DWORD length) : Layvex(MAP_ID_PACKED_TLV, data, length)
-{
-    BuildLayvex(this);
-}
-
-MAP_PackedTLV::MAP_PackedTLV(DataField* parentField, Layvex* parent) : Layvex(MAP_ID_PACKED_TLV, parentField, parent)
-{
-    BuildChildMap(this);
-}
+LAYVEX_MAP_CONSTRUCTORS(MAP_PackedTLV)
 
 bool MAP_PackedTLV::DefineFields()
 {
-    const bool ok = AddHeaderFields(*this, {{1, "Tag", uint, 2}, {2, "Length", uint, 2}, {3, "Value", bytes, 0}});
-    SizeControl(3, 2);
-    Protect(2);
+    const bool ok = AddFields(*this, PackedItem);
+    SizeControl(idValue, idLength);
+    Protect(idLength);
     SuppressHdrXlat();
     SuppressLastFld();
-    XlateHex(*this, {1, 2});
     DataField* carrier = GetParentField();
-    xlat(3, dtChars, DecodeTlvValue, carrier ? carrier->GetName() : nullptr);
+    xlat(idValue, dtChars, DecodeTlvValue, carrier ? carrier->GetName() : nullptr);
     return ok;
 }

@@ -2,25 +2,18 @@
 // the packed text item of the configuration frames.
 #pragma once
 
-#include "layvex/framework/Layvex.h"
+#include "layvex/framework/MapClass.h"
 
-// The 48-byte header of the Tamsel error frames (map id 35).
+// The 48-byte header of the Tamsel error frames.
 class MAP_CUDHdr : public Layvex {
-public:
-    MAP_CUDHdr(BYTE* data, DWORD length);
-    MAP_CUDHdr(DataField* parentField, Layvex* parent);
-
-protected:
-    bool DefineFields() override;
+    LAYVEX_MAP(MAP_CUDHdr)
 };
 
-// One text item without padding (map id 63): tag, length and that many bytes of value. Its value line
-// is named after the field that carries the item.
+// One text item without padding: tag, length and that many bytes of value. Its value line is named
+// after the field that carries the item.
 class MAP_PackedTLV : public Layvex {
-public:
-    MAP_PackedTLV(BYTE* data, DWORD length);
-    MAP_PackedTLV(DataField* parentField, Layvex* parent);
+    LAYVEX_MAP(MAP_PackedTLV)
 
-protected:
-    bool DefineFields() override;
+public:
+    enum FieldId : WORD { idTag = 1, idLength = 2, idValue = 3 };
 };

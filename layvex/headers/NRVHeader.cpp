@@ -1,76 +1,61 @@
-#include "layvex/headers/HeaderFields.h"
+#include "layvex/framework/FieldTable.h"
 #include "layvex/headers/OSHeaders.h"
 #include "layvex/headers/PlatformInfo.h"
 
 namespace {
 
-constexpr WORD MAP_ID_NRVHDR = 5;
-constexpr WORD ID_HEADER_SIZE = 13;
-constexpr WORD ID_EVENT_DATA = 22;
 constexpr DWORD FIXED_HEADER = 96;
 
-constexpr auto uint = DataFieldType::uint;
-constexpr auto bytes = DataFieldType::bytes;
+using enum DataFieldType;
+using enum Shown;
+using enum MAP_NRVHdr::FieldId;
+
+// In the header's order: "System Type" (5) before 3 and 4.
+constexpr FieldRow Header[] = {
+    {idSystemId, "System ID", uint, 4, hex},
+    {idHeaderRevision, "Header Revision", uint, 2, hex},
+    {idSystemType, "System Type", uint, 1, hex},
+    {idCpuRevision, "CPU Revision", uint, 1, hex},
+    {idReserved, "Reserved", uint, 2, no},
+    {idCpuId, "CPU ID", uint, 4, no},
+    {idDeviceClass, "Device Class", uint, 1, hex},
+    {idDeviceType, "Device Type", uint, 1, hex},
+    {idNodeNameLength, "SCS Node Name Length", uint, 1, hex},
+    {idNodeName, "SCS Node Name", bytes, 15, hex},
+    {idFlags, "Flags", uint, 2, hex},
+    {idOsId, "OS ID", uint, 1, hex},
+    {idHeaderSize, "Header Size", uint, 1, hex},
+    {idEntryType, "Entry Type", uint, 2, hex},
+    {idEntryTime, "Message Entry Time", uint, 8, hex},
+    {idErrorSequence, "Error Sequence", uint, 2, hex},
+    {idSoftwareVersion, "Software Version", uint, 8, hex},
+    {idErrorMask, "Error Mask", uint, 4, hex},
+    {idAbsoluteTime, "Absolute Time", uint, 4, hex},
+    {idMachineNameLength, "Length of Machine Name", uint, 1, hex},
+    {idMachineName, "Machine Name", bytes, 31, hex},
+    {idEventData, "Event Data", map, 0, dflt},
+};
 
 }  // namespace
 
-MAP_NRVHdr::MAP_NRVHdr(BYTE* data, DWORD length) : Layvex(MAP_ID_NRVHDR, data, length)
-{
-    BuildLayvex(this);
-}
-
-MAP_NRVHdr::MAP_NRVHdr(DataField* parentField, Layvex* parent) : Layvex(MAP_ID_NRVHDR, parentField, parent)
-{
-    BuildChildMap(this);
-}
+LAYVEX_MAP_CONSTRUCTORS(MAP_NRVHdr)
 
 bool MAP_NRVHdr::DefineFields()
 {
-    bool ok = AddHeaderFields(*this,
-                              {
-                                  {1, "System ID", uint, 4},
-                                  {2, "Header Revision", uint, 2},
-                                  {5, "System Type", uint, 1},
-                                  {3, "CPU Revision", uint, 1},
-                                  {4, "Reserved", uint, 2},
-                                  {6, "CPU ID", uint, 4},
-                                  {7, "Device Class", uint, 1},
-                                  {8, "Device Type", uint, 1},
-                                  {9, "SCS Node Name Length", uint, 1},
-                                  {10, "SCS Node Name", bytes, 15},
-                                  {11, "Flags", uint, 2},
-                                  {12, "OS ID", uint, 1},
-                                  {ID_HEADER_SIZE, "Header Size", uint, 1},
-                              });
-    XlateHex(*this, {1, 2, 5, 3, 7, 8, 9, 10, 11, 12, 13});
+    bool ok = AddFields(*this, Header);
     DWORD headerSize = 0;
-    if (DataField* size = GetField(ID_HEADER_SIZE)) {
+    if (DataField* size = GetField(idHeaderSize)) {
         headerSize = static_cast<DWORD>(size->GetInt());
         MapSizeField(size);
     } else {
         ok = false;
     }
-
-    ok &= AddHeaderFields(*this, {{14, "Entry Type", uint, 2}, {15, "Message Entry Time", uint, 8}});
-    XlateHex(*this, {14, 15});
-    if (DataField* time = GetField(15))
+    if (DataField* time = GetField(idEntryTime))
         TimeField(time);
     else
         ok = false;
 
-    ok &= AddHeaderFields(*this,
-                          {
-                              {16, "Error Sequence", uint, 2},
-                              {17, "Software Version", uint, 8},
-                              {18, "Error Mask", uint, 4},
-                              {19, "Absolute Time", uint, 4},
-                              {20, "Length of Machine Name", uint, 1},
-                              {21, "Machine Name", bytes, 31},
-                          });
-    DataField* data = nullptr;
-    ok &= AddField(ID_EVENT_DATA, "Event Data", DataFieldType::map, &data);
-    XlateHex(*this, {16, 17, 18, 19, 20, 21});
-
+    DataField* data = GetField(idEventData);
     if (data && ok) {
         // The data start at offset 96 whatever "Header Size" says; sized from it, they stay inside the buffer.
         const DWORD start = headerSize > FIXED_HEADER ? headerSize : FIXED_HEADER;
@@ -80,6 +65,5 @@ bool MAP_NRVHdr::DefineFields()
     } else {
         ok = false;
     }
-    xlat(ID_EVENT_DATA, dtDefault, nullptr, nullptr);
     return ok;
 }

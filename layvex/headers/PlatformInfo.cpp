@@ -1,11 +1,8 @@
 #include "layvex/headers/PlatformInfo.h"
 
-namespace {
+#include "layvex/headers/OSHeaders.h"
 
-constexpr WORD MAP_ID_NTCEH = 3;
-constexpr WORD MAP_ID_NTXHDR = 4;
-constexpr WORD MAP_ID_NRVHDR = 5;
-constexpr WORD MAP_ID_UNIXHDR = 6;
+namespace {
 
 constexpr DWORD HW_KESTRAL = 12;
 constexpr DWORD HW_TAMSEL = 22;
@@ -77,14 +74,16 @@ struct SourceFields {
 SourceFields SourcesOf(WORD mapId)
 {
     switch (mapId) {
-    case MAP_ID_NTCEH:
-        return {9, 17, 12, 13};
-    case MAP_ID_NTXHDR:
-        return {5, 7, 11, 10};
-    case MAP_ID_NRVHDR:
-        return {5, 6, 14, 7};
+    case MAP_NTCEH::MapId:
+        return {MAP_NTCEH::idHwSysType, MAP_NTCEH::idChipType, MAP_NTCEH::idMajorClass, MAP_NTCEH::idMinorClass};
+    case MAP_NTXHdr::MapId:
+        return {
+            MAP_NTXHdr::idHwSysType, MAP_NTXHdr::idHardwareType, MAP_NTXHdr::idMajorClass, MAP_NTXHdr::idMinorClass};
+    case MAP_NRVHdr::MapId:
+        return {MAP_NRVHdr::idSystemType, MAP_NRVHdr::idCpuId, MAP_NRVHdr::idEntryType, MAP_NRVHdr::idDeviceClass};
     default:
-        return {3, 3, 12, 13};
+        // The UNIX header's system id holds both the hardware system type and the CPU type.
+        return {MAP_UNIXHdr::idSystemId, MAP_UNIXHdr::idSystemId, MAP_UNIXHdr::idSubIdClass, MAP_UNIXHdr::idSubIdType};
     }
 }
 
@@ -112,13 +111,13 @@ bool ReadPlatformInfo(Layvex* map, _PlatInfo* info)
     if (!map || !info)
         return false;
     const WORD id = map->GetID();
-    if (id < MAP_ID_NTCEH || id > MAP_ID_UNIXHDR)
+    if (id != MAP_NTCEH::MapId && id != MAP_NTXHdr::MapId && id != MAP_NRVHdr::MapId && id != MAP_UNIXHdr::MapId)
         return false;
 
     bool ok = true;
     const SourceFields from = SourcesOf(id);
     ULONGLONG value = 0;
-    if (id == MAP_ID_UNIXHDR) {
+    if (id == MAP_UNIXHdr::MapId) {
         if (ReadField(map, from.hwSysType, value)) {
             info->hwSysType = static_cast<DWORD>(value & 0xFFFF);
             info->cpuType = static_cast<DWORD>((value >> 16) & 0xFFFF);
@@ -136,7 +135,7 @@ bool ReadPlatformInfo(Layvex* map, _PlatInfo* info)
             ok = false;
     }
 
-    const bool translated = id == MAP_ID_NTXHDR || id == MAP_ID_NRVHDR;
+    const bool translated = id == MAP_NTXHdr::MapId || id == MAP_NRVHdr::MapId;
     WORD& major = translated ? info->rawMajorClass : info->majorClass;
     WORD& minor = translated ? info->rawMinorClass : info->minorClass;
     if (ReadField(map, from.major, value))
@@ -149,18 +148,18 @@ bool ReadPlatformInfo(Layvex* map, _PlatInfo* info)
         ok = false;
 
     switch (id) {
-    case MAP_ID_NTXHDR:
+    case MAP_NTXHdr::MapId:
         TranslateExtendedClasses(*info);
         info->osKind = 3;
         break;
-    case MAP_ID_NRVHDR:
+    case MAP_NRVHdr::MapId:
         TranslateNrvClasses(*info);
         info->osKind = 2;
         break;
-    case MAP_ID_NTCEH:
+    case MAP_NTCEH::MapId:
         info->rawMajorClass = info->majorClass;
         info->rawMinorClass = info->minorClass;
-        if (ReadField(map, 6, value))
+        if (ReadField(map, MAP_NTCEH::idOsType, value))
             info->osKind = static_cast<WORD>(value);
         else
             ok = false;
@@ -192,34 +191,34 @@ bool ChoosePlatformFrame(const _PlatInfo& info, WORD* mapId)
     switch (info.majorClass) {
     case 100:
         if (info.minorClass == 1 || info.minorClass == 2)
-            chosen = tamsel ? 27 : kestral ? (zv6 ? 59 : 36) : 0;
+            chosen = tamsel ? MapIds::MAP_TZUnc : kestral ? (zv6 ? MapIds::MAP_QK6Unc : MapIds::MAP_QKUnc) : 0;
         else if (info.minorClass == 3 || info.minorClass == 4)
-            chosen = tamsel ? 30 : kestral ? (zv6 ? 60 : 37) : 0;
+            chosen = tamsel ? MapIds::MAP_TZCor : kestral ? (zv6 ? MapIds::MAP_QK6Cor : MapIds::MAP_QKCor) : 0;
         else
             return false;
         break;
     case 105:
         if (info.minorClass == 9)
-            chosen = 51;
+            chosen = MapIds::MAP_QKQKIOPErr;
         else if (info.minorClass == 10)
-            chosen = 50;
+            chosen = MapIds::MAP_QKPCIAErr;
         else
             return false;
         break;
     case 110:
         if (info.minorClass != 3)
             return false;
-        chosen = 7;
+        chosen = MapIds::MAP_FRU;
         break;
     case 113:
         if (info.minorClass != 0)
             return false;
-        chosen = tamsel ? 32 : 0;
+        chosen = tamsel ? MapIds::MAP_TZDEH : 0;
         break;
     case 115:
         if (info.minorClass != 7 && info.minorClass != 10 && info.minorClass != 11)
             return false;
-        chosen = tamsel ? 30 : 0;
+        chosen = tamsel ? MapIds::MAP_TZCor : 0;
         break;
     default:
         return false;

@@ -15,7 +15,7 @@ struct _PlatInfo {
     WORD rawMinorClass = 0;
 };
 
-// Fills the record from the first OS header map (ids 3 to 6) of the tree the map belongs to, searched
+// Fills the record from the first OS header map (OSHeaders.h) of the tree the map belongs to, searched
 // from the root, each map before its children. False when there is none, or when the header found
 // lacks a field it is read from (what it has is filled all the same).
 bool GetPlatformInfo(Layvex* map, _PlatInfo* info);

@@ -1,76 +1,57 @@
-#include "layvex/headers/HeaderFields.h"
+#include "layvex/framework/FieldTable.h"
 #include "layvex/headers/OSHeaders.h"
 #include "layvex/headers/PlatformInfo.h"
 
 namespace {
 
-constexpr WORD MAP_ID_UNIXHDR = 6;
-constexpr WORD ID_EVENT_LENGTH = 1;
-constexpr WORD ID_EVENT_DATA = 19;
+using enum DataFieldType;
+using enum Shown;
+using enum MAP_UNIXHdr::FieldId;
 
-constexpr auto uint = DataFieldType::uint;
-constexpr auto bytes = DataFieldType::bytes;
+constexpr FieldRow Header[] = {
+    {idEventLength, "Event Length", uint, 2, hex},
+    {idSequenceNumber, "Sequence Number", uint, 2, hex},
+    {idSystemId, "System ID", uint, 4, hex},
+    {idValidityCheck, "Validity Check", uint, 1, hex},
+    {idPriority, "Priority", uint, 1, hex},
+    {idErrorLogVersion, "Error Log Version", uint, 2, hex},
+    {idTimeOfEvent, "Time of Event", uint, 4, hex},
+    {idHostName, "Host Name", bytes, 12, hex},
+    {idSystemType, "System Type", uint, 4, hex},
+    {idCpuCount, "Number of CPUs", uint, 4, hex},
+    {idLoggingCpu, "Logging CPU", uint, 4, hex},
+    {idSubIdClass, "SubID - Class", uint, 2, hex},
+    {idSubIdType, "SubID - Type", uint, 1, hex},
+    {idSubIdDeviceType, "SubID - Ctrl/Dev Type", uint, 1, hex},
+    {idSubIdNumber, "SubID - Number", uint, 2, hex},
+    {idSubIdUnitNumber, "SubID - Unit Number", uint, 2, hex},
+    {idSubIdErrorCode, "SubID - Error Code", uint, 4, hex},
+    {idSubIdReserved, "SubID - Reserved", uint, 4, no},
+    {idEventData, "Event Data", map, 0, hex},
+};
 
 }  // namespace
 
-MAP_UNIXHdr::MAP_UNIXHdr(BYTE* data, DWORD length) : Layvex(MAP_ID_UNIXHDR, data, length)
-{
-    BuildLayvex(this);
-}
-
-MAP_UNIXHdr::MAP_UNIXHdr(DataField* parentField, Layvex* parent) : Layvex(MAP_ID_UNIXHDR, parentField, parent)
-{
-    BuildChildMap(this);
-}
+LAYVEX_MAP_CONSTRUCTORS(MAP_UNIXHdr)
 
 bool MAP_UNIXHdr::DefineFields()
 {
-    bool ok = true;
-    DataField* eventLength = nullptr;
-    AddField(ID_EVENT_LENGTH, "Event Length", uint, 2, &eventLength);
-    xlat(ID_EVENT_LENGTH, dtHex, nullptr, nullptr);
-    if (eventLength) {
+    bool ok = AddFields(*this, Header);
+    if (DataField* eventLength = GetField(idEventLength)) {
         GlobalSizeField(eventLength);
         SetAbsSize(static_cast<DWORD>(eventLength->GetInt()));
     } else {
         ok = false;
     }
-
-    ok &= AddHeaderFields(*this,
-                          {
-                              {2, "Sequence Number", uint, 2},
-                              {3, "System ID", uint, 4},
-                              {4, "Validity Check", uint, 1},
-                              {5, "Priority", uint, 1},
-                              {6, "Error Log Version", uint, 2},
-                              {7, "Time of Event", uint, 4},
-                          });
-    XlateHex(*this, {2, 3, 4, 5, 6, 7});
-    if (DataField* time = GetField(7))
+    if (DataField* time = GetField(idTimeOfEvent))
         TimeField(time);
     else
         ok = false;
 
-    ok &= AddHeaderFields(*this,
-                          {
-                              {8, "Host Name", bytes, 12},
-                              {9, "System Type", uint, 4},
-                              {10, "Number of CPUs", uint, 4},
-                              {11, "Logging CPU", uint, 4},
-                              {12, "SubID - Class", uint, 2},
-                              {13, "SubID - Type", uint, 1},
-                              {14, "SubID - Ctrl/Dev Type", uint, 1},
-                              {15, "SubID - Number", uint, 2},
-                              {16, "SubID - Unit Number", uint, 2},
-                              {17, "SubID - Error Code", uint, 4},
-                              {18, "SubID - Reserved", uint, 4},
-                          });
-    DataField* data = nullptr;
-    ok &= AddField(ID_EVENT_DATA, "Event Data", DataFieldType::map, &data);
-    XlateHex(*this, {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19});
-
+    DataField* data = GetField(idEventData);
     if (!data || !ok || !BuildPlatformFrame(this, data))
         ok = false;
-    xlat(ID_EVENT_DATA, dtDefault, nullptr, nullptr);
+    // The event data are registered a second time, last: a frame's lines, or the data in hex, show twice.
+    xlat(idEventData, dtDefault, nullptr, nullptr);
     return ok;
 }

@@ -2,6 +2,7 @@
 
 #include "layvex/framework/FieldTable.h"
 #include "layvex/ioerror/TLVMap.h"
+#include "layvex/storage/VarrowEventHdrMap.h"
 
 namespace {
 
@@ -105,12 +106,17 @@ WORD TemplateMapId(BYTE type, const BYTE* body, DWORD available)
     }
 }
 
-// The map class of a body layout, built as the child of the body field. The switch trap, the array
-// controller's event header and the storage-controller templates join here as their classes are
-// added; until then a body has no child and shows as hex.
-Layvex* NewBodyMap(WORD /*layoutId*/, DataField* /*body*/, Layvex* /*parent*/)
+// The map class of a body layout, built as the child of the body field. The switch trap and the
+// storage-controller templates join here as their classes are added; until then their bodies have no
+// child and show as hex.
+Layvex* NewBodyMap(WORD layoutId, DataField* body, Layvex* parent)
 {
-    return nullptr;
+    switch (layoutId) {
+    case CVarrowEventHdrMap::MapId:
+        return NewChildMap<CVarrowEventHdrMap>(body, parent);
+    default:
+        return nullptr;
+    }
 }
 
 }  // namespace

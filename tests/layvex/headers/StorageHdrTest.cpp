@@ -122,8 +122,11 @@ TEST_P(BodyAlignment, BodyStartsAtTheClassAlignment)
     ASSERT_NE(body, nullptr);
     EXPECT_TRUE(map.IsValid());
     EXPECT_EQ(body->GetFieldOffset(), c.bodyAt);
-    EXPECT_EQ(body->GetSize(), 40u);
-    EXPECT_EQ(body->GetMap(), nullptr) << "no body class is built yet: the body shows as hex";
+    // The array controller's body is its event header; type 0x11 has no event data behind it. The
+    // other bodies have no class yet and show as hex.
+    const bool controller = c.major == 1 && c.minor == 0;
+    EXPECT_EQ(body->GetSize(), controller ? 10u : 40u);
+    EXPECT_EQ(body->GetMap() != nullptr, controller);
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes,

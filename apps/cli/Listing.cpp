@@ -4,40 +4,75 @@
 #include "apps/cli/ResultsStream.h"
 #include "apps/cli/TimeParse.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <ctime>
+#include <string_view>
 
 namespace marlet {
 
-std::string FitName(const std::string& name, std::size_t width)
+namespace {
+
+// A name fitted to its column and left-justified in it.
+void WriteFitted(std::string_view name, std::size_t width)
 {
-    if (name.size() > width)
-        return name.substr(0, width);
-    if (name.size() >= 2 && name.size() < width)
-        return name + ' ' + std::string(width - 1 - name.size(), '.');
-    return name;
+    if (name.size() > width) {
+        Write(name.substr(0, width));
+    } else if (name.size() >= 2 && name.size() < width) {
+        Write(name);
+        Write(" ");
+        WriteRepeated('.', width - 1 - name.size());
+    } else {
+        WriteLeft(name, width);
+    }
 }
 
-std::string TimeText(const BYTE* record)
+}  // namespace
+
+// A log's events come many to a second: each distinct second is converted once (Marlet never changes its
+// time zone while it runs).
+std::string_view TimeText(const BYTE* record)
 {
-    long long seconds = static_cast<LONG>(RecordTimeGenerated(record));
+    const auto generated = static_cast<LONG>(RecordTimeGenerated(record));
+    struct Made {
+        bool valid = false;
+        LONG seconds = 0;
+        char text[40] = {};
+        std::size_t length = 0;
+    };
+    static Made last;
+    if (last.valid && last.seconds == generated)
+        return {last.text, last.length};
+    long long seconds = generated;
     if (seconds < 0)
         seconds = -seconds;
     const std::time_t when = static_cast<std::time_t>(seconds);
     std::tm local{};
     if (!localtime_r(&when, &local))
         return "(time unknown)";
-    char text[40];
-    std::snprintf(text,
-                  sizeof(text),
-                  "%02d-%s-%04d %02d:%02d:%02d",
-                  local.tm_mday,
-                  MonthAbbreviation(local.tm_mon),
-                  local.tm_year + 1900,
-                  local.tm_hour,
-                  local.tm_min,
-                  local.tm_sec);
-    return text;
+    // "%02d-%s-%04d %02d:%02d:%02d", written by hand: the C library's printf costs more than the
+    // conversion itself.
+    char* p = last.text;
+    const auto digits = [&p](int value, int width) {
+        for (int k = width - 1; k >= 0; --k, value /= 10)
+            p[k] = static_cast<char>('0' + value % 10);
+        p += width;
+    };
+    digits(local.tm_mday, 2);
+    *p++ = '-';
+    const std::string_view month = MonthAbbreviation(local.tm_mon);
+    p = std::copy(month.begin(), month.end(), p);
+    *p++ = '-';
+    digits(local.tm_year + 1900, 4);
+    *p++ = ' ';
+    digits(local.tm_hour, 2);
+    *p++ = ':';
+    digits(local.tm_min, 2);
+    *p++ = ':';
+    digits(local.tm_sec, 2);
+    last.length = static_cast<std::size_t>(p - last.text);
+    last.seconds = generated;
+    last.valid = true;
+    return {last.text, last.length};
 }
 
 const char* TypeText(const BYTE* record)
@@ -72,30 +107,42 @@ void PrintListingHeader()
 
 void PrintListingLine(const BYTE* record, DWORD entry)
 {
-    Out("%6u %6u %-32s %-12s %7u  %-20s %5u %-5s",
-        entry,
-        RecordNumber(record),
-        FitName(SourceNameText(record), 32).c_str(),
-        FitName(ComputerNameText(record), 12).c_str(),
-        RecordLength(record),
-        TimeText(record).c_str(),
-        RecordEventId(record) & 0xFFFF,
-        TypeText(record));
+    WriteNumber(entry, 6);
+    Write(" ");
+    WriteNumber(RecordNumber(record), 6);
+    Write(" ");
+    WriteFitted(SourceNameText(record), 32);
+    Write(" ");
+    WriteFitted(ComputerNameText(record), 12);
+    Write(" ");
+    WriteNumber(RecordLength(record), 7);
+    Write("  ");
+    WriteLeft(TimeText(record), 20);
+    Write(" ");
+    WriteNumber(RecordEventId(record) & 0xFFFF, 5);
+    Write(" ");
+    WriteLeft(TypeText(record), 5);
     EndLine();
     EndEvent();
 }
 
 void PrintCommaLine(const BYTE* record, DWORD entry)
 {
-    Out("%u, %u, %s, %s, %u, %s, %u, %s",
-        entry,
-        RecordNumber(record),
-        SourceNameText(record).c_str(),
-        ComputerNameText(record).c_str(),
-        RecordLength(record),
-        TimeText(record).c_str(),
-        RecordEventId(record) & 0xFFFF,
-        TypeText(record));
+    WriteNumber(entry);
+    Write(", ");
+    WriteNumber(RecordNumber(record));
+    Write(", ");
+    Write(SourceNameText(record));
+    Write(", ");
+    Write(ComputerNameText(record));
+    Write(", ");
+    WriteNumber(RecordLength(record));
+    Write(", ");
+    Write(TimeText(record));
+    Write(", ");
+    WriteNumber(RecordEventId(record) & 0xFFFF);
+    Write(", ");
+    Write(TypeText(record));
     EndLine();
     EndEvent();
 }

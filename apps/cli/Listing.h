@@ -3,7 +3,7 @@
 
 #include "port/win32/WinTypes.h"
 
-#include <string>
+#include <string_view>
 
 namespace marlet {
 
@@ -11,11 +11,9 @@ void PrintListingHeader();
 void PrintListingLine(const BYTE* record, DWORD entry);
 void PrintCommaLine(const BYTE* record, DWORD entry);
 
-// The generation time in local time, "DD-Mon-YYYY hh:mm:ss".
-std::string TimeText(const BYTE* record);
+// The generation time in local time, "DD-Mon-YYYY hh:mm:ss"; the text stays valid until the next call.
+std::string_view TimeText(const BYTE* record);
 // "Error", "Warn", "Info", or " ??" for any other type.
 const char* TypeText(const BYTE* record);
-// A name fitted to a column of `width`: cut when longer, filled with a blank and dots when shorter.
-std::string FitName(const std::string& name, std::size_t width);
 
 }  // namespace marlet

@@ -23,10 +23,11 @@ std::FILE* Sink()
 
 // Event texts come from other machines: on a terminal their control bytes (escape sequences among them)
 // are shown as '.', so a record can never drive the terminal. Files get the bytes as they are.
+const bool g_stdoutIsTerminal = isatty(STDOUT_FILENO) != 0;
+
 bool SinkIsTerminal()
 {
-    static const bool stdoutIsTerminal = isatty(STDOUT_FILENO) != 0;
-    return g_resultsFile == nullptr && stdoutIsTerminal;
+    return g_resultsFile == nullptr && g_stdoutIsTerminal;
 }
 
 void MaskControls(char* text, std::size_t length)
@@ -94,10 +95,11 @@ private:
     std::size_t m_capacity = 0;
 };
 
+Pending g_pending;
+
 Pending& Text()
 {
-    static Pending pending;
-    return pending;
+    return g_pending;
 }
 
 }  // namespace
@@ -146,7 +148,7 @@ void WriteLf(std::string_view text)
     Write(text);
 }
 
-void WriteNumber(unsigned long long value)
+void WriteNumber(unsigned long long value, std::size_t width)
 {
     char digits[20];
     char* p = digits + sizeof digits;
@@ -154,7 +156,15 @@ void WriteNumber(unsigned long long value)
         *--p = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value != 0);
-    Text().Append(p, static_cast<std::size_t>(digits + sizeof digits - p));
+    const auto length = static_cast<std::size_t>(digits + sizeof digits - p);
+    if (length < width)
+        Text().Fill(' ', width - length);
+    Text().Append(p, length);
+}
+
+void WriteRepeated(char c, std::size_t count)
+{
+    Text().Fill(c, count);
 }
 
 void EndLine()

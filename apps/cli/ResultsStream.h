@@ -22,8 +22,10 @@ void Write(std::string_view text);
 void WriteLeft(std::string_view text, std::size_t width);
 // Writes a text of the rule libraries or the engine, its CR LF line ends made LF.
 void WriteLf(std::string_view text);
-// Writes a number in decimal.
-void WriteNumber(unsigned long long value);
+// Writes a number in decimal, right-justified in width columns (as "%*u").
+void WriteNumber(unsigned long long value, std::size_t width = 0);
+// Writes count copies of c.
+void WriteRepeated(char c, std::size_t count);
 // An end of line on the results stream.
 void EndLine();
 // The end of one event's output: hands the pending text on when enough has gathered (or on a terminal).

@@ -61,7 +61,7 @@ void OpenCache()
     cache.opened = true;
 }
 
-int ClassOf(std::size_t bytes)
+inline int ClassOf(std::size_t bytes)
 {
     return bytes <= kSmallest ? 0 : std::bit_width(bytes - 1) - std::bit_width(kSmallest - 1);
 }
@@ -77,31 +77,31 @@ void* Allocate(std::size_t bytes)
 {
     if (!kKeepBlocks || bytes > kLargest)
         return ::operator new(Granted(bytes));
-    OpenCache();
     const int c = ClassOf(bytes);
     if (FreeBlock* block = cache.heads[c]) {
         cache.heads[c] = block->next;
         cache.held -= kSmallest << c;
         return block;
     }
+    OpenCache();
     return ::operator new(kSmallest << c);
 }
 
 void Free(void* block, std::size_t bytes) noexcept
 {
-    if (block == nullptr)
-        return;
-    const std::size_t granted = Granted(bytes);
-    if (!kKeepBlocks || bytes > kLargest || cache.closed || cache.held + granted > kHeldLimit) {
-        ::operator delete(block);
-        return;
+    if (kKeepBlocks && bytes <= kLargest && block != nullptr) {
+        // A thread keeps blocks once it allocated one (its Drain is set up) and until it ends.
+        const int c = ClassOf(bytes);
+        const std::size_t granted = kSmallest << c;
+        if (cache.opened && !cache.closed && cache.held + granted <= kHeldLimit) {
+            FreeBlock* freed = static_cast<FreeBlock*>(block);
+            freed->next = cache.heads[c];
+            cache.heads[c] = freed;
+            cache.held += granted;
+            return;
+        }
     }
-    OpenCache();
-    const int c = ClassOf(bytes);
-    FreeBlock* freed = static_cast<FreeBlock*>(block);
-    freed->next = cache.heads[c];
-    cache.heads[c] = freed;
-    cache.held += granted;
+    ::operator delete(block);
 }
 
 }  // namespace smallblocks

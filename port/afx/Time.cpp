@@ -1,16 +1,53 @@
 #include "port/afx/Time.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <string>
 
 namespace {
 
+// "%c" in the "C" locale that the programs keep ("%a %b %e %H:%M:%S %Y"), by hand for the years of four
+// digits: every translated event shows two such times.
+bool FormatCLocaleDateTime(const struct tm& t, CString& out)
+{
+    static constexpr char kDays[] = "SunMonTueWedThuFriSat";
+    static constexpr char kMonths[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    const int year = t.tm_year + 1900;
+    if (t.tm_wday < 0 || t.tm_wday > 6 || t.tm_mon < 0 || t.tm_mon > 11 || t.tm_mday < 1 || t.tm_mday > 31 ||
+        t.tm_hour < 0 || t.tm_hour > 23 || t.tm_min < 0 || t.tm_min > 59 || t.tm_sec < 0 || t.tm_sec > 60 ||
+        year < 1000 || year > 9999)
+        return false;
+    char text[24];
+    const auto two = [&text](int at, int value, char lead) {
+        text[at] = value >= 10 ? static_cast<char>('0' + value / 10) : lead;
+        text[at + 1] = static_cast<char>('0' + value % 10);
+    };
+    std::memcpy(text, kDays + 3 * t.tm_wday, 3);
+    text[3] = ' ';
+    std::memcpy(text + 4, kMonths + 3 * t.tm_mon, 3);
+    text[7] = ' ';
+    two(8, t.tm_mday, ' ');
+    text[10] = ' ';
+    two(11, t.tm_hour, '0');
+    text[13] = ':';
+    two(14, t.tm_min, '0');
+    text[16] = ':';
+    two(17, t.tm_sec, '0');
+    text[19] = ' ';
+    two(20, year / 100, '0');
+    two(22, year % 100, '0');
+    out = CString(text, 24);
+    return true;
+}
+
 CString FormatTm(const struct tm* parts, const char* format)
 {
     if (parts == nullptr || format == nullptr)
         return CString();
+    if (CString text; std::strcmp(format, "%c") == 0 && FormatCLocaleDateTime(*parts, text))
+        return text;
     // A trailing blank tells an empty result from a failure, which strftime both report as 0.
     std::string pattern = std::string(format) + " ";
     char small[128];

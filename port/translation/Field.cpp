@@ -76,7 +76,7 @@ void CField::GetTrans(CString& text, OUTFORMAT& format, CString& label) const
     if (m_bHasText) {
         text = m_strText;
     } else {
-        text = ValueText();
+        ValueText(text);
     }
     format = m_eFormat;
     label = m_strLabel;
@@ -84,12 +84,12 @@ void CField::GetTrans(CString& text, OUTFORMAT& format, CString& label) const
 
 // A field without a text of its own reads as its value: strings as they stand, integers in decimal,
 // times in the local date and time form.
-CString CField::ValueText() const
+void CField::ValueText(CString& text) const
 {
-    CString text;
     switch (m_eKind) {
     case KIND_STRING:
-        return m_strValue;
+        text = m_strValue;
+        break;
     case KIND_SIGNED:
         text.Format("%I64d", static_cast<LONGLONG>(m_ullValue));
         break;
@@ -100,5 +100,4 @@ CString CField::ValueText() const
         text = m_tmValue.Format("%c");
         break;
     }
-    return text;
 }

@@ -52,7 +52,7 @@ public:
 
 private:
     CField(DWORD id, VALUEKIND kind, int width, CString label, CString name);
-    CString ValueText() const;
+    void ValueText(CString& text) const;
 
     DWORD m_dwId;
     VALUEKIND m_eKind;

@@ -66,6 +66,35 @@ TEST(CTime, FormatsWithStrftimeForms)
     EXPECT_EQ(t.Format(""), "");
 }
 
+// "%c" is written by hand for four-digit years and cached per second and zone: it must read as strftime's
+// whatever the year, day and zone, also when the zone changes between two calls on the same second.
+TEST(CTime, DateAndTimeReadAsStrftime)
+{
+    const time_t times[] = {0,
+                            59,
+                            86400 * 3 + 3661,
+                            kSample,
+                            kSample + 86400 * 20,
+                            2147483647,
+                            -1,
+                            -30610224000 /* 1000-01-01 */,
+                            -30610224001,
+                            253402300799,
+                            253402300800};
+    for (const char* zoneName : {"UTC0", "XYZ-2", "ABC+11:30"}) {
+        ZoneScope zone(zoneName);
+        tzset();  // for the localtime_r here
+        for (const time_t when : times) {
+            struct tm parts {};
+            ASSERT_NE(localtime_r(&when, &parts), nullptr);
+            char expected[64];
+            std::strftime(expected, sizeof expected, "%c", &parts);
+            EXPECT_STREQ(CTime(when).Format("%c"), expected) << zoneName << " " << when;
+            EXPECT_STREQ(CTime(when).Format("%c"), expected) << zoneName << " " << when << ", again";
+        }
+    }
+}
+
 TEST(CTime, HonoursTheZone)
 {
     ZoneScope zone("XYZ-2");

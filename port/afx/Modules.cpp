@@ -22,6 +22,7 @@ struct Registration {
 struct Registry {
     std::shared_mutex lock;
     std::vector<Registration> tables;  // in load order
+    unsigned generation = 0;           // changes with every table registered or removed
 };
 
 // Never destroyed: static tables of other modules unregister during exit, after our own statics.
@@ -31,15 +32,14 @@ Registry& TheRegistry()
     return *registry;
 }
 
-thread_local HINSTANCE currentResource = nullptr;  // null: the program's module
+// Null: the program's module. The programs link this library, so its thread data can take the fast
+// model (see SmallBlocks.cpp).
+thread_local HINSTANCE currentResource __attribute__((tls_model("initial-exec"))) = nullptr;
 
-bool FindIn(const Registration& r, UINT id, CString& text)
+const char* FindIn(const Registration& r, UINT id)
 {
     auto hit = r.strings.find(id);
-    if (hit == r.strings.end())
-        return false;
-    text = hit->second;
-    return true;
+    return hit == r.strings.end() ? nullptr : hit->second;
 }
 
 }  // namespace
@@ -69,21 +69,52 @@ void AfxSetResourceHandle(HINSTANCE module)
     currentResource = module;
 }
 
+namespace {
+
+const char* Search(const Registry& registry, UINT id, HINSTANCE current)
+{
+    HINSTANCE program = AfxGetInstanceHandle();
+    for (const Registration& r : registry.tables) {
+        if (r.module == current)
+            if (const char* text = FindIn(r, id))
+                return text;
+    }
+    for (auto r = registry.tables.rbegin(); r != registry.tables.rend(); ++r) {
+        if (r->module != current && r->module != program)
+            if (const char* text = FindIn(*r, id))
+                return text;
+    }
+    return nullptr;
+}
+
+// A translation loads the same labels for every event: each thread remembers its latest finds by
+// number, good while no table was registered or removed since.
+struct RecentFind {
+    unsigned generation;
+    HINSTANCE current;
+    UINT id;
+    const char* text;
+};
+constexpr std::size_t kRecentFinds = 128;
+thread_local RecentFind recentFinds[kRecentFinds] __attribute__((tls_model("initial-exec")));
+
+}  // namespace
+
 bool CopyModuleString(UINT id, CString& text)
 {
     HINSTANCE current = AfxGetResourceHandle();
-    HINSTANCE program = AfxGetInstanceHandle();
     Registry& registry = TheRegistry();
     std::shared_lock guard(registry.lock);
-    for (const Registration& r : registry.tables) {
-        if (r.module == current && FindIn(r, id, text))
-            return true;
+    RecentFind& recent = recentFinds[id % kRecentFinds];
+    if (recent.text == nullptr || recent.generation != registry.generation || recent.current != current ||
+        recent.id != id) {
+        const char* found = Search(registry, id, current);
+        if (found == nullptr)
+            return false;
+        recent = {registry.generation, current, id, found};
     }
-    for (auto r = registry.tables.rbegin(); r != registry.tables.rend(); ++r) {
-        if (r->module != current && r->module != program && FindIn(*r, id, text))
-            return true;
-    }
-    return false;
+    text = recent.text;  // copied under the lock: the table's module may go once it is released
+    return true;
 }
 
 ModuleStringTable::ModuleStringTable(const ModuleString* table, std::size_t count) : module(ModuleHandleOf(this))
@@ -98,6 +129,7 @@ ModuleStringTable::ModuleStringTable(const ModuleString* table, std::size_t coun
     Registry& registry = TheRegistry();
     std::unique_lock guard(registry.lock);
     registry.tables.push_back(std::move(r));
+    ++registry.generation;
 }
 
 ModuleStringTable::~ModuleStringTable()
@@ -105,6 +137,7 @@ ModuleStringTable::~ModuleStringTable()
     Registry& registry = TheRegistry();
     std::unique_lock guard(registry.lock);
     std::erase_if(registry.tables, [this](const Registration& r) { return r.owner == this; });
+    ++registry.generation;
 }
 
 ResourceModuleScope::ResourceModuleScope(HINSTANCE module) : saved(AfxGetResourceHandle())

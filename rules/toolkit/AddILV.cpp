@@ -1,6 +1,8 @@
 // AddILV: one display field from a label id, a field id, an instance and a value of one of six kinds.
 #include "rules/toolkit/AmbrithInternal.h"
 
+#include <utility>
+
 namespace {
 
 // String labelId of the current resource module; formatted with the instance when it holds a '%'.
@@ -60,16 +62,17 @@ int AddField(CEvtInfo& info,
              MakeText makeText,
              bool alwaysSetText = false)
 {
-    const CString label = LoadLabel(labelId, instance);
+    CString label = LoadLabel(labelId, instance);
     const DWORD id = fieldId | (instance & 0xF);
     DWORD outputs = 0;
-    const CString name = LookupName(id, outputs);
-    CField* field = new CField(id, value, label, name);
-    field->AddOutput(outputs);
+    CString name = LookupName(id, outputs);
     if (format != CField::TEXT && text.IsEmpty())
         makeText(text, value, format);
+    // The texts are handed on, not copied: a log of many events adds millions of fields.
+    CField* field = new CField(id, std::move(value), label, std::move(name));
+    field->AddOutput(outputs);
     if (alwaysSetText || !text.IsEmpty())
-        field->SetTrans(text, CField::TEXT, label);
+        field->SetTrans(std::move(text), CField::TEXT, std::move(label));
     return info.AddField(field);
 }
 
@@ -92,7 +95,7 @@ auto NoText()
 int AddILV(
     CEvtInfo& info, UINT labelId, DWORD fieldId, DWORD instance, CString value, CString text, CField::OUTFORMAT format)
 {
-    return AddField(info, labelId, fieldId, instance, value, text, format, NoText());
+    return AddField(info, labelId, fieldId, instance, std::move(value), std::move(text), format, NoText());
 }
 
 int AddILV(
@@ -100,19 +103,22 @@ int AddILV(
 {
     if (value == FIELD_NOT_PRESENT)
         return 1;
-    return AddField(info, labelId, fieldId, instance, value, text, format, NumberText<DWORD>(k32Bit));
+    return AddField(
+        info, labelId, fieldId, instance, std::move(value), std::move(text), format, NumberText<DWORD>(k32Bit));
 }
 
 int AddILV(
     CEvtInfo& info, UINT labelId, DWORD fieldId, DWORD instance, WORD value, CString text, CField::OUTFORMAT format)
 {
-    return AddField(info, labelId, fieldId, instance, value, text, format, NumberText<WORD>(k16Bit));
+    return AddField(
+        info, labelId, fieldId, instance, std::move(value), std::move(text), format, NumberText<WORD>(k16Bit));
 }
 
 int AddILV(
     CEvtInfo& info, UINT labelId, DWORD fieldId, DWORD instance, int value, CString text, CField::OUTFORMAT format)
 {
-    return AddField(info, labelId, fieldId, instance, value, text, format, NumberText<int>(k32Bit));
+    return AddField(
+        info, labelId, fieldId, instance, std::move(value), std::move(text), format, NumberText<int>(k32Bit));
 }
 
 int AddILV(CEvtInfo& info,
@@ -123,11 +129,12 @@ int AddILV(CEvtInfo& info,
            CString text,
            CField::OUTFORMAT format)
 {
-    return AddField(info, labelId, fieldId, instance, value, text, format, NumberText<ULONGLONG>(k64Bit));
+    return AddField(
+        info, labelId, fieldId, instance, std::move(value), std::move(text), format, NumberText<ULONGLONG>(k64Bit));
 }
 
 int AddILV(
     CEvtInfo& info, UINT labelId, DWORD fieldId, DWORD instance, CTime value, CString text, CField::OUTFORMAT format)
 {
-    return AddField(info, labelId, fieldId, instance, value, text, format, NoText(), true);
+    return AddField(info, labelId, fieldId, instance, std::move(value), std::move(text), format, NoText(), true);
 }

@@ -8,6 +8,7 @@
 #include "rules/toolkit/AmbrithInternal.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -62,13 +63,14 @@ void AddAnalysisTags(Layvex& map, CEvtInfo& info, const char* classification)
     Xlate* chain = map.BuildAnalysisTags();
     const CString none;
     for (const Xlate* line = chain; line != nullptr; line = line->next) {
-        const CString name = CleanTag(line->name);
+        CString name = CleanTag(line->name);
+        CString label = name;
         const char* first = FirstValue(*line);
-        const CString value = first != nullptr ? CleanTag(first) : CString("DummyValue");
+        CString value = first != nullptr ? CleanTag(first) : CString("DummyValue");
         if (line->flags & XLATE_MAP_HEADER) {
-            info.AddAnalysisField(new CField(FID_GROUP_START, value, name, name));
+            info.AddAnalysisField(new CField(FID_GROUP_START, std::move(value), std::move(label), std::move(name)));
         } else {
-            CField* field = new CField(FID_PLAIN, value, name, name);
+            CField* field = new CField(FID_PLAIN, std::move(value), std::move(label), std::move(name));
             field->AddOutput(OUTPUT_TYPED);
             info.AddAnalysisField(field);
         }

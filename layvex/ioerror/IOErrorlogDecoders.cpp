@@ -5,7 +5,6 @@
 
 #include "layvex/framework/FieldBytes.h"
 #include "layvex/framework/LineValues.h"
-#include "layvex/ioerror/DriverErrorCodeTables.h"
 #include "layvex/ioerror/DriverErrorLookup.h"
 
 namespace {
@@ -18,27 +17,6 @@ std::string UnknownError(DWORD value)
 }
 
 }  // namespace
-
-void DecodeMajorFunction(Xlate* line, DataField* field)
-{
-    ULONGLONG value = 0;
-    if (FieldValue(field, 1, value))
-        ShowTexts(line, IrpMajorFunctionNames::Lookup(static_cast<BYTE>(value)));
-}
-
-void DecodeIoErrorCode(Xlate* line, DataField* field)
-{
-    DWORD value = 0;
-    if (FieldValue32(field, value))
-        ShowTexts(line, IoErrorCodeNames::Lookup(value));
-}
-
-void DecodePortInitError(Xlate* line, DataField* field)
-{
-    DWORD value = 0;
-    if (FieldValue32(field, value))
-        ShowTexts(line, PortDriverErrorTexts::Lookup(static_cast<WORD>(value)));
-}
 
 void DecodeSeekError(Xlate* line, DataField* field)
 {
@@ -59,20 +37,6 @@ void DecodeBadBlock(Xlate* line, DataField* field)
                                           : UnknownError(value));
 }
 
-void DecodeTimeout(Xlate* line, DataField* field)
-{
-    DWORD value = 0;
-    if (FieldValue32(field, value))
-        ShowTexts(line, PortTimeoutTexts::Lookup(value));
-}
-
-void DecodeClassSense(Xlate* line, DataField* field)
-{
-    DWORD value = 0;
-    if (FieldValue32(field, value))
-        ShowTexts(line, ClassDriverErrorTexts::Lookup(static_cast<WORD>(value)));
-}
-
 void DecodeUniqueValueHalves(Xlate* line, DataField* field)
 {
     DWORD value = 0;
@@ -85,13 +49,6 @@ void DecodeUniqueValueHalves(Xlate* line, DataField* field)
                   static_cast<unsigned>(value & 0xFFFF),
                   static_cast<unsigned>(value >> 16));
     ShowCopies(line, text);
-}
-
-void DecodeQl10wntError(Xlate* line, DataField* field)
-{
-    DWORD value = 0;
-    if (FieldValue32(field, value))
-        ShowTexts(line, Ql10wntTransportTexts::Lookup(static_cast<WORD>(value)));
 }
 
 void DecodeAic78xxError(Xlate* line, DataField* field)

@@ -4,25 +4,28 @@
 #pragma once
 
 #include "layvex/framework/Xlate.h"
+#include "layvex/ioerror/DriverErrorCodeTables.h"
+#include "layvex/storage/DecodeNamed.h"
 
 class DataField;
 
 // "Major Function Code": the IRP major function's name.
-void DecodeMajorFunction(Xlate* line, DataField* field);
+inline constexpr XlateCallback DecodeMajorFunction = DecodeNamed<IrpMajorFunctionNames, 1>;
 // "Error Code": the NT I/O error code's name.
-void DecodeIoErrorCode(Xlate* line, DataField* field);
+inline constexpr XlateCallback DecodeIoErrorCode = DecodeNamed<IoErrorCodeNames>;
 
-// "Unique Error Value", chosen by the packet's error code.
-void DecodePortInitError(Xlate* line, DataField* field);
+// "Unique Error Value", chosen by the packet's error code. The tables keyed by the low 16 bits are
+// read from a field of all 4 bytes.
+inline constexpr XlateCallback DecodePortInitError = DecodeNamed<PortDriverErrorTexts, 4>;
 void DecodeSeekError(Xlate* line, DataField* field);
 void DecodeBadBlock(Xlate* line, DataField* field);
-void DecodeTimeout(Xlate* line, DataField* field);
-void DecodeClassSense(Xlate* line, DataField* field);
+inline constexpr XlateCallback DecodeTimeout = DecodeNamed<PortTimeoutTexts>;
+inline constexpr XlateCallback DecodeClassSense = DecodeNamed<ClassDriverErrorTexts, 4>;
 // "Byte0-1:xxxx Byte2-3:xxxx": the low and the high 16 bits.
 void DecodeUniqueValueHalves(Xlate* line, DataField* field);
 
 // "Unique Error Value" of the drivers that fill it with codes of their own.
-void DecodeQl10wntError(Xlate* line, DataField* field);
+inline constexpr XlateCallback DecodeQl10wntError = DecodeNamed<Ql10wntTransportTexts, 4>;
 void DecodeAic78xxError(Xlate* line, DataField* field);
 void DecodePtlfcalmError(Xlate* line, DataField* field);
 void DecodePtl32fs2Error(Xlate* line, DataField* field);

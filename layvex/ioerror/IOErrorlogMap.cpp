@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "layvex/framework/FieldBytes.h"
+#include "layvex/framework/FieldTable.h"
 #include "layvex/ioerror/DumpCodeSets.h"
 #include "layvex/ioerror/IOErrorSets.h"
 #include "layvex/ioerror/IOErrorlogDecoders.h"
@@ -32,90 +33,81 @@ SHORT DumpDataSize(Layvex& map)
     return static_cast<SHORT>(static_cast<WORD>(value));
 }
 
+// The decoder of "Unique Error Value" by the error code's low byte.
+XlateCallback UniqueValueDecoder(LONG code)
+{
+    switch (code) {
+    case 4:
+        return DecodePortInitError;
+    case 6:
+        return DecodeSeekError;
+    case 7:
+        return DecodeBadBlock;
+    case 9:
+        return DecodeTimeout;
+    case 11:
+        return DecodeClassSense;
+    default:
+        return DecodeUniqueValueHalves;
+    }
+}
+
+using enum DataFieldType;
+using enum Shown;
+using enum CIOErrorlogMap::FieldId;
+
+// The packet up to "Unique Error Value", whose line DefineFields registers, and the rest of it.
+constexpr FieldRow PacketHead[] = {
+    {idMajorFunction, "Major Function Code", uint, 1, decoder, DecodeMajorFunction},
+    {idRetryCount, "Retry Count", uint, 1, hex},
+    {idDumpDataSize, "Dump Data Size", uint, 2, hex},
+    {idNumberOfStrings, "NumberOfStrings", uint, 2, hex},
+    {idStringOffset, "String Offset", uint, 2, hex},
+    {idEventCategory, "Event Catagory", uint, 2, hex},
+    {idPad, "Pad", uint, 2, no},
+    {idErrorCode, "Error Code", uint, 4, decoder, DecodeIoErrorCode},
+    {idUniqueErrorValue, "Unique Error Value", uint, 4, no},
+};
+
+constexpr FieldRow PacketTail[] = {
+    {idFinalStatus, "Final status", uint, 4, hex},
+    {idSequenceNumber, "Sequence Number", uint, 4, hex},
+    {idIoControlCode, "IO control code", uint, 4, hex},
+    {idDeviceOffset, "Device offset", uint, 8, hex},
+    {idBody, "body", map, 0, dflt},
+};
+
+constexpr LineRow PacketTags[] = {
+    {idMajorFunction, dflt},
+    {idRetryCount, dflt},
+    {idDumpDataSize, hex},
+    {idNumberOfStrings, hex},
+    {idStringOffset, hex},
+    {idEventCategory, hex},
+    {idErrorCode, hex},
+    {idUniqueErrorValue, dflt},
+    {idFinalStatus, hex},
+    {idSequenceNumber, hex},
+    {idIoControlCode, hex},
+    {idDeviceOffset, hex},
+    {idBody, dflt},
+};
+
 }  // namespace
 
-CIOErrorlogMap::CIOErrorlogMap(BYTE* data, DWORD length) : Layvex(MapId, data, length)
-{
-    BuildLayvex(this);
-}
-
-CIOErrorlogMap::CIOErrorlogMap(DataField* parentField, Layvex* parent) : Layvex(MapId, parentField, parent)
-{
-    BuildChildMap(this);
-}
+LAYVEX_MAP_CONSTRUCTORS(CIOErrorlogMap)
 
 bool CIOErrorlogMap::DefineFields()
 {
-    struct Layout {
-        WORD id;
-        const char* name;
-        DataFieldType type;
-        DWORD length;
-    };
-    static constexpr Layout Packet[] = {
-        {idMajorFunction, "Major Function Code", DataFieldType::uint, 1},
-        {idRetryCount, "Retry Count", DataFieldType::uint, 1},
-        {idDumpDataSize, "Dump Data Size", DataFieldType::uint, 2},
-        {idNumberOfStrings, "NumberOfStrings", DataFieldType::uint, 2},
-        {idStringOffset, "String Offset", DataFieldType::uint, 2},
-        {idEventCategory, "Event Catagory", DataFieldType::uint, 2},
-        {idPad, "Pad", DataFieldType::uint, 2},
-        {idErrorCode, "Error Code", DataFieldType::uint, 4},
-        {idUniqueErrorValue, "Unique Error Value", DataFieldType::uint, 4},
-        {idFinalStatus, "Final status", DataFieldType::uint, 4},
-        {idSequenceNumber, "Sequence Number", DataFieldType::uint, 4},
-        {idIoControlCode, "IO control code", DataFieldType::uint, 4},
-        {idDeviceOffset, "Device offset", DataFieldType::uint, 8},
-        {idBody, "body", DataFieldType::map, 0},
-    };
-    bool ok = true;
-    for (const Layout& field : Packet)
-        ok &= AddField(field.id, field.name, field.type, field.length, nullptr);
+    bool ok = AddFields(*this, PacketHead);
+    // The line of "Unique Error Value" is chosen by the source and the error code, between the rows.
+    LONG code = 0;
+    if (!UniqueDrvCodes() && ErrorCodeByte(*this, code))
+        xlat(idUniqueErrorValue, dtCallback, UniqueValueDecoder(code), nullptr);
+    ok &= AddFields(*this, PacketTail);
 
     AddPortClassMaps();
-
-    xlat(idMajorFunction, dtCallback, DecodeMajorFunction, nullptr);
-    for (WORD id : {idRetryCount, idDumpDataSize, idNumberOfStrings, idStringOffset, idEventCategory})
-        xlat(id, dtHex, nullptr, nullptr);
-    xlat(idErrorCode, dtCallback, DecodeIoErrorCode, nullptr);
-
-    atag(idMajorFunction, dtDefault, nullptr, nullptr);
-    atag(idRetryCount, dtDefault, nullptr, nullptr);
-    for (WORD id : {idDumpDataSize, idNumberOfStrings, idStringOffset, idEventCategory, idErrorCode})
-        atag(id, dtHex, nullptr, nullptr);
-    atag(idUniqueErrorValue, dtDefault, nullptr, nullptr);
-
-    LONG code = 0;
-    if (!UniqueDrvCodes() && ErrorCodeByte(*this, code)) {
-        XlateCallback decoder = DecodeUniqueValueHalves;
-        switch (code) {
-        case 4:
-            decoder = DecodePortInitError;
-            break;
-        case 6:
-            decoder = DecodeSeekError;
-            break;
-        case 7:
-            decoder = DecodeBadBlock;
-            break;
-        case 9:
-            decoder = DecodeTimeout;
-            break;
-        case 11:
-            decoder = DecodeClassSense;
-            break;
-        default:
-            break;
-        }
-        xlat(idUniqueErrorValue, dtCallback, decoder, nullptr);
-    }
-
-    for (WORD id : {idFinalStatus, idSequenceNumber, idIoControlCode, idDeviceOffset}) {
-        xlat(id, dtHex, nullptr, nullptr);
-        atag(id, dtHex, nullptr, nullptr);
-    }
-    xlat(idBody, dtDefault, nullptr, nullptr);
-    atag(idBody, dtDefault, nullptr, nullptr);
+    AddTags(*this, PacketTags);
     return ok;
 }
 

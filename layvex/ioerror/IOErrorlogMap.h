@@ -2,13 +2,13 @@
 // part of the packet, then the driver's dump data as one of the SCSI port or class driver records.
 #pragma once
 
-#include "layvex/framework/Layvex.h"
+#include "layvex/framework/MapClass.h"
 #include "port/win32/WinTypes.h"
 
 class CIOErrorlogMap : public Layvex {
-public:
-    static constexpr WORD MapId = 193;
+    LAYVEX_MAP(CIOErrorlogMap)
 
+public:
     enum FieldId : WORD {
         idMajorFunction = 1,
         idRetryCount = 2,
@@ -26,15 +26,11 @@ public:
         idBody = 14,
     };
 
-    CIOErrorlogMap(BYTE* data, DWORD length);
-    CIOErrorlogMap(DataField* parentField, Layvex* parent);
-
     // Whether the data is a packet of a known I/O error code with a SCSI port or class driver dump:
     // 16 or 24 bytes, or 20 bytes with code 15. The data is not changed.
     static bool isScsiIOError(const void* data, DWORD length);
 
 protected:
-    bool DefineFields() override;
     // Builds the dump-data child of "body", chosen by the error code and the dump-data size.
     void AddPortClassMaps();
     // Registers the "Unique Error Value" decoder of a driver that fills it with codes of its own,

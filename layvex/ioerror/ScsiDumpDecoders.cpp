@@ -57,13 +57,6 @@ void DecodeScsiAddress(Xlate* line, DataField* field)
     ShowCopies(line, text);
 }
 
-void DecodePortErrorCode(Xlate* line, DataField* field)
-{
-    DWORD value = 0;
-    if (FieldValue32(field, value))
-        ShowTexts(line, ScsiPortErrorTexts::Lookup(value));
-}
-
 void DecodePortErrorName(Xlate* line, DataField* field)
 {
     DWORD value = 0;

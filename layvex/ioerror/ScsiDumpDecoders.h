@@ -3,13 +3,15 @@
 #pragma once
 
 #include "layvex/framework/Xlate.h"
+#include "layvex/ioerror/DriverErrorCodeTables.h"
+#include "layvex/storage/DecodeNamed.h"
 
 class DataField;
 
 // "SCSI-Path:xxxx SCSI-ID:xxxx SCSI-LUN:xxxx" from the low bytes of the record's first three fields.
 void DecodeScsiAddress(Xlate* line, DataField* field);
 // The SCSI port error code's description.
-void DecodePortErrorCode(Xlate* line, DataField* field);
+inline constexpr XlateCallback DecodePortErrorCode = DecodeNamed<ScsiPortErrorTexts>;
 // The SCSI port error code's name (a copy).
 void DecodePortErrorName(Xlate* line, DataField* field);
 // Two values: the SCSI status (byte 0) and the SRB status (byte 1).

@@ -2,34 +2,52 @@
 
 #include <string_view>
 
+#include "layvex/framework/FieldTable.h"
 #include "layvex/ioerror/PacketTexts.h"
 #include "layvex/ioerror/ScsiDumpDecoders.h"
 
 namespace {
 
-enum AddressFieldId : WORD { idPathId = 1, idTargetId = 2, idLun = 3 };
+using enum DataFieldType;
+using enum Shown;
 
-// The three address fields every SCSI driver record begins with, their lines and tags.
-bool AddAddress(Layvex& map)
-{
-    bool ok = map.AddField(idPathId, "PathId", DataFieldType::uint, 4, nullptr);
-    ok &= map.AddField(idTargetId, "TargetId", DataFieldType::uint, 4, nullptr);
-    ok &= map.AddField(idLun, "Logical Unit Number", DataFieldType::uint, 4, nullptr);
-    return ok;
-}
+enum FieldId : WORD {
+    idPathId = 1,
+    idTargetId = 2,
+    idLun = 3,
+    idErrorCode = 4,  // port driver record
+    idSrb15 = 4,      // time-out record
+    idTimeout = 5,
+    idUnused = 4,  // class driver record
+    idSrb = 5,
+    idSense = 6,
+};
 
-void RegisterAddress(Layvex& map)
-{
-    map.xlat(idPathId, Layvex::dtCallback, DecodeScsiAddress, nullptr);
-    map.xlat(idTargetId, Layvex::dtHex, nullptr, nullptr);
-    map.xlat(idLun, Layvex::dtHex, nullptr, nullptr);
-}
+// The address every SCSI driver record begins with; every field of a record is tagged in hex unless
+// its tags say otherwise.
+constexpr FieldRow Address[] = {
+    {idPathId, "PathId", uint, 4, decoder, DecodeScsiAddress},
+    {idTargetId, "TargetId", uint, 4, hex},
+    {idLun, "Logical Unit Number", uint, 4, hex},
+};
+constexpr LineRow AddressTags[] = {{idPathId, hex}, {idTargetId, hex}, {idLun, hex}};
 
-void TagAddress(Layvex& map)
-{
-    for (WORD id : {idPathId, idTargetId, idLun})
-        map.atag(id, Layvex::dtHex, nullptr, nullptr);
-}
+// Its line's decoder depends on the driver that logged the packet.
+constexpr FieldRow PortError[] = {{idErrorCode, "Error code", uint, 4, no}};
+constexpr LineRow PortErrorTags[] = {{idErrorCode, hex}};
+
+constexpr FieldRow Timeout[] = {
+    {idSrb15, "SRB ", uint, 4, decoder, DecodeSrbStatus},
+    {idTimeout, "Timeout Value", uint, 4, hex},
+};
+constexpr LineRow TimeoutTags[] = {{idSrb15, hex}, {idTimeout, hex}};
+
+constexpr FieldRow ClassStatus[] = {
+    {idUnused, "Unused", uint, 4, no},
+    {idSrb, "SRB", uint, 4, decoder, DecodeSrbStatus},
+    {idSense, "SenseKey", uint, 4, decoder, DecodeSenseData},
+};
+constexpr LineRow ClassStatusTags[] = {{idSrb, hex}, {idSense, decoder, TagSenseData}};
 
 // The port driver's error codes are named, not described, for the one driver that logs names.
 XlateCallback PortErrorDecoder(Layvex& map)
@@ -41,89 +59,45 @@ XlateCallback PortErrorDecoder(Layvex& map)
 
 }  // namespace
 
-CSCSIPortDrvMap::CSCSIPortDrvMap(BYTE* data, DWORD length) : Layvex(MapId, data, length)
-{
-    BuildLayvex(this);
-}
-
-CSCSIPortDrvMap::CSCSIPortDrvMap(DataField* parentField, Layvex* parent) : Layvex(MapId, parentField, parent)
-{
-    BuildChildMap(this);
-}
+LAYVEX_MAP_CONSTRUCTORS(CSCSIPortDrvMap)
 
 bool CSCSIPortDrvMap::DefineFields()
 {
-    enum : WORD { idErrorCode = 4 };
-    bool ok = AddAddress(*this);
-    ok &= AddField(idErrorCode, "Error code", DataFieldType::uint, 4, nullptr);
-
-    RegisterAddress(*this);
+    bool ok = AddFields(*this, Address);
+    ok &= AddFields(*this, PortError);
     xlat(idErrorCode, dtCallback, PortErrorDecoder(*this), nullptr);
-    TagAddress(*this);
-    atag(idErrorCode, dtHex, nullptr, nullptr);
+    AddTags(*this, AddressTags);
+    AddTags(*this, PortErrorTags);
     return ok;
 }
 
-CSCSIPortDrvEvt15Map::CSCSIPortDrvEvt15Map(BYTE* data, DWORD length) : Layvex(MapId, data, length)
-{
-    BuildLayvex(this);
-}
-
-CSCSIPortDrvEvt15Map::CSCSIPortDrvEvt15Map(DataField* parentField, Layvex* parent) : Layvex(MapId, parentField, parent)
-{
-    BuildChildMap(this);
-}
+LAYVEX_MAP_CONSTRUCTORS(CSCSIPortDrvEvt15Map)
 
 bool CSCSIPortDrvEvt15Map::DefineFields()
 {
-    enum : WORD { idSrb = 4, idTimeout = 5 };
-    bool ok = AddAddress(*this);
-    ok &= AddField(idSrb, "SRB ", DataFieldType::uint, 4, nullptr);
-    ok &= AddField(idTimeout, "Timeout Value", DataFieldType::uint, 4, nullptr);
-
-    RegisterAddress(*this);
-    xlat(idSrb, dtCallback, DecodeSrbStatus, nullptr);
-    xlat(idTimeout, dtHex, nullptr, nullptr);
-    TagAddress(*this);
-    atag(idSrb, dtHex, nullptr, nullptr);
-    atag(idTimeout, dtHex, nullptr, nullptr);
+    bool ok = AddFields(*this, Address);
+    ok &= AddFields(*this, Timeout);
+    AddTags(*this, AddressTags);
+    AddTags(*this, TimeoutTags);
     return ok;
 }
 
-CSCSIClassDrvMap::CSCSIClassDrvMap(BYTE* data, DWORD length) : Layvex(MapId, data, length)
-{
-    BuildLayvex(this);
-}
-
-CSCSIClassDrvMap::CSCSIClassDrvMap(DataField* parentField, Layvex* parent) : Layvex(MapId, parentField, parent)
-{
-    BuildChildMap(this);
-}
+LAYVEX_MAP_CONSTRUCTORS(CSCSIClassDrvMap)
 
 bool CSCSIClassDrvMap::DefineFields()
 {
-    enum : WORD { idUnused = 4, idSrb = 5, idSense = 6 };
-    bool ok = AddAddress(*this);
-    ok &= AddField(idUnused, "Unused", DataFieldType::uint, 4, nullptr);
-    DataField* srb = nullptr;
-    ok &= AddField(idSrb, "SRB", DataFieldType::uint, 4, &srb);
-    if (srb) {
+    bool ok = AddFields(*this, Address);
+    ok &= AddFields(*this, ClassStatus);
+    if (DataField* srb = GetField(idSrb)) {
         ok &= srb->DefineBitField(1, "ScsiStatus", 8, 0);
         ok &= srb->DefineBitField(2, "SrbStatus", 8, 8);
     }
-    DataField* sense = nullptr;
-    ok &= AddField(idSense, "SenseKey", DataFieldType::uint, 4, &sense);
-    if (sense) {
+    if (DataField* sense = GetField(idSense)) {
         ok &= sense->DefineBitField(1, "ASCQ", 8, 0);
         ok &= sense->DefineBitField(2, "ASC", 8, 8);
         ok &= sense->DefineBitField(3, "SenseKey", 16, 16);
     }
-
-    RegisterAddress(*this);
-    xlat(idSrb, dtCallback, DecodeSrbStatus, nullptr);
-    xlat(idSense, dtCallback, DecodeSenseData, nullptr);
-    TagAddress(*this);
-    atag(idSrb, dtHex, nullptr, nullptr);
-    atag(idSense, dtCallback, TagSenseData, nullptr);
+    AddTags(*this, AddressTags);
+    AddTags(*this, ClassStatusTags);
     return ok;
 }

@@ -8,6 +8,7 @@
 #include "layvex/headers/OSHeaders.h"
 #include "layvex/headers/StorageHdr.h"
 #include "layvex/ioerror/IOErrorlogMap.h"
+#include "layvex/platform/ConfigFrame.h"
 #include "port/win32/EventLogRecord.h"
 #include "util/WideText.h"
 
@@ -66,9 +67,8 @@ bool MayHoldWideNames(const BYTE* data, DWORD length)
     return data && bytes::IsUtf16Text({data, length}, SOURCE_NAME_AT, length);
 }
 
-// The child map chosen for "Event Data". The classes of the storage driver's events and the system
-// FRU frame are built here as they are added to the library; until then their data stay without a
-// child, shown as hexadecimal.
+// The child map chosen for "Event Data". The classes of the storage driver's events are built here
+// as they are added to the library; until then their data stay without a child, shown as hexadecimal.
 Layvex* NewEventDataMap(WORD mapId, DataField* field, Layvex* record)
 {
     switch (mapId) {
@@ -76,6 +76,8 @@ Layvex* NewEventDataMap(WORD mapId, DataField* field, Layvex* record)
         return NewChildMap<MAP_NTCEH>(field, record);
     case MapIds::MAP_NTXHdr:
         return NewChildMap<MAP_NTXHdr>(field, record);
+    case MAP_FRU::MapId:
+        return NewChildMap<MAP_FRU>(field, record);
     case MAP_StorageHdr::MapId:
         return NewChildMap<MAP_StorageHdr>(field, record);
     case MAP_QZTTest::MapId:

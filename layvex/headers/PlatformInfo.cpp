@@ -1,6 +1,7 @@
 #include "layvex/headers/PlatformInfo.h"
 
 #include "layvex/headers/OSHeaders.h"
+#include "layvex/platform/PlatformMaps.h"
 
 namespace {
 
@@ -97,11 +98,11 @@ bool SearchTree(Layvex* map, _PlatInfo* info)
     return false;
 }
 
-// The platform frame maps are built here as their classes are added to the library; a frame without
-// a class leaves the body without a child, shown as hexadecimal.
-Layvex* NewPlatformFrame(WORD, DataField*, Layvex*)
+// A frame whose class the library does not have yet leaves the body without a child, shown as
+// hexadecimal.
+Layvex* NewPlatformFrame(WORD mapId, DataField* body, Layvex* header)
 {
-    return nullptr;
+    return NewPlatformMap(mapId, body, header);
 }
 
 }  // namespace

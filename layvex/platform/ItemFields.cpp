@@ -1,0 +1,43 @@
+#include "layvex/platform/ItemFields.h"
+
+#include "layvex/headers/FrameItemMaps.h"
+
+namespace {
+
+constexpr DWORD LAST_FIELD_ID = 0xFFFF;
+
+}  // namespace
+
+bool AddTextItems(Layvex& map, std::span<const FieldRow> rows)
+{
+    bool ok = true;
+    for (const FieldRow& row : rows) {
+        // One at a time: an item is laid out after the child of the one before it has its size.
+        ok &= AddFields(map, {&row, 1});
+        if (DataField* item = map.GetField(row.id))
+            NewChildMap<MAP_PackedTLV>(item, &map);
+        else
+            ok = false;
+    }
+    return ok;
+}
+
+ItemWalk::ItemWalk(Layvex& map, WORD first, WORD base) : m_map(map), m_nextId(first), m_base(base) {}
+
+DataField* ItemWalk::Add(const char* name)
+{
+    if (m_nextId > LAST_FIELD_ID)
+        return nullptr;
+    if ((m_map.GetFlags() & LVX_BUILD_MODE) && m_added >= MAX_BUILD_ITEMS)
+        return nullptr;
+    const WORD id = static_cast<WORD>(m_nextId);
+    m_nextId = m_added == 0 ? m_base : m_nextId + 1;
+    ++m_added;
+    DataField* item = nullptr;
+    if (!m_map.AddField(id, name, DataFieldType::map, 0, 0, &item) || !item) {
+        m_failed = true;
+        return nullptr;
+    }
+    m_map.xlat(id, Layvex::dtDefault, nullptr, nullptr);
+    return item;
+}

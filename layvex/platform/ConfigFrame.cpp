@@ -92,7 +92,9 @@ bool MAP_FRUSubPkt::DefineFields()
     if (!AddFields(*this, SubpacketRows))
         return false;
     SetAbsSize(static_cast<DWORD>(GetField(idLength)->GetInt()));
-    auto read = [this](WORD id) { return static_cast<WORD>(GetField(id)->GetInt()); };
+    auto read = [this](WORD id) {
+        return static_cast<WORD>(GetField(id)->GetInt());
+    };
     return BuildConfigPktMap(GetField(idBody), read(idClass), read(idType), read(idRevision));
 }
 

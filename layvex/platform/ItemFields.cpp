@@ -28,11 +28,9 @@ DataField* ItemWalk::Add(const char* name)
 {
     if (m_nextId > LAST_FIELD_ID)
         return nullptr;
-    if ((m_map.GetFlags() & LVX_BUILD_MODE) && m_added >= MAX_BUILD_ITEMS)
-        return nullptr;
     const WORD id = static_cast<WORD>(m_nextId);
-    m_nextId = m_added == 0 ? m_base : m_nextId + 1;
-    ++m_added;
+    m_nextId = m_first ? m_base : m_nextId + 1;
+    m_first = false;
     DataField* item = nullptr;
     if (!m_map.AddField(id, name, DataFieldType::map, 0, 0, &item) || !item) {
         m_failed = true;

@@ -14,16 +14,15 @@
 bool AddTextItems(Layvex& map, std::span<const FieldRow> rows);
 
 // The fields of a counted walk: the first item takes id `first`, the later ones count up from `base`,
-// above every fixed id of the map. The walk runs out where the ids do (so no item ever shares an id
-// with another field) and, in build mode, where no buffer bounds it, after MAX_BUILD_ITEMS items.
+// above every fixed id of the map. The walk runs out where the ids do, so no item ever takes the id of
+// another field (ids would wrap onto the map's own), and a walk without a buffer to bound it (build
+// mode) ends there too, after fewer than 65,535 items.
 class ItemWalk {
 public:
-    static constexpr DWORD MAX_BUILD_ITEMS = 65535;
-
     ItemWalk(Layvex& map, WORD first, WORD base);
 
     // Adds the next item, a map-typed field registered with the default decode type. Null when the
-    // walk has run out, or when the field could not be added (Failed() then tells).
+    // walk has run out of ids, or when the field could not be added (Failed() then tells).
     DataField* Add(const char* name);
     bool Failed() const { return m_failed; }
 
@@ -31,7 +30,7 @@ private:
     Layvex& m_map;
     DWORD m_nextId;
     DWORD m_base;
-    DWORD m_added = 0;
+    bool m_first = true;
     bool m_failed = false;
 };
 

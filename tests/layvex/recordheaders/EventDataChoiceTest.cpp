@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"storage agent", "QZH22-1", 1, StorageConsoleData(), 72, 0, true, 72, "Storage Header"},
         ChoiceCase{"test event", "QZTTest", 1, {}, 102, 0, true, 102, "Sorvik NT Test"},
         ChoiceCase{"I/O error packet", "Cdrom", 0xC0040007, IoErrorPacket(), 193, 0, true, 193, " IO error"},
-        ChoiceCase{"system FRU frame", "ZvrErSvc", 1, FruData(), 7, 0, true, 0, nullptr},
+        ChoiceCase{"system FRU frame", "ZvrErSvc", 1, FruData(), 7, 0, true, 7, "System FRU"},
         ChoiceCase{"common event header", "ZvrErSvc", 1, CommonHeaderData(), 3, 0, true, 3, "Common Event Header"},
         ChoiceCase{"old extended header", "ZvrErSvc", 1, ExtendedHeaderData(), 4, 0, true, 4, "Old Extended Header"},
         ChoiceCase{

@@ -26,6 +26,9 @@ constexpr FieldRow SystemPlatformItems[] = {
 };
 constexpr WORD LATER_ENV_VARIABLES = 12;
 
+// Power and cooling: the count, then its elements from id 4 on.
+constexpr WORD ID_ELEMENT_COUNT = 3;
+constexpr WORD ID_FIRST_ELEMENT = 4;
 constexpr FieldRow PowerRows[] = {
     {3, "Count of Power Status Fields", uint, 8, hex},
 };
@@ -55,15 +58,15 @@ bool AddCountedItems(Layvex& map, ItemWalk& walk, ULONGLONG count, const char* n
     return !walk.Failed();
 }
 
-// Power and cooling: the count, then one element per count.
-template <class Resource, class Element>
-bool DefineStatusList(Resource& map, std::span<const FieldRow> countRow, const char* elementName)
+// The count, then one element of class Element per count.
+template <class Element>
+bool DefineStatusList(Layvex& map, std::span<const FieldRow> countRow, const char* elementName)
 {
     const bool ok = AddResourceFields(map, countRow);
-    DataField* count = map.GetField(Resource::idCount);
+    DataField* count = map.GetField(ID_ELEMENT_COUNT);
     if (!count)
         return false;
-    ItemWalk walk(map, Resource::idFirstElement, Resource::idFirstElement + 1);
+    ItemWalk walk(map, ID_FIRST_ELEMENT, ID_FIRST_ELEMENT + 1);
     return AddCountedItems<Element>(map, walk, count->GetInt(), elementName) && ok;
 }
 
@@ -86,14 +89,14 @@ LAYVEX_MAP_CONSTRUCTORS(MAP_FRU_ResPower)
 
 bool MAP_FRU_ResPower::DefineFields()
 {
-    return DefineStatusList<MAP_FRU_ResPower, MAP_FRU_ResPowerSS>(*this, PowerRows, "Power Subsystem");
+    return DefineStatusList<MAP_FRU_ResPowerSS>(*this, PowerRows, "Power Subsystem");
 }
 
 LAYVEX_MAP_CONSTRUCTORS(MAP_FRU_ResCooling)
 
 bool MAP_FRU_ResCooling::DefineFields()
 {
-    return DefineStatusList<MAP_FRU_ResCooling, MAP_FRU_ResCoolingEl>(*this, CoolingRows, "Cooling Element");
+    return DefineStatusList<MAP_FRU_ResCoolingEl>(*this, CoolingRows, "Cooling Element");
 }
 
 LAYVEX_MAP_CONSTRUCTORS(MAP_FRU_ResPowerSS)

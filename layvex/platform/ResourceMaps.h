@@ -61,12 +61,6 @@ class MAP_FRU_ResCache : public Layvex {
 // Power and cooling: a 64-bit count, then that many 8-byte status elements.
 class MAP_FRU_ResPower : public Layvex {
     LAYVEX_MAP(MAP_FRU_ResPower)
-
-public:
-    enum FieldId : WORD {
-        idCount = 3,
-        idFirstElement = 4,  // later elements count up from 5
-    };
 };
 
 class MAP_FRU_ResPowerSS : public Layvex {
@@ -75,12 +69,6 @@ class MAP_FRU_ResPowerSS : public Layvex {
 
 class MAP_FRU_ResCooling : public Layvex {
     LAYVEX_MAP(MAP_FRU_ResCooling)
-
-public:
-    enum FieldId : WORD {
-        idCount = 3,
-        idFirstElement = 4,  // later elements count up from 5
-    };
 };
 
 class MAP_FRU_ResCoolingEl : public Layvex {

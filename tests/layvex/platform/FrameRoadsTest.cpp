@@ -85,24 +85,24 @@ std::vector<HeaderForm> HeaderForms()
     return {
         {"common event header",
          [](WORD minor, const Bytes& frame) {
-             CommonHeaderSpec spec;
-             spec.hwSysType = 7;
+             oshdrtest::ExtendedSpec spec = CommonHeaderSpec();
+             spec.hwType = 7;
              spec.major = 110;
              spec.minor = minor;
-             spec.body = frame;
-             return CommonHeader(spec);
+             spec.frame = frame;
+             return oshdrtest::BuildExtended(spec);
          },
          [](Bytes& b) -> Layvex* {
              return new MAP_NTCEH(b.data(), Size(b));
          }},
         {"old extended header",
          [](WORD minor, const Bytes& frame) {
-             ExtendedHeaderSpec spec;
-             spec.hwSysType = 22;
-             spec.rawMajor = 110;
-             spec.rawMinor = minor;
-             spec.body = frame;
-             return ExtendedHeader(spec);
+             oshdrtest::OlderSpec spec = ExtendedHeaderSpec();
+             spec.hwType = 22;
+             spec.major = 110;
+             spec.minor = minor;
+             spec.frame = frame;
+             return oshdrtest::BuildOlder(spec);
          },
          [](Bytes& b) -> Layvex* {
              return new MAP_NTXHdr(b.data(), Size(b));
@@ -225,18 +225,18 @@ INSTANTIATE_TEST_SUITE_P(Roads,
                                                     }},
                                            DumpRoad{"old extended header",
                                                     [](const Bytes& frame) {
-                                                        ExtendedHeaderSpec spec;
-                                                        spec.rawMajor = 110;
-                                                        spec.rawMinor = 3;
-                                                        spec.body = frame;
-                                                        return ExtendedHeader(spec);
-                                                    }},
-                                           DumpRoad{"common event header", [](const Bytes& frame) {
-                                                        CommonHeaderSpec spec;
+                                                        oshdrtest::OlderSpec spec = ExtendedHeaderSpec();
                                                         spec.major = 110;
                                                         spec.minor = 3;
-                                                        spec.body = frame;
-                                                        return CommonHeader(spec);
+                                                        spec.frame = frame;
+                                                        return oshdrtest::BuildOlder(spec);
+                                                    }},
+                                           DumpRoad{"common event header", [](const Bytes& frame) {
+                                                        oshdrtest::ExtendedSpec spec = CommonHeaderSpec();
+                                                        spec.major = 110;
+                                                        spec.minor = 3;
+                                                        spec.frame = frame;
+                                                        return oshdrtest::BuildExtended(spec);
                                                     }}));
 
 }  // namespace

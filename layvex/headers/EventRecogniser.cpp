@@ -127,17 +127,7 @@ RawEventKind RecogniseRawEvent(const BYTE* data, DWORD length)
     return RawEventKind::Unrecognized;
 }
 
-MAP_Data::MAP_Data(BYTE* data, DWORD length)
-    : PrivateRecord(data, length, MayHoldWideNames(data, length)), Layvex(MapId, Record(data), length)
-{
-    BuildLayvex(this);
-}
-
-MAP_Data::MAP_Data(DataField* parentField, Layvex* parent)
-    : PrivateRecord(nullptr, 0, false), Layvex(MapId, parentField, parent)
-{
-    BuildChildMap(this);
-}
+LAYVEX_PRIVATE_RECORD_CONSTRUCTORS(MAP_Data, MayHoldWideNames)
 
 bool MAP_Data::DefineFields()
 {

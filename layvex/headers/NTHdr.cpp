@@ -91,17 +91,7 @@ Layvex* NewEventDataMap(WORD mapId, DataField* field, Layvex* record)
 
 }  // namespace
 
-MAP_NTHdr::MAP_NTHdr(BYTE* data, DWORD length)
-    : PrivateRecord(data, length, MayHoldWideNames(data, length)), Layvex(MapId, Record(data), length)
-{
-    BuildLayvex(this);
-}
-
-MAP_NTHdr::MAP_NTHdr(DataField* parentField, Layvex* parent)
-    : PrivateRecord(nullptr, 0, false), Layvex(MapId, parentField, parent)
-{
-    BuildChildMap(this);
-}
+LAYVEX_PRIVATE_RECORD_CONSTRUCTORS(MAP_NTHdr, MayHoldWideNames)
 
 bool MAP_NTHdr::DefineFields()
 {

@@ -29,3 +29,17 @@ private:
     std::unique_ptr<BYTE[]> m_copy;
     DWORD m_length = 0;
 };
+
+// The two constructors of a map that derives from PrivateRecord as well: over a record, copied first
+// when NeedsCopy(data, length) says the map will rewrite it, and as the child of a field.
+#define LAYVEX_PRIVATE_RECORD_CONSTRUCTORS(Class, NeedsCopy)                                        \
+    Class::Class(BYTE* data, DWORD length)                                                          \
+        : PrivateRecord(data, length, NeedsCopy(data, length)), Layvex(MapId, Record(data), length) \
+    {                                                                                               \
+        BuildLayvex(this);                                                                          \
+    }                                                                                               \
+    Class::Class(DataField* parentField, Layvex* parent)                                            \
+        : PrivateRecord(nullptr, 0, false), Layvex(MapId, parentField, parent)                      \
+    {                                                                                               \
+        BuildChildMap(this);                                                                        \
+    }

@@ -63,11 +63,6 @@ constexpr TlvName TlvNames[] = {
     {35, "System SCSI Bus Number"},
 };
 
-// Item i has field id idFirstTlv + i. Past the last 16-bit id an item would take the id of one of
-// the header's own fields (and its display line would become a text-only one): items past this
-// many are not laid out.
-constexpr LONG MaxTlvItems = 0x10000 - MAP_StorageHdr::idFirstTlv;
-
 WORD TemplateMapId(BYTE type, const BYTE* body, DWORD available)
 {
     switch (type) {
@@ -130,6 +125,29 @@ const char* StorageTlvName(WORD tag)
     return nullptr;
 }
 
+bool AddStorageTlvItems(Layvex& map, WORD firstId, LONG count)
+{
+    const LONG ids = 0x10000 - LONG{firstId};
+    for (LONG i = 0; i < count; ++i) {
+        if (i >= ids)
+            return false;
+        const WORD id = static_cast<WORD>(firstId + i);
+        DataField* item = nullptr;
+        if (!map.AddField(id, "TLV", DataFieldType::map, 0, &item) || !item)
+            return false;
+        map.xlat(id, Layvex::dtDefault, nullptr, nullptr);
+        MAP_TLV* tlv = NewChildMap<MAP_TLV>(item, &map);
+        DataField* tag = tlv ? tlv->GetField(static_cast<WORD>(MAP_TLV::idTag)) : nullptr;
+        if (!tag)
+            return false;
+        if (const char* name = StorageTlvName(static_cast<WORD>(tag->GetInt())))
+            item->SetName(name);
+        if (!tlv->IsValid())
+            return false;
+    }
+    return true;
+}
+
 LAYVEX_MAP_CONSTRUCTORS(MAP_StorageHdr)
 
 WORD MAP_StorageHdr::ClassValue(WORD id)
@@ -151,7 +169,7 @@ bool MAP_StorageHdr::DefineFields()
         ok = false;
 
     if (DataField* tlvCount = GetField(idTlvCount))
-        ok &= AddTlvItems(static_cast<LONG>(tlvCount->GetInt()));
+        ok &= AddStorageTlvItems(*this, idFirstTlv, static_cast<LONG>(tlvCount->GetInt()));
     else
         ok = false;
 
@@ -168,30 +186,6 @@ bool MAP_StorageHdr::DefineFields()
 
     AddTags(*this, Tags);
     return ok;
-}
-
-// One field per item, each with its MAP_TLV child, named by the item's tag; false when an item could
-// not be added or does not lie inside the buffer (nothing behind it can).
-bool MAP_StorageHdr::AddTlvItems(LONG count)
-{
-    for (LONG i = 0; i < count; ++i) {
-        if (i >= MaxTlvItems)
-            return false;
-        const WORD id = static_cast<WORD>(idFirstTlv + i);
-        DataField* item = nullptr;
-        if (!AddField(id, "TLV", DataFieldType::map, 0, &item) || !item)
-            return false;
-        xlat(id, dtDefault, nullptr, nullptr);
-        MAP_TLV* tlv = NewChildMap<MAP_TLV>(item, this);
-        DataField* tag = tlv ? tlv->GetField(static_cast<WORD>(MAP_TLV::idTag)) : nullptr;
-        if (!tag)
-            return false;
-        if (const char* name = StorageTlvName(static_cast<WORD>(tag->GetInt())))
-            item->SetName(name);
-        if (!tlv->IsValid())
-            return false;
-    }
-    return true;
 }
 
 WORD MAP_StorageHdr::ChooseEventBody(WORD major, WORD minor, const BYTE* body, DWORD available)

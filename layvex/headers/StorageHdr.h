@@ -40,10 +40,15 @@ protected:
     bool BuildEventBody(DataField* body);
 
 private:
-    bool AddTlvItems(LONG count);
     WORD ClassValue(WORD id);
 };
 
 // The name a header gives the field of an item with this tag (type = tag >> 5), or null when the
 // type has no name of its own and the field stays "TLV".
 const char* StorageTlvName(WORD tag);
+
+// Adds `count` item fields with ids from `firstId` on, each with its MAP_TLV child and display line,
+// named by the item's tag. False when an item could not be added, when the ids run out (an id past
+// 0xFFFF would take the id of one of the map's own fields), or at an item that does not lie inside
+// the buffer, since nothing behind it can.
+bool AddStorageTlvItems(Layvex& map, WORD firstId, LONG count);

@@ -1,5 +1,6 @@
 #include "layvex/ioerror/ScsiDumpDecoders.h"
 
+#include <bit>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -11,6 +12,7 @@
 #include "layvex/ioerror/DriverErrorCodeTables.h"
 #include "layvex/ioerror/ScsiSenseCodeTables.h"
 #include "layvex/ioerror/SenseCodeLookup.h"
+#include "util/Bytes.h"
 
 namespace {
 
@@ -73,11 +75,11 @@ void DecodeSrbStatus(Xlate* line, DataField* field)
 
 void DecodeSenseData(Xlate* line, DataField* field)
 {
-    const BYTE* bytes = FieldBytes(field, 3);
-    if (!bytes)
+    const BYTE* data = FieldBytes(field, 3);
+    if (!data)
         return;
-    const WORD code = static_cast<WORD>(bytes[0] | (bytes[1] << 8));
-    ShowCopies(line, LookupAscAscq(code), SenseKeyTexts::Lookup(bytes[2]));
+    const WORD code = bytes::LoadUnchecked<WORD, std::endian::little>(data);
+    ShowCopies(line, LookupAscAscq(code), SenseKeyTexts::Lookup(data[2]));
 }
 
 void TagSenseData(Xlate* line, DataField* field)

@@ -23,9 +23,6 @@ constexpr FieldRow HeaderRows[] = {
     {10, "Number of TLV's", uint, 4, dflt},
 };
 
-// Past the last 16-bit field id an item would take the id of one of the header's own fields.
-constexpr LONG MaxTlvItems = 0x10000 - CVarrowStorageHdrMap::idFirstTlv;
-
 }  // namespace
 
 LAYVEX_MAP_CONSTRUCTORS(CVarrowStorageHdrMap)
@@ -46,25 +43,5 @@ bool CVarrowStorageHdrMap::DefineFields()
 bool CVarrowStorageHdrMap::AddTlvItems()
 {
     DataField* countField = GetField(idTlvCount);
-    if (!countField)
-        return false;
-    const LONG count = static_cast<LONG>(countField->GetInt());
-    for (LONG i = 0; i < count; ++i) {
-        if (i >= MaxTlvItems)
-            return false;
-        const WORD id = static_cast<WORD>(idFirstTlv + i);
-        DataField* item = nullptr;
-        if (!AddField(id, "TLV", DataFieldType::map, 0, &item) || !item)
-            return false;
-        xlat(id, dtDefault, nullptr, nullptr);
-        MAP_TLV* tlv = NewChildMap<MAP_TLV>(item, this);
-        DataField* tag = tlv ? tlv->GetField(static_cast<WORD>(MAP_TLV::idTag)) : nullptr;
-        if (!tag)
-            return false;
-        if (const char* name = StorageTlvName(static_cast<WORD>(tag->GetInt())))
-            item->SetName(name);
-        if (!tlv->IsValid())
-            return false;
-    }
-    return true;
+    return countField && AddStorageTlvItems(*this, idFirstTlv, static_cast<LONG>(countField->GetInt()));
 }

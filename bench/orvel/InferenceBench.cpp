@@ -1,11 +1,19 @@
-// 10,000 translated events go through Orvel::AddEvent, one inference runs over them with a
-// shipped rule set enrolled, and the reports are walked. Reports events per second and
-// the peak resident memory of the process.
+// A source of N translated events goes through Orvel::AddEvent, one inference runs over them
+// with a shipped rule set enrolled, the reports are walked and the source is cleaned and
+// saved, as the front ends do after each source. Runs at 20,000, 200,000 and 1,000,000
+// events; reports events and instances per second and the peak resident memory of each run.
+//
+// The events are a server log as the translators leave it: one in seven is an error-log event
+// that the engine analyses (ten instances: the entry, five header items, a register group with
+// two items and an analysis-only item); the others carry no match key and add nothing.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
+#include <malloc.h>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +24,9 @@
 
 namespace {
 
-constexpr int kEvents = 10000;
+constexpr int kChunk = 10000;           // events translated ahead of AddEvent, outside the timing
+constexpr int kAnalysedEvery = 7;       // one event in seven is analysed
+constexpr int kInstancesPerEvent = 10;  // of an analysed event
 
 DWORD fieldId(DWORD table, DWORD entry)
 {
@@ -35,13 +45,15 @@ void addField(
         info.AddField(f);
 }
 
-// An error-log event as an entry translator leaves it: header fields, one register group
-// and an analysis-only count; one event in a hundred carries the ZV5 system-bus key.
+// Header fields, one register group and an analysis-only count; one analysed event in a hundred
+// carries the ZV5 system-bus key.
 std::unique_ptr<CEvtInfo> translatedEvent(int n)
 {
     auto info = std::make_unique<CEvtInfo>();
-    info->SetOrvelClass("clsENT_Errlog");
-    info->AddMatchKey(n % 100 == 0 ? "ZQP_SYS12_ZV5" : "IODEVS");
+    if (n % kAnalysedEvery == 0) {
+        info->SetOrvelClass("clsENT_Errlog");
+        info->AddMatchKey(n / kAnalysedEvery % 100 == 0 ? "ZQP_SYS12_ZV5" : "IODEVS");
+    }
     addField(*info, fieldId(1, 1), static_cast<DWORD>(n), "Record", "RECORD_NUMBER");
     addField(*info, fieldId(1, 2), CString("SERVER7"), "Computer", "COMPUTER_NAME");
     addField(*info, fieldId(1, 3), CString("ZvrErSvc"), "Source", "SOURCE_NAME");
@@ -79,8 +91,30 @@ void onReport(const char*, const svp* const, void* user)
     ++*static_cast<int*>(user);
 }
 
-void BM_AddEventsAndInfer(benchmark::State& state)
+// The peak resident memory since the last reset; each run starts from what the earlier
+// (smaller) runs left, which the engine reuses.
+void resetPeakMemory()
 {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+double peakMemoryMB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;  // kB
+    return 0;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_AnalyseSource(benchmark::State& state)
+{
+    const int events = static_cast<int>(state.range(0));
     char tmpl[] = "/tmp/orvel-bench-XXXXXX";
     std::string dir = mkdtemp(tmpl);
     setenv("SORVIK_ROOT", dir.c_str(), 1);
@@ -89,11 +123,9 @@ void BM_AddEventsAndInfer(benchmark::State& state)
     std::string krs = dir + "/ZV5SysBus.krs";
     std::filesystem::copy_file(std::string(ORVEL_KNOWLEDGE_DIR) + "/orvel.cls", cls);
     std::filesystem::copy_file(std::string(ORVEL_KNOWLEDGE_DIR) + "/ZV5SysBus.krs", krs);
-    std::vector<std::unique_ptr<CEvtInfo>> events;
-    for (int n = 0; n < kEvents; ++n)
-        events.push_back(translatedEvent(n));
 
     int reports = 0, failures = 0;
+    double addSeconds = 0, inferSeconds = 0, cleanSeconds = 0;
     {
         Orvel orvel;
         orvel.ManualMode();
@@ -101,27 +133,50 @@ void BM_AddEventsAndInfer(benchmark::State& state)
             !orvel.EnrollRuleSet(krs.c_str())) {
             state.SkipWithError("the engine did not initiate");
         } else {
+            resetPeakMemory();
             for (auto _ : state) {
-                for (auto& info : events)
-                    failures += orvel.AddEvent(*info) ? 0 : 1;
+                std::vector<std::unique_ptr<CEvtInfo>> chunk;
+                for (int first = 0; first < events; first += kChunk) {
+                    state.PauseTiming();
+                    chunk.clear();
+                    for (int n = first; n < std::min(events, first + kChunk); ++n)
+                        chunk.push_back(translatedEvent(n));
+                    state.ResumeTiming();
+                    auto start = std::chrono::steady_clock::now();
+                    for (auto& info : chunk)
+                        failures += orvel.AddEvent(*info) ? 0 : 1;
+                    addSeconds += secondsSince(start);
+                }
+                auto start = std::chrono::steady_clock::now();
                 int fired = 0;
                 orvel.Inference(fired, "clKRS_Errlog");
                 orvel.Communicate(onReport, nullptr, &reports);
-                state.PauseTiming();
-                orvel.CleanAndSave(nullptr, Orvel::DeleteTransients);  // the next round starts with the enrollment only
-                state.ResumeTiming();
+                inferSeconds += secondsSince(start);
+                start = std::chrono::steady_clock::now();
+                orvel.CleanAndSave(nullptr, Orvel::DeleteTransients);
+                cleanSeconds += secondsSince(start);
             }
         }
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["events_per_s"] =
-        benchmark::Counter(static_cast<double>(kEvents) * state.iterations(), benchmark::Counter::kIsRate);
-    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    state.counters["reports"] = static_cast<double>(reports) / static_cast<double>(state.iterations());
+    const double runs = static_cast<double>(state.iterations());
+    const double analysed = (events + kAnalysedEvery - 1) / kAnalysedEvery;
+    using benchmark::Counter;
+    state.counters["events_per_s"] = Counter(events * runs, Counter::kIsRate);
+    state.counters["instances_per_s"] = Counter(analysed * kInstancesPerEvent * runs, Counter::kIsRate);
+    state.counters["peak_MB"] = peakMemoryMB();
+    state.counters["add_s"] = addSeconds / runs;
+    state.counters["infer_s"] = inferSeconds / runs;
+    state.counters["clean_s"] = cleanSeconds / runs;
+    state.counters["reports"] = reports / runs;
     state.counters["failed_events"] = failures;
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_AddEventsAndInfer)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AnalyseSource)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Arg(1000000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -242,14 +242,9 @@ int DSaveInstances(const char* path)
     for (const std::string& cls : ClassesOfCurrentModule()) {
         if (!IsSubclass(cls, "clORVEL"))
             continue;
-        for (const InstanceRef& ins : Instances(cls)) {
-            std::string text = PrintInstance(ins);
-            if (text.empty())
-                continue;
-            if (!writer.Add(text)) {
-                Report(op, "File Write Failure 2", std::string(path) + " " + std::strerror(errno));
-                return 0;
-            }
+        if (!PrintInstances(cls, [&](const std::string& text) { return writer.Add(text); })) {
+            Report(op, "File Write Failure 2", std::string(path) + " " + std::strerror(errno));
+            return 0;
         }
     }
     if (!writer.Finish()) {

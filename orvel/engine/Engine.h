@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -128,6 +129,9 @@ std::vector<InstanceRef> Instances(const std::string& cls);  // direct instances
 bool InstanceExists(const InstanceRef& ins);
 bool GetSlot(const InstanceRef& ins, const std::string& slot, Value* value);
 bool Send(const InstanceRef& ins, const std::string& message, const std::vector<Value>& args, Value* result = nullptr);
+// Sends "delete" to each direct instance of cls; the walk goes on from an instance that is
+// still there afterwards, else from the start of the class.
+void SendDeleteToInstances(const std::string& cls);
 bool DeleteInstance(const InstanceRef& ins);
 bool DeleteAllInstances();
 // "([name] of cls (slot v…)…)" as saved; the new instance's name goes to *name.
@@ -139,6 +143,9 @@ bool MakeInstance(const std::string& name,
                   const SlotValues& slots,
                   std::string* madeName = nullptr);
 std::string PrintInstance(const InstanceRef& ins);  // the saved form, reloadable from any module
+// The saved form of each direct instance of cls, in the engine's order, until visit returns
+// false (and then false). Walks the class itself: no instance is searched by name.
+bool PrintInstances(const std::string& cls, const std::function<bool(const std::string& text)>& visit);
 bool InstancesChanged();
 void SetInstancesChanged(bool changed);
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 extern "C" {
@@ -576,6 +577,23 @@ bool GetSlot(const InstanceRef& ins, const std::string& slot, Value* value)
         *value = toValue(d);
     return true;
 }
+namespace {
+
+// Sends a message to the instance at ins; false when the message failed.
+bool sendTo(void* ins, const char* message, const char* args, DATA_OBJECT* result)
+{
+    DATA_OBJECT obj;
+    SetType(obj, INSTANCE_ADDRESS);
+    SetValue(obj, ins);
+    ClearFlags();
+    EnvSend(E, &obj, message, args, result);
+    bool ok = !GetEvaluationError(E) && !GetHaltExecution(E);
+    ClearFlags();
+    return ok;
+}
+
+}  // namespace
+
 bool Send(const InstanceRef& ins, const std::string& message, const std::vector<Value>& args, Value* result)
 {
     Lock lk(EngineMutex());
@@ -588,17 +606,31 @@ bool Send(const InstanceRef& ins, const std::string& message, const std::vector<
             argText += ' ';
         argText += ValueText(a);
     }
-    DATA_OBJECT obj, res;
-    SetType(obj, INSTANCE_ADDRESS);
-    SetValue(obj, i);
-    ClearFlags();
-    EnvSend(E, &obj, message.c_str(), argText.empty() ? nullptr : argText.c_str(), &res);
-    bool ok = !GetEvaluationError(E) && !GetHaltExecution(E);
+    DATA_OBJECT res;
+    bool ok = sendTo(i, message.c_str(), argText.empty() ? nullptr : argText.c_str(), &res);
     if (ok && result)
         *result = toValue(res);
-    ClearFlags();
     return ok;
 }
+
+void SendDeleteToInstances(const std::string& cls)
+{
+    Lock lk(EngineMutex());
+    void* c = findClass(cls);
+    if (!c)
+        return;
+    void* i = EnvGetNextInstanceInClass(E, c, nullptr);
+    while (i) {
+        EnvIncrementInstanceCount(E, i);  // the address stays readable through the message
+        DATA_OBJECT res;
+        sendTo(i, "delete", nullptr, &res);
+        bool kept = EnvValidInstanceAddress(E, i);
+        void* next = EnvGetNextInstanceInClass(E, c, kept ? i : nullptr);
+        EnvDecrementInstanceCount(E, i);
+        i = next;
+    }
+}
+
 bool DeleteInstance(const InstanceRef& ins)
 {
     Lock lk(EngineMutex());
@@ -738,29 +770,61 @@ bool MakeInstance(const std::string& name, const std::string& cls, const SlotVal
     return evaluateMakeInstance(call, madeName);
 }
 
+namespace {
+
+// The saved form of an instance: its name, class and every slot, with the class's slot
+// names read once for all its instances.
+class InstancePrinter {
+public:
+    explicit InstancePrinter(void* cls)
+        : m_head(std::string("] of ") + EnvDefclassModule(E, cls) + "::" + EnvGetDefclassName(E, cls))
+    {
+        DATA_OBJECT sl;
+        EnvClassSlots(E, cls, &sl, TRUE);
+        for (const Value& n : toValue(sl).items)  // copied before the next call
+            m_slots.push_back(n.text);
+    }
+    std::string Print(void* ins) const
+    {
+        std::string out = std::string("([") + EnvGetInstanceName(E, ins) + m_head;
+        for (const std::string& slot : m_slots) {
+            DATA_OBJECT d;
+            EnvDirectGetSlot(E, ins, slot.c_str(), &d);
+            Value v = toValue(d);
+            out += " (" + slot;
+            if (v.kind != ValueKind::Multifield || !v.items.empty())
+                out += ' ';
+            appendAtom(out, v);
+            out += ')';
+        }
+        return out + ")";
+    }
+
+private:
+    std::string m_head;
+    std::vector<std::string> m_slots;
+};
+
+}  // namespace
+
 std::string PrintInstance(const InstanceRef& ins)
 {
     Lock lk(EngineMutex());
     void* i = findInstance(ins);
-    if (!i)
-        return {};
-    void* c = EnvGetInstanceClass(E, i);
-    std::string out = std::string("([") + EnvGetInstanceName(E, i) + "] of " + EnvDefclassModule(E, c) +
-                      "::" + EnvGetDefclassName(E, c);
-    DATA_OBJECT sl;
-    EnvClassSlots(E, c, &sl, TRUE);
-    Value names = toValue(sl);  // copied before the next call
-    for (const Value& n : names.items) {
-        DATA_OBJECT d;
-        EnvDirectGetSlot(E, i, n.text.c_str(), &d);
-        Value v = toValue(d);
-        out += " (" + n.text;
-        if (v.kind != ValueKind::Multifield || !v.items.empty())
-            out += ' ';
-        appendAtom(out, v);
-        out += ')';
-    }
-    return out + ")";
+    return i ? InstancePrinter(EnvGetInstanceClass(E, i)).Print(i) : std::string();
+}
+
+bool PrintInstances(const std::string& cls, const std::function<bool(const std::string& text)>& visit)
+{
+    Lock lk(EngineMutex());
+    void* c = findClass(cls);
+    if (!c)
+        return true;
+    InstancePrinter printer(c);
+    for (void* i = EnvGetNextInstanceInClass(E, c, nullptr); i; i = EnvGetNextInstanceInClass(E, c, i))
+        if (!visit(printer.Print(i)))
+            return false;
+    return true;
 }
 
 bool InstancesChanged()

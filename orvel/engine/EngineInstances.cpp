@@ -74,9 +74,7 @@ bool Eradicate(const char* className)
         Report(op, "Could not find Class", cls);
         return false;
     }
-    for (const InstanceRef& ins : Instances(cls))
-        if (InstanceExists(ins))
-            Send(ins, "delete", {});
+    SendDeleteToInstances(cls);
     return true;
 }
 

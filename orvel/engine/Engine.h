@@ -137,11 +137,15 @@ bool DeleteAllInstances();
 // "([name] of cls (slot v…)…)" as saved; the new instance's name goes to *name.
 bool MakeInstanceFromText(const std::string& text, std::string* name = nullptr);
 // Slot values go to the engine as values, never as text to parse, so outside text stays
-// data. An empty name takes the next (gensym*) name.
+// data. An empty name takes the next (gensym*) name. With readSlot, *slotValue receives that
+// slot of the new instance as it stands after its init handlers, read from the instance
+// itself (left as it was when the class has no such slot).
 bool MakeInstance(const std::string& name,
                   const std::string& cls,
                   const SlotValues& slots,
-                  std::string* madeName = nullptr);
+                  std::string* madeName = nullptr,
+                  const char* readSlot = nullptr,
+                  Value* slotValue = nullptr);
 std::string PrintInstance(const InstanceRef& ins);  // the saved form, reloadable from any module
 // The saved form of each direct instance of cls, in the engine's order, until visit returns
 // false (and then false). Walks the class itself: no instance is searched by name.

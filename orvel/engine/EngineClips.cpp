@@ -716,7 +716,16 @@ void addConstants(ArgChain& chain, const Value& v)
 // Evaluates a call built from constants the way EnvEval evaluates a parsed one: its atoms
 // installed around the call, and outside any other evaluation the dangling-construct count
 // restored and the garbage collected.
-bool evaluateMakeInstance(expr* call, std::string* madeName)
+// The instance make-instance just made: the newest one, unless its init handlers made more.
+void* newestInstance(const DATA_OBJECT& made)
+{
+    INSTANCE_TYPE* last = InstanceData(E)->InstanceListBottom;
+    if (last && last->name == GetValue(made) && !last->garbage)
+        return last;
+    return EnvFindInstance(E, nullptr, DOToString(made), TRUE);
+}
+
+bool evaluateMakeInstance(expr* call, std::string* madeName, const char* readSlot, Value* slotValue)
 {
     int dangling = ConstructData(E)->DanglingConstructs;
     DATA_OBJECT result;
@@ -729,6 +738,14 @@ bool evaluateMakeInstance(expr* call, std::string* madeName)
     bool ok = !GetEvaluationError(E) && GetType(result) == INSTANCE_NAME;
     if (ok && madeName)
         *madeName = DOToString(result);
+    if (ok && readSlot && slotValue) {
+        void* made = newestInstance(result);
+        if (made && EnvSlotExistP(E, EnvGetInstanceClass(E, made), readSlot, TRUE)) {
+            DATA_OBJECT d;
+            EnvDirectGetSlot(E, made, readSlot, &d);
+            *slotValue = toValue(d);
+        }
+    }
     bool outermost = !CommandLineData(E)->EvaluatingTopLevelCommand && EvaluationData(E)->CurrentExpression == nullptr;
     if (outermost)
         ConstructData(E)->DanglingConstructs = dangling;
@@ -746,7 +763,12 @@ bool evaluateMakeInstance(expr* call, std::string* madeName)
 // The call (make-instance [name] of cls (slot v…)…) as the parser builds it, made of
 // constants: nothing is parsed, so a value stays data however it reads, and the class's
 // defaults and init handlers run as for the command.
-bool MakeInstance(const std::string& name, const std::string& cls, const SlotValues& slots, std::string* madeName)
+bool MakeInstance(const std::string& name,
+                  const std::string& cls,
+                  const SlotValues& slots,
+                  std::string* madeName,
+                  const char* readSlot,
+                  Value* slotValue)
 {
     Lock lk(EngineMutex());
     if (!E)
@@ -767,7 +789,7 @@ bool MakeInstance(const std::string& name, const std::string& cls, const SlotVal
     }
     expr* call = GenConstant(E, FCALL, command);
     call->argList = args.head;
-    return evaluateMakeInstance(call, madeName);
+    return evaluateMakeInstance(call, madeName, readSlot, slotValue);
 }
 
 namespace {

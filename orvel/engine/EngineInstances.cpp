@@ -36,18 +36,17 @@ bool CreateEntry(const SlotValues& slots, const std::string& className, std::str
             return false;
         }
     }
-    std::string module = ClassModule(className);  // empty when there is no such class
-    if (module.empty() || !SlotExists(className, "ObjectID", true)) {
+    if (!SlotExists(className, "ObjectID", true)) {  // false too when there is no such class
         Report(op, className + " not found or incorrectly defined");
         return false;
     }
     std::string made;
-    if (!MakeInstance("", className, slots, &made)) {  // named by gensym*
+    Value id;
+    if (!MakeInstance("", className, slots, &made, "ObjectID", &id)) {  // named by gensym*
         Report(op, "MakeInstance failure", className);
         return false;
     }
-    Value id;
-    if (!GetSlot({module, made}, "ObjectID", &id) || id.kind != ValueKind::InstanceName) {
+    if (id.kind != ValueKind::InstanceName) {
         Report(op, "ObjectID is not an instance name", made, kBadData);
         return false;
     }

@@ -50,8 +50,9 @@ public:
 
     // Instances. AddEvent makes one for the event and one for each field meant for
     // analysis: 1 done or nothing to add, 0 when the event's instance could not be made (or
-    // the event has no display fields). CreateEntry stores every value as text (a string);
-    // pairs of one slot name go into that slot together.
+    // the event has no display fields); it reads the suite's version from the registry once
+    // for the events of a batch, which ends at CleanAndSave. CreateEntry stores every value
+    // as text (a string); pairs of one slot name go into that slot together.
     int AddEvent(CEvtInfo& info);
     int CreateEntry(svp* list, CString& name, const char* className);
 
@@ -102,7 +103,7 @@ private:
     CCriticalSection m_errorLock;
     EState m_eState = Idle;
     int m_nFieldPhase = 0;     // AddChildren: 0 on the display fields, 1 on the analysis fields
-    CString m_strEventSource;  // SourceModule of the event being added
+    CString m_strEventSource;  // SourceModule of the events up to the next CleanAndSave
 };
 
 // Adds a router with the engine's router signatures; nonzero when it was added.

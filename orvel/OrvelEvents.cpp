@@ -40,7 +40,8 @@ int Orvel::AddEvent(CEvtInfo& info)
     if (info.GetMatchKeyCount() == 0 || orvelClass.IsEmpty() || orvelClass == "UNKNOWN")
         return 1;
 
-    m_strEventSource = orvel::SourceModuleText().c_str();
+    if (m_strEventSource.IsEmpty())  // the first event since the last clean-up
+        m_strEventSource = orvel::SourceModuleText().c_str();
     // All keys in one override: of several overrides of one slot the engine keeps the last.
     engine::Value keys = engine::Value::List({});
     CString key;

@@ -112,6 +112,7 @@ int Orvel::Communicate(CommunicateCallback cb, const char* className, void* user
 
 int Orvel::CleanAndSave(const int*, int bits)
 {
+    m_strEventSource.Empty();  // the next batch reads the version again
     int result = 1;
     if (m_bEnvLoaded)
         result = engine::CleanAndSaveInstances() ? 1 : 0;

@@ -431,4 +431,21 @@ TEST_F(AddEventTest, VersionIsUnknownWithoutBothDwordValues)
     }
 }
 
+TEST_F(AddEventTest, VersionIsReadOnceForTheEventsOfABatch)
+{
+    auto first = Event({"K"});
+    ASSERT_EQ(m_orvel.AddEvent(*first), 1);
+    SetVersion(4, 0);  // an upgrade in the middle of a batch reaches the next batch
+    auto second = Event({"K"});
+    ASSERT_EQ(m_orvel.AddEvent(*second), 1);
+    for (const engine::InstanceRef& entry : Entries())
+        EXPECT_EQ(Slot(entry, "SourceModule").text, "SorvikNT v3.7");
+
+    EXPECT_EQ(m_orvel.CleanAndSave(nullptr, Orvel::DeleteTransients), 1);
+    auto next = Event({"K"});
+    ASSERT_EQ(m_orvel.AddEvent(*next), 1);
+    ASSERT_EQ(Entries().size(), 1u);
+    EXPECT_EQ(Slot(Entries()[0], "SourceModule").text, "SorvikNT v4.0");
+}
+
 }  // namespace

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kChunk = 10000;           // events translated ahead of AddEvent, outside the timing
+constexpr int kChunk = 1000;            // events translated ahead of AddEvent, outside the timing
 constexpr int kAnalysedEvery = 7;       // one event in seven is analysed
 constexpr int kInstancesPerEvent = 10;  // of an analysed event
 

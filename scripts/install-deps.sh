@@ -7,6 +7,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libevt-utils
   libclips-dev
+  qt6-base-dev fonts-dejavu-core
+  xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,23 @@
+// Screenshot mode, for documentation, tests and people without a display. With SORVIK_SCREENSHOT_DIR
+// set, once start-up is idle the program sends the command ids of SORVIK_SCREENSHOT_COMMANDS
+// (comma-separated, one per idle moment, along the main frame's route as a menu choice would), then
+// writes main.png, child-N.png for each MDI child, window-N.png for each other visible top-level window
+// and windows.txt (the windows, their children and controls, and the commands skipped as disabled),
+// and ends the process with status 0. A modal dialog or box waiting for the user counts as idle; a wait
+// of the layer for a worker does not.
+#pragma once
+
+// Starts the mode when the environment asks for it; called by CWinApp::Run.
+void StartScreenshotMode();
+
+// A wait for a worker: screenshot steps are held back while one lasts.
+class CWorkerWaitScope {
+public:
+    CWorkerWaitScope();
+    ~CWorkerWaitScope();
+    CWorkerWaitScope(const CWorkerWaitScope&) = delete;
+    CWorkerWaitScope& operator=(const CWorkerWaitScope&) = delete;
+};
+
+// Writes what screenshot mode writes into a directory (for tests); false when it cannot be written.
+bool WriteScreenshots(const char* directory);

@@ -1,0 +1,4 @@
+// Registers Sorvik's menus, key table, toolbar and dialogs with the window layer.
+#pragma once
+
+void RegisterSorvikResources();

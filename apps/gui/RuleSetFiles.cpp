@@ -13,8 +13,9 @@ std::vector<CString> RuleSetFiles(const std::vector<CString>& paths)
             continue;
         if (S_ISDIR(status.st_mode)) {
             CString directory = path;
+            // The separator of this platform's paths, where the home one appends a backslash.
             if (directory.Right(1) != "\\" && directory.Right(1) != "/")
-                directory += "\\";
+                directory += "/";
             CFileFind find;
             for (BOOL more = find.FindFile(directory + "*.krs"); more;) {
                 more = find.FindNextFile();

@@ -10,6 +10,8 @@
 #include "port/ui/WinApp.h"
 
 #include <sys/stat.h>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 IMPLEMENT_SERIAL(CSorvikDoc, CDoc, VERSIONABLE_SCHEMA | 2)
@@ -17,6 +19,22 @@ IMPLEMENT_SERIAL(CSorvikDoc, CDoc, VERSIONABLE_SCHEMA | 2)
 namespace {
 
 constexpr DWORD kArchiveVersion = 2;
+
+// Whether the file begins with the archive's first class record.
+bool IsArchive(LPCTSTR pathName)
+{
+    static const char header[] =
+        "\xFF\xFF\x02\x00\x0A\x00"
+        "CSorvikDoc";
+    char start[sizeof header - 1] = {};
+    std::FILE* file = std::fopen(pathName, "rb");
+    if (file == nullptr)
+        return false;
+    bool archive =
+        std::fread(start, 1, sizeof start, file) == sizeof start && std::memcmp(start, header, sizeof start) == 0;
+    std::fclose(file);
+    return archive;
+}
 
 bool FileExists(LPCTSTR pathName)
 {
@@ -97,7 +115,8 @@ BOOL CSorvikDoc::OnOpenDocument(LPCTSTR pathName)
         opened = ReadPortable(pathName);
         break;
     case FileForm::supportLog:
-        opened = ReadVSTCHdr(pathName) || ReadRawNT(pathName);
+        // A ".log" document is saved as an archive: such a file opens as one, not by the raw scan.
+        opened = ReadVSTCHdr(pathName) || (IsArchive(pathName) ? ReadArchive(pathName) : ReadRawNT(pathName));
         break;
     case FileForm::backupLog:
         opened = ReadNTBackupEventLog(pathName) || ReadRawNT(pathName);

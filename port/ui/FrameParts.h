@@ -3,7 +3,9 @@
 
 #include "port/ui/FrameWnd.h"
 
+#include <QMdiSubWindow>
 #include <QMetaObject>
+#include <QPointer>
 
 #include <map>
 #include <vector>
@@ -22,6 +24,8 @@ struct CMDIFrameWnd::Parts {
     UINT shownMenu = 0;
     std::vector<QAction*> keyActions;
     QMetaObject::Connection idle;
+    // The child last activated: it stays the active one while the program's window is not active.
+    QPointer<QMdiSubWindow> lastActive;
 };
 
 // The property of a child window that names its frame.

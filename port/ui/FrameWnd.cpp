@@ -81,8 +81,11 @@ void CFrameWnd::InitialUpdateFrame(CDocument* /*doc*/, BOOL makeVisible)
     if (!m_views.empty())
         SetActiveView(m_views.front());
     OnUpdateFrameTitle(TRUE);
-    if (makeVisible && GetWidget() != nullptr)
+    if (makeVisible && GetWidget() != nullptr) {
         GetWidget()->show();
+        if (auto* child = dynamic_cast<CMDIChildWnd*>(this))
+            child->MDIActivate();
+    }
 }
 
 void CFrameWnd::OnUpdateFrameTitle(BOOL /*addToTitle*/) {}

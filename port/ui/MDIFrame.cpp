@@ -203,7 +203,9 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId)
         m_parts->keyActions.push_back(action);
     }
     ShowMenu(resourceId);
-    QObject::connect(area, &QMdiArea::subWindowActivated, window, [this](QMdiSubWindow*) {
+    QObject::connect(area, &QMdiArea::subWindowActivated, window, [this](QMdiSubWindow* activated) {
+        if (activated != nullptr)
+            m_parts->lastActive = activated;
         CMDIChildWnd* child = MDIGetActive();
         ShowMenu(child != nullptr ? child->GetMenuResource() : m_nIDHelp);
         OnUpdateFrameTitle(TRUE);
@@ -262,10 +264,12 @@ CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const
         return nullptr;
     // The current window stays current while the program is not the active one.
     QMdiSubWindow* window = m_parts->area->currentSubWindow();
+    if (window == nullptr && m_parts->lastActive != nullptr && !m_parts->lastActive->isHidden())
+        window = m_parts->lastActive;
     if (window == nullptr) {
         QList<QMdiSubWindow*> windows = m_parts->area->subWindowList(QMdiArea::ActivationHistoryOrder);
         for (auto it = windows.rbegin(); it != windows.rend() && window == nullptr; ++it) {
-            if ((*it)->isVisible())
+            if (!(*it)->isHidden())
                 window = *it;
         }
     }
@@ -282,7 +286,8 @@ std::vector<CMDIChildWnd*> CMDIFrameWnd::MDIChildren() const
     if (MdiArea() == nullptr)
         return children;
     for (QMdiSubWindow* window : m_parts->area->subWindowList(QMdiArea::CreationOrder)) {
-        if (!window->isVisible())
+        // Hidden windows are going; a window of a main frame not shown yet counts.
+        if (window->isHidden())
             continue;
         QVariant frame = window->property(kFrameProperty);
         if (frame.isValid() && frame.value<void*>() != nullptr)

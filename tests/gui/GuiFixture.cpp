@@ -1,0 +1,118 @@
+#include "tests/gui/GuiFixture.h"
+
+#include "port/afx/MessageBox.h"
+#include "port/ui/DocTemplate.h"
+#include "port/ui/FrameWnd.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace guifixture {
+
+TempDir::TempDir()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "sorvik-gui-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr)
+        path = pattern;
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+const TempDir& Machine()
+{
+    static TempDir machine;
+    static bool ready = [] {
+        setenv("SORVIK_ROOT", machine.File("root").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", machine.File("config").c_str(), 1);
+        setenv("TZ", "UTC", 1);
+        // No display: the tests run on the display-less platform unless told otherwise.
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        std::filesystem::create_directories(machine.File("root/eventlog"));
+        std::filesystem::create_directories(machine.File("config"));
+        return true;
+    }();
+    (void)ready;
+    return machine;
+}
+
+CSorvikApp& App()
+{
+    static CSorvikApp* app = [] {
+        Machine();
+        AfxEnsureQtApplication();
+        auto* made = new CSorvikApp;
+        static char name[] = "Sorvik";
+        static char* argv[] = {name, nullptr};
+        made->m_argc = 1;
+        made->m_argv = argv;
+        // The start opens the Application log, which this machine does not have.
+        MessageBoxScript boxes;
+        made->InitInstance();
+        return made;
+    }();
+    return *app;
+}
+
+CSorvikApp& FreshApp()
+{
+    CSorvikApp& app = App();
+    app.CloseAllDocuments(FALSE);
+    return app;
+}
+
+CSorvikDoc* ActiveDocument()
+{
+    return CSorvikDoc::GetDocument();
+}
+
+CSorvikView* ActiveView()
+{
+    auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    return frame != nullptr ? dynamic_cast<CSorvikView*>(frame->GetActiveView()) : nullptr;
+}
+
+CSorvikView* OpenView(const std::string& path)
+{
+    CDocument* doc = App().OpenDocumentFile(path.c_str());
+    if (doc == nullptr)
+        return nullptr;
+    POSITION p = doc->GetFirstViewPosition();
+    return dynamic_cast<CSorvikView*>(doc->GetNextView(p));
+}
+
+evtfixture::Bytes Event(DWORD number, const std::string& source, WORD type, DWORD generated, DWORD written, bool utf16)
+{
+    evtfixture::RecordSpec blueprint;
+    blueprint.number = number;
+    blueprint.source = source;
+    blueprint.type = type;
+    blueprint.timeGenerated = generated;
+    blueprint.timeWritten = written;
+    blueprint.eventId = 1000 + number;
+    blueprint.utf16 = utf16;
+    return evtfixture::BuildRecord(blueprint);
+}
+
+std::string WriteLog(const std::string& path, const std::vector<evtfixture::Bytes>& records)
+{
+    evtfixture::WriteFile(path, evtfixture::BuildLog(records));
+    return path;
+}
+
+std::vector<std::pair<DWORD, std::string>> Events(const CDoc& doc)
+{
+    std::vector<std::pair<DWORD, std::string>> events;
+    doc.ForEachEvent(
+        [](CEvtStruct* event, void* context) {
+            static_cast<std::vector<std::pair<DWORD, std::string>>*>(context)->emplace_back(
+                event->GetRecordNumber(), std::string(event->GetSourceName()));
+        },
+        &events);
+    return events;
+}
+
+}  // namespace guifixture

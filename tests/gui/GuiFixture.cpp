@@ -116,3 +116,9 @@ std::vector<std::pair<DWORD, std::string>> Events(const CDoc& doc)
 }
 
 }  // namespace guifixture
+
+// The font library that Qt loads keeps a cache it never frees; that is not the program's leak.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}

@@ -154,6 +154,66 @@ int CompareEventColumn(const CEvtStruct& first, const CEvtStruct& second, int co
     }
 }
 
+bool IsNumericEventColumn(int column)
+{
+    switch (column) {
+    case COLUMN_RECORD:
+    case COLUMN_TIME_GENERATED:
+    case COLUMN_EVENT_ID:
+    case COLUMN_EVENT_TYPE:
+    case COLUMN_CATEGORY:
+        return true;
+    default:
+        return false;
+    }
+}
+
+ULONGLONG EventColumnNumber(const CEvtStruct& event, int column)
+{
+    switch (column) {
+    case COLUMN_RECORD:
+        return event.GetRecordNumber();
+    case COLUMN_TIME_GENERATED:
+        return event.GetTimeWritten();
+    case COLUMN_EVENT_ID:
+        return event.GetEventId() & 0xFFFFu;
+    case COLUMN_EVENT_TYPE:
+        return event.GetEventType();
+    case COLUMN_CATEGORY:
+        return event.GetEventCategory();
+    default:
+        return 0;
+    }
+}
+
+ULONGLONG EventTextRanks::Add(const CEvtStruct& event, int column)
+{
+    char buffer[EVENT_TEXT_BUFFER];
+    std::string text = EventColumnText(event, column, buffer);
+    // Without regard to case: ASCII letters only, as CompareNoCase.
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    auto [it, added] = m_index.emplace(std::move(text), m_texts.size());
+    if (added)
+        m_texts.push_back(&it->first);
+    return it->second;
+}
+
+std::vector<ULONGLONG> EventTextRanks::Ranks() const
+{
+    std::vector<ULONGLONG> order(m_texts.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    // std::string compares as unsigned bytes, as CompareNoCase does after folding the letters.
+    std::sort(order.begin(), order.end(), [&](ULONGLONG a, ULONGLONG b) { return *m_texts[a] < *m_texts[b]; });
+    std::vector<ULONGLONG> rank(order.size());
+    for (std::size_t place = 0; place < order.size(); ++place)
+        rank[order[place]] = place;
+    return rank;
+}
+
 int EventTypeImage(WORD type)
 {
     if (type == 2)

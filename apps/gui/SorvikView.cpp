@@ -21,12 +21,13 @@ struct SortContext {
     int direction;
 };
 
+// The rows' keys order them as CompareEventColumn orders their events.
 int CompareRows(LPARAM first, LPARAM second, LPARAM context)
 {
     const auto* sort = reinterpret_cast<const SortContext*>(context);
-    const auto* a = reinterpret_cast<const EventListItem*>(first);
-    const auto* b = reinterpret_cast<const EventListItem*>(second);
-    return CompareEventColumn(*a->event, *b->event, sort->column) * sort->direction;
+    const ULONGLONG a = reinterpret_cast<const EventListItem*>(first)->sortKey;
+    const ULONGLONG b = reinterpret_cast<const EventListItem*>(second)->sortKey;
+    return (a < b ? -1 : (b < a ? 1 : 0)) * sort->direction;
 }
 
 }  // namespace
@@ -155,7 +156,29 @@ void CSorvikView::OnColumnClick(int column)
     direction = direction == 1 ? -1 : 1;
     SortContext context{column, direction};
     CWaitCursor wait;
+    SetSortKeys(column);
     m_List.SortItems(CompareRows, reinterpret_cast<LPARAM>(&context));
+}
+
+void CSorvikView::SetSortKeys(int column)
+{
+    const int count = m_List.GetItemCount();
+    if (IsNumericEventColumn(column)) {
+        for (int row = 0; row < count; ++row) {
+            EventListItem* item = RowItem(row);
+            item->sortKey = EventColumnNumber(*item->event, column);
+        }
+        return;
+    }
+    // Texts: each row gets the rank of its text among the distinct texts, in CompareEventColumn's order.
+    EventTextRanks ranks;
+    for (int row = 0; row < count; ++row)
+        RowItem(row)->sortKey = ranks.Add(*RowItem(row)->event, column);
+    std::vector<ULONGLONG> rankOf = ranks.Ranks();
+    for (int row = 0; row < count; ++row) {
+        EventListItem* item = RowItem(row);
+        item->sortKey = rankOf[static_cast<std::size_t>(item->sortKey)];
+    }
 }
 
 void CSorvikView::OnRightClick(CPoint screen)

@@ -22,6 +22,7 @@ struct EventListItem {
     static constexpr int KIND_EVENT = 1;
     int kind = KIND_EVENT;
     CEvtStruct* event = nullptr;
+    ULONGLONG sortKey = 0;  // the row's place by the column being sorted, set just before a sort
 };
 
 class CSorvikView : public CView, public CListCtrlOwner {
@@ -89,6 +90,8 @@ private:
     BOOL PasteEvents(COleDataObject& data);
     void DeleteSelectedRows();
     EventListItem* RowItem(int row) const;
+    // Gives every row its key by a column, so that a sort compares numbers held in the rows.
+    void SetSortKeys(int column);
 
     CListCtrl m_List;
     CImageList m_SmallImages;

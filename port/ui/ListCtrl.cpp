@@ -8,8 +8,8 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QTableView>
 #include <QTimer>
-#include <QTreeView>
 
 #include <algorithm>
 #include <numeric>
@@ -160,7 +160,7 @@ public:
     }
 };
 
-class ListTree final : public QTreeView {
+class ListTree final : public QTableView {
 public:
     CListCtrlOwner* owner = nullptr;
 
@@ -171,7 +171,7 @@ protected:
             owner->OnItemActivate();
             return;
         }
-        QTreeView::keyPressEvent(event);
+        QTableView::keyPressEvent(event);
     }
     void contextMenuEvent(QContextMenuEvent* event) override
     {
@@ -227,23 +227,28 @@ BOOL CListCtrl::Create(const CRect& rect, CWnd* parent, UINT /*id*/, CListCtrlOw
     model->owner = owner;
     tree->owner = owner;
     tree->setModel(model);
-    tree->setRootIsDecorated(false);
-    tree->setItemsExpandable(false);
-    tree->setUniformRowHeights(true);
+    // A table keeps nothing per row (a tree view keeps an item for each), which a million rows notice.
+    tree->verticalHeader()->hide();
+    tree->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tree->verticalHeader()->setDefaultSectionSize(tree->fontMetrics().height() + 4);
+    tree->setShowGrid(false);
+    tree->setWordWrap(false);
+    tree->setCornerButtonEnabled(false);
+    tree->horizontalHeader()->setHighlightSections(false);
+    tree->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tree->setAllColumnsShowFocus(true);
     tree->setDragEnabled(true);
     tree->setDragDropMode(QAbstractItemView::DragOnly);
     tree->setSortingEnabled(false);
-    tree->header()->setSectionsClickable(true);
-    tree->header()->setStretchLastSection(false);
+    tree->horizontalHeader()->setSectionsClickable(true);
+    tree->horizontalHeader()->setStretchLastSection(false);
     tree->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
     m_parts->tree = tree;
     m_parts->model = model;
     m_parts->owner = owner;
     Parts* parts = m_parts.get();
-    QObject::connect(tree->header(), &QHeaderView::sectionClicked, tree, [parts](int column) {
+    QObject::connect(tree->horizontalHeader(), &QHeaderView::sectionClicked, tree, [parts](int column) {
         if (parts->owner != nullptr && parts->model->owner != nullptr)
             parts->owner->OnColumnClick(column);
     });
@@ -260,9 +265,14 @@ BOOL CListCtrl::Create(const CRect& rect, CWnd* parent, UINT /*id*/, CListCtrlOw
     return TRUE;
 }
 
-QTreeView* CListCtrl::View() const
+QAbstractItemView* CListCtrl::View() const
 {
     return m_parts->tree;
+}
+
+QHeaderView* CListCtrl::Header() const
+{
+    return m_parts->tree != nullptr ? m_parts->tree->horizontalHeader() : nullptr;
 }
 
 void CListCtrl::FlushPendingRows()
@@ -293,7 +303,7 @@ int CListCtrl::InsertColumn(int column, LPCTSTR heading, int /*format*/, int wid
     model->headings.insert(column, ToQString(heading));
     model->endInsertColumns();
     if (width >= 0)
-        m_parts->tree->header()->resizeSection(column, width);
+        m_parts->tree->horizontalHeader()->resizeSection(column, width);
     return column;
 }
 

@@ -1,7 +1,7 @@
-// CListCtrl: the report-style list. It stores no text: each row is its item data and image, and the
-// owner supplies every visible cell when it is drawn. Rows appended while a log is read are announced
-// to the view in batches, so that a million rows cost one layout. Sorting is stable and the selection
-// follows the rows.
+// CListCtrl: the report-style list (a table view: it keeps nothing per row). It stores no text: each row is its item
+// data and image, and the owner supplies every visible cell when it is drawn. Rows appended while a log is read are
+// announced to the view in batches, so that a million rows cost one layout. Sorting is stable and the selection follows
+// the rows.
 #pragma once
 
 #include "port/afx/CString.h"
@@ -11,7 +11,8 @@
 #include <memory>
 #include <vector>
 
-class QTreeView;
+class QAbstractItemView;
+class QHeaderView;
 
 // What the list asks of and tells its owner (at home, the notifications of the list).
 class CListCtrlOwner {
@@ -87,7 +88,8 @@ public:
     // Stable sort of the rows by compare(item data, item data, sortData).
     BOOL SortItems(PFNLVCOMPARE compare, LPARAM sortData);
 
-    QTreeView* View() const;
+    QAbstractItemView* View() const;
+    QHeaderView* Header() const;
     // Announces rows appended since the last announcement.
     void FlushPendingRows();
 

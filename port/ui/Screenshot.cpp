@@ -5,10 +5,12 @@
 #include "port/ui/WinApp.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -19,7 +21,6 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTimer>
-#include <QTreeView>
 
 #include <algorithm>
 #include <cstdlib>
@@ -62,7 +63,9 @@ void DescribeControls(QWidget* top, QStringList& lines)
     for (QWidget* widget : top->findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(top))
             continue;
-        if (auto* tree = qobject_cast<QTreeView*>(widget)) {
+        if (qobject_cast<QHeaderView*>(widget) != nullptr)
+            continue;  // a list's headings are told with the list
+        if (auto* tree = qobject_cast<QAbstractItemView*>(widget)) {
             QAbstractItemModel* model = tree->model();
             if (model == nullptr)
                 continue;

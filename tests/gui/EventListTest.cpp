@@ -5,6 +5,7 @@
 #include "port/ui/FrameWnd.h"
 #include "tests/gui/GuiFixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -14,7 +15,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ protected:
 
     static void ClickHeader(CSorvikView* view, int column)
     {
-        QHeaderView* header = view->GetListCtrl().View()->header();
+        QHeaderView* header = view->GetListCtrl().Header();
         QTest::mouseClick(header->viewport(),
                           Qt::LeftButton,
                           {},

@@ -94,3 +94,11 @@ const char* const kPictureEventInformation[] = {
     ".bbbbbwwwbbbbbb.", ".bbbbbbwwbbbbbb.", ".bbbbbbwwbbbbbb.", ".bbbbbbwwbbbbbb.", ".bbbbbbwwbbbbbb.",
     "..bbbbbwwbbbbb..", "...bbbwwwwbbb...", "....bbbbbbbb....", ".....bbbbbb.....", "................",
 };
+
+const char* const kPictureApplication[] = {
+    "16 16 7 1",        ". c None",         "b c #1F4E9E",      "g c #8C8C8C",      "k c #000000",
+    "r c #C81E1E",      "w c #FFFFFF",      "y c #FFD700",      "................", "..kkkkkkkkkkkk..",
+    "..kwwwwwwwwwwk..", "..kwwwwwwwwwwk..", "..kwrbbbbbbbwk..", "..kwgggggwwwwk..", "..kwwwwwwwwwwk..",
+    "..kwybbbbbbbwk..", "..kwgggggwwwwk..", "..kwwwwwwwwwwk..", "..kwbbbbbbbbwk..", "..kwgggggwwwwk..",
+    "..kwwwwwwwwwwk..", "..kwwwwwwwwwwk..", "..kkkkkkkkkkkk..", "................",
+};

@@ -12,3 +12,4 @@ extern const char* const kPictureAbout[];
 extern const char* const kPictureEventError[];
 extern const char* const kPictureEventWarning[];
 extern const char* const kPictureEventInformation[];
+extern const char* const kPictureApplication[];

@@ -3,6 +3,7 @@
 #include "apps/gui/ChildFrm.h"
 #include "apps/gui/MainFrm.h"
 #include "apps/gui/Menus.h"
+#include "apps/gui/Pictures.h"
 #include "apps/gui/Resource.h"
 #include "apps/gui/RuleSetFiles.h"
 #include "apps/gui/SorvikDoc.h"
@@ -12,6 +13,7 @@
 #include "port/translation/EvtStruct.h"
 #include "port/ui/Dialogs.h"
 #include "port/ui/DocTemplate.h"
+#include "port/ui/Shell.h"
 #include "port/win32/Registry.h"
 
 #include <cstdio>
@@ -92,6 +94,7 @@ void CSorvikApp::RegisterShell()
 BOOL CSorvikApp::InitInstance()
 {
     RegisterSorvikResources();
+    SetApplicationIcon(kPictureApplication);
     SetMessageBoxAppName(m_strAppName);
     SetRegistryKey("Orsival");
     LoadStdProfileSettings(4);

@@ -5,7 +5,10 @@
 #include "orvel/engine/EngineFile.h"
 #include "pel/PelChunkTypes.h"
 #include "pel/PortableEventLog.h"
+#include "port/afx/Archive.h"
+#include "port/afx/Files.h"
 #include "port/eventlog/EventLog.h"
+#include "port/translation/EvtSrc.h"
 #include "port/win32/RegFile.h"
 #include "tests/layvex/recordheaders/NtRecords.h"
 #include "tests/layvex/recordheaders/OsHeaders.h"
@@ -14,6 +17,7 @@
 #include "tests/support/storage/StorageRecordFixture.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -395,6 +399,85 @@ void PipeSeeds()
     Put(t, "total-differs", message(std::string("\x14\0\0\0\x03\0\0\0", 8) + std::string(20, 'x')));
 }
 
+// An archive's bytes as the class library writes them.
+template <class Write>
+Bytes Archived(Write write)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        write(ar);
+        ar.Close();
+    }
+    const DWORD length = file.GetLength();
+    BYTE* bytes = file.Detach();
+    Bytes copy(bytes, bytes + length);
+    std::free(bytes);
+    return copy;
+}
+
+std::vector<CEvtStruct> Events()
+{
+    std::vector<CEvtStruct> events;
+    for (const Bytes& record : Records(false))
+        events.emplace_back(reinterpret_cast<const EVENTLOGRECORD*>(record.data()), static_cast<DWORD>(record.size()));
+    return events;
+}
+
+// The event-log document's files (the first byte chooses the form by the name's end: 0 ".qzt", 1 ".pel",
+// 2 ".rvt", 3 ".evt", 4 ".log", 5 any other name) and the private clipboard format.
+void GuiSeeds()
+{
+    const std::string t = "fuzz_gui_open";
+    auto put = [&](const std::string& name, BYTE form, const Bytes& bytes) {
+        Bytes input{form};
+        input.insert(input.end(), bytes.begin(), bytes.end());
+        Put(t, name, input);
+    };
+    CEvtSrc source("HOST", "C:\\logs\\saved.evt");
+    for (const CEvtStruct& event : Events())
+        source.AddNewEvent(new CEvtStruct(event));
+    const Bytes sources = Archived([&](CArchive& ar) {
+        ar.WriteCount(1);
+        source.Serialize(ar);
+    });
+    const std::string header(
+        "\xFF\xFF\x02\x00\x0A\x00"
+        "CSorvikDoc\x02\x00\x00\x00\xFF\xFF\x01\x00\x04\x00"
+        "CDoc",
+        30);
+    Bytes archive(header.begin(), header.end());
+    archive.insert(archive.end(), sources.begin(), sources.end());
+    archive.insert(archive.end(), {0, 0});  // no embedded items
+    put("archive.qzt", 0, archive);
+    put("headerless.qzt", 0, sources);
+    const std::string pel = (outDir / "pel.tmp").string();
+    CPEL writer(0);
+    for (CEvtStruct& event : Events())
+        writer.AddEvent(event.GetEvent(), static_cast<int>(event.GetEventLength()), "description");
+    if (writer.Write(pel.c_str()) == 0) {
+        std::ifstream in(pel, std::ios::binary);
+        put("events.pel", 1, Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+    fs::remove(pel);
+    put("log.evt", 3, evtfixture::BuildLog(Records(true)));
+    Bytes console;
+    for (const Bytes& record : StorageRecords())
+        console.insert(console.end(), record.begin(), record.end());
+    put("console.log", 4, console);
+    Bytes raw = {'j', 'u', 'n', 'k'};
+    for (const Bytes& record : Records(true))
+        raw.insert(raw.end(), record.begin(), record.end());
+    put("raw.bin", 5, raw);
+
+    Put("fuzz_gui_paste", "events", Archived([](CArchive& ar) {
+            std::vector<CEvtStruct> events = Events();
+            ar << static_cast<DWORD>(events.size());
+            for (CEvtStruct& event : events)
+                event.Serialize(ar);
+        }));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -416,5 +499,6 @@ int main(int argc, char** argv)
     MarletSeeds();
     FennickSeeds();
     PipeSeeds();
+    GuiSeeds();
     return 0;
 }

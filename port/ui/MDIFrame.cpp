@@ -211,7 +211,7 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId)
         OnUpdateFrameTitle(TRUE);
     });
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
-        m_parts->idle = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, window, [this] {
+        m_parts->idle = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, window, [] {
             if (AfxGetApp() != nullptr)
                 AfxGetApp()->OnIdle(0);
         });

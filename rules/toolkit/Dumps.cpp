@@ -2,15 +2,16 @@
 #include "rules/toolkit/AmbrithInternal.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
 constexpr int BYTES_PER_LINE = 8;
 constexpr int BYTE_COLUMNS = 24;  // "XX " per byte, padded
 
-void AddDumpLine(CEvtInfo& info, const CString& text)
+void AddDumpLine(CEvtInfo& info, CString text)
 {
-    info.AddField(new CField(FID_HEX_DUMP, text, CString(), CString()));
+    info.AddField(new CField(FID_HEX_DUMP, std::move(text), CString(), CString()));
 }
 
 }  // namespace

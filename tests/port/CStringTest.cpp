@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 TEST(CString, BuildsAndCompares)
 {
@@ -180,6 +182,29 @@ TEST(CString, FormatsIntegersAsTheCLibrary)
     CString wide;
     wide.Format("%+I64d|%#I64o|%-22I64u|", INT64_MIN, UINT64_MAX, UINT64_MAX);
     EXPECT_EQ(wide, "-9223372036854775808|01777777777777777777777|18446744073709551615  |");
+}
+
+// Texts are kept per thread for reuse: a text made on one thread and freed on another, also after its
+// maker ended, must stay sound.
+TEST(CString, TextsMayOutliveTheThreadThatMadeThem)
+{
+    std::vector<CString> made;
+    std::thread maker([&made] {
+        for (int i = 0; i < 2000; ++i) {
+            CString s;
+            s.Format("text %d of a thread that ends first, %*s", i, i % 300, "");
+            made.push_back(s);
+        }
+    });
+    maker.join();
+    std::thread taker([&made] {
+        std::vector<CString> taken = std::move(made);
+        for (CString& s : taken)
+            s += " and is freed elsewhere";
+    });
+    taker.join();
+    CString after("made once both threads ended");
+    EXPECT_EQ(after, "made once both threads ended");
 }
 
 TEST(CString, RefillingKeepsTheCapacity)

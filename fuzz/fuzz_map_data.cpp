@@ -1,33 +1,14 @@
 // A raw event of any kind, laid out by MAP_Data as every event is, then translated into display lines,
 // analysis tags and bit-to-hex lines. The map reads nothing outside the bytes (they lie in an allocation
 // of exactly their size), never writes them, and every line it hands out is readable.
+#include "fuzz/support/Lines.h"
 #include "fuzz/support/PrivateRoot.h"
 #include "fuzz/support/Require.h"
-#include "layvex/framework/Xlate.h"
 #include "layvex/headers/EventRecogniser.h"
 
 #include <cstring>
 #include <memory>
 #include <vector>
-
-namespace {
-
-void TouchLines(Xlate* lines)
-{
-    for (const Xlate* line = lines; line != nullptr; line = line->next) {
-        if (line->name != nullptr)
-            fuzzcheck::Touch(line->name, std::strlen(line->name));
-        for (INT i = 0; i < line->valueCount; ++i)
-            if (line->values[i] != nullptr)
-                fuzzcheck::Touch(line->values[i], std::strlen(line->values[i]));
-        for (INT i = 0; i < line->bitTextCount; ++i)
-            if (line->bitTexts[i] != nullptr)
-                fuzzcheck::Touch(line->bitTexts[i], std::strlen(line->bitTexts[i]));
-    }
-    BitBucket(lines);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -45,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(buffer.get(), data, size);
     {
         MAP_Data map(buffer.get(), length);
-        TouchLines(map.Translate(nullptr));
-        TouchLines(map.BuildAnalysisTags());
-        TouchLines(map.TranslateBitToHex(nullptr));
+        fuzzcheck::TouchLines(map.Translate(nullptr));
+        fuzzcheck::TouchLines(map.BuildAnalysisTags());
+        fuzzcheck::TouchLines(map.TranslateBitToHex(nullptr));
     }
     FUZZ_REQUIRE(size == 0 || std::memcmp(buffer.get(), data, size) == 0);
     return 0;

@@ -10,6 +10,7 @@
 #include "port/eventlog/EventLog.h"
 #include "port/translation/EvtSrc.h"
 #include "port/win32/RegFile.h"
+#include "tests/layvex/platform/FruFrames.h"
 #include "tests/layvex/recordheaders/NtRecords.h"
 #include "tests/layvex/recordheaders/OsHeaders.h"
 #include "tests/port/MessageModuleImage.h"
@@ -306,6 +307,36 @@ void MapSeeds()
         put("storage-console", storage);
         put("storage-event", StorageEventRecord(storage));
     }
+    // A configuration frame with every subpacket kind: as an event's data, and behind each header form.
+    const Bytes frame = fruframe::FruFrame(fruframe::EveryKind());
+    evtfixture::RecordSpec frameEvent = DiskEvent();
+    frameEvent.source = "ZvrErSvc";
+    frameEvent.data = frame;
+    put("fru-frame", Record(frameEvent, false));
+    put("fru-frame-stored", Record(frameEvent, true));
+    oshdrtest::ExtendedSpec frameHeader = CommonHeaderSpec();
+    frameHeader.major = 110;
+    frameHeader.minor = 3;
+    frameHeader.frame = frame;
+    put("fru-common-header", oshdrtest::BuildExtended(frameHeader));
+    frameEvent.data = oshdrtest::BuildExtended(frameHeader);
+    put("fru-common-header-event", Record(frameEvent, false));
+    oshdrtest::OlderSpec olderHeader = ExtendedHeaderSpec();
+    olderHeader.major = 110;
+    olderHeader.minor = 3;
+    olderHeader.frame = frame;
+    frameEvent.data = oshdrtest::BuildOlder(olderHeader);
+    put("fru-extended-header-event", Record(frameEvent, false));
+}
+
+// Each platform map's own layout, after the byte that names its map id.
+void PlatformSeeds()
+{
+    for (const fruframe::MapSample& sample : fruframe::MapSamples()) {
+        Bytes bytes{static_cast<BYTE>(sample.mapId)};
+        bytes.insert(bytes.end(), sample.bytes.begin(), sample.bytes.end());
+        Put("fuzz_platform_map", "map-" + std::to_string(sample.mapId), bytes);
+    }
 }
 
 void TransSeeds()
@@ -493,6 +524,7 @@ int main(int argc, char** argv)
     PelSeeds();
     EngineSeeds();
     MapSeeds();
+    PlatformSeeds();
     TransSeeds();
     RawSeeds();
     StorageLogSeeds();

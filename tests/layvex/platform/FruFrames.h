@@ -260,4 +260,37 @@ inline Bytes PciSnapshot(const std::vector<PciNode>& nodes, long long size = -1,
     return out.Take();
 }
 
+// One full instance of the layout of every map the platform maps build by id, with its map id.
+struct MapSample {
+    WORD mapId;
+    Bytes bytes;
+};
+
+inline Bytes From(const Bytes& bytes, std::size_t offset)
+{
+    return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(offset), bytes.end());
+}
+
+inline std::vector<MapSample> MapSamples()
+{
+    const Bytes element = From(StatusListBody(1, 1), 16);
+    std::vector<MapSample> samples = {
+        {7, FruFrame(EveryKind())},
+        {8, SubpacketBytes(EveryKind()[0])},
+        {17, element},
+        {19, element},
+        {64, PciSnapshot({{1, 64, 0}, {2, 80, 0x81}})},
+        {65, From(PciSnapshot({{1, 80, 1}}), 8)},
+        {66, PciConfigHeader(0x01)},
+        {67, From(PciConfigHeader(0), 16)},
+        {68, From(PciConfigHeader(1), 16)},
+    };
+    // The bodies, in the order of the kinds that carry them.
+    const WORD bodies[] = {9, 10, 11, 12, 13, 14, 15, 16, 18, 20, 21, 22, 23, 24, 25, 26};
+    const std::vector<Subpacket> kinds = EveryKind();
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        samples.push_back({bodies[i], kinds[i].body});
+    return samples;
+}
+
 }  // namespace fruframe

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "layvex/headers/NTFieldText.h"
+#include "layvex/headers/NTHdr.h"
 #include "port/win32/MessageFiles.h"
 #include "port/win32/Registry.h"
 #include "port/win32/System.h"
@@ -160,7 +161,7 @@ void DecodeEventDescription(Xlate* line, DataField* field)
         return;
     line->values[0] = NO_DESCRIPTION;
     Layvex* record = field ? field->GetParent() : nullptr;
-    DataField* source = record ? record->GetField(16) : nullptr;
+    DataField* source = record ? record->GetField(MAP_NTHdr::idSourceName) : nullptr;
     if (!source || !source->GetData())
         return;
 
@@ -168,7 +169,7 @@ void DecodeEventDescription(Xlate* line, DataField* field)
     LoadEventMessageModules(FirstStringOf(source).c_str(), &modules.message, &modules.parameter);
     if (!field->GetData())
         return;
-    DataField* eventId = record->GetField(6);
+    DataField* eventId = record->GetField(MAP_NTHdr::idEventId);
     if (!eventId)
         return;
 

@@ -13,12 +13,19 @@ namespace fennick {
 
 namespace {
 
-FennickState state;
+// Made on first use, by the library's load, and never destroyed: the load and unload run as the library's
+// constructor and destructor, whose order against the initialisers of this file's objects is not fixed.
+FennickState& TheState()
+{
+    static FennickState* state = new FennickState;
+    return *state;
+}
 
 // The mail settings of the default profile start as a copy of the install directory's template, once:
 // an SMTP.cfg that exists is never overwritten. A failed copy is not an error.
 void SeedMailSettings(const CWorldSecurityAttributes& security)
 {
+    const FennickState& state = TheState();
     Image mailTemplate;
     if (ReadImage(state.installDirectory + "/AANotify.cfg", mailTemplate))
         CreateImage(state.notificationDirectory + "/Main/SMTP.cfg", mailTemplate, security);
@@ -28,6 +35,7 @@ void SeedMailSettings(const CWorldSecurityAttributes& security)
 // false when the load ends. No current directory is changed: every path is a full one.
 bool LayOut()
 {
+    FennickState& state = TheState();
     std::optional<std::string> install = FindInstallDirectory();
     if (!install)
         return false;
@@ -52,12 +60,13 @@ bool LayOut()
 
 const FennickState& State()
 {
-    return state;
+    return TheState();
 }
 
 void Load()
 {
     Unload();
+    FennickState& state = TheState();
     if (!LayOut())
         return;
     state.settings = std::make_unique<CSettingsFile>(state.analysisDirectory);
@@ -70,6 +79,7 @@ void Load()
 
 void Unload()
 {
+    FennickState& state = TheState();
     state.notifyTypes.reset();
     state.qirl.reset();
     state.eventTracks.clear();

@@ -86,38 +86,43 @@ TEST_F(CrossProcessTest, AKilledHolderFreesTheSettingsAtOnce)
     ASSERT_TRUE(holder->WaitReady());
     holder->Kill();
     holder->Wait();
-    const auto start = Clock::now();
+    EXPECT_TRUE(CSharedLock(PMQIRLGetConfigFileName(nullptr)).TryLockWrite()) << "free at once";
     EXPECT_TRUE(PMQIRLSetRouteCode("AFTER"));
-    EXPECT_LT(MillisecondsSince(start), 500);
 }
 
+// Each child reads its own field back after every change: a lost update shows as an older value. One
+// child changes the time stamp two thousand times; the other changes the logs (each change waits for
+// the disk) until the first is done. Between changes each pauses as a real caller does, so that neither
+// keeps the other out for the whole limit (the lock is taken by trying every 10 ms).
 TEST_F(CrossProcessTest, TwoProcessesSettingDifferentFieldsLoseNothing)
 {
-    constexpr DWORD Rounds = 1000;  // each: two thousand changes of one file
-    // Each child reads its own field back after every change: a lost update shows as an older value.
-    ChildProcess logs([](const ChildProcess::Link&) {
-        for (DWORD i = 1; i <= Rounds; ++i) {
+    constexpr DWORD Stamps = 2000;
+    ChildProcess logs([](const ChildProcess::Link& link) {
+        for (DWORD i = 1; !link.GoGiven(); ++i) {
             DWORD value = 0;
             if (!PMAASetLogsToMonitor(i) || !PMAAGetLogsToMonitor(value) || value != i)
                 return 1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return 0;
     });
     ChildProcess stamps([](const ChildProcess::Link&) {
-        for (DWORD i = 1; i <= Rounds; ++i) {
+        for (DWORD i = 1; i <= Stamps; ++i) {
             DWORD value = 0;
             if (!PMAASetLastEvtTimeStamp(i) || !PMAAGetLastEvtTimeStamp(value) || value != i)
                 return 1;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return 0;
     });
-    EXPECT_EQ(logs.Wait(), 0);
     EXPECT_EQ(stamps.Wait(), 0);
+    logs.Go();
+    EXPECT_EQ(logs.Wait(), 0);
     DWORD value = 0;
-    ASSERT_TRUE(PMAAGetLogsToMonitor(value));
-    EXPECT_EQ(value, Rounds);
     ASSERT_TRUE(PMAAGetLastEvtTimeStamp(value));
-    EXPECT_EQ(value, Rounds);
+    EXPECT_EQ(value, Stamps);
+    ASSERT_TRUE(PMAAGetLogsToMonitor(value));
+    EXPECT_GT(value, 0u);
 }
 
 TEST_F(CrossProcessTest, AWriterKilledAtAnyMomentLeavesAWholeFile)

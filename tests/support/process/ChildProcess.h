@@ -26,6 +26,12 @@ public:
             char byte;
             [[maybe_unused]] ssize_t n = read(goFd, &byte, 1);
         }
+        // Whether the parent has said "go", without waiting.
+        bool GoGiven() const
+        {
+            pollfd entry{goFd, POLLIN, 0};
+            return poll(&entry, 1, 0) == 1;
+        }
 
     private:
         int readyFd;

@@ -13,12 +13,13 @@ namespace fennick {
 
 namespace {
 
-// Made on first use, by the library's load, and never destroyed: the load and unload run as the library's
-// constructor and destructor, whose order against the initialisers of this file's objects is not fixed.
+// Constant-initialised, so that no initialiser of this file can run after the library's load has
+// filled it; its destructor closes the objects at unload.
+constinit FennickState theState;
+
 FennickState& TheState()
 {
-    static FennickState* state = new FennickState;
-    return *state;
+    return theState;
 }
 
 // The mail settings of the default profile start as a copy of the install directory's template, once:
@@ -86,7 +87,10 @@ void Unload()
     state.profiles.clear();
     state.devices.clear();
     state.settings.reset();
-    state = FennickState{};
+    state.installDirectory.clear();
+    state.analysisDirectory.clear();
+    state.notificationDirectory.clear();
+    state.eventTrackDirectory.clear();
 }
 
 }  // namespace fennick

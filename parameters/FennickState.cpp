@@ -13,9 +13,9 @@ namespace fennick {
 
 namespace {
 
-// Constant-initialised, so that no initialiser of this file can run after the library's load has
-// filled it; its destructor closes the objects at unload.
-constinit FennickState theState;
+// Initialised before the library's load runs (which has the default priority), so that its initialiser
+// never runs over a filled state; its destructor closes the objects at unload.
+FennickState theState __attribute__((init_priority(101)));
 
 FennickState& TheState()
 {

@@ -24,7 +24,6 @@ constexpr FieldRow SystemPlatformItems[] = {
     {10, "System Revision Level", map, 0, dflt},
     {11, "Console Type & Rev", map, 0, dflt},
 };
-constexpr WORD LATER_ENV_VARIABLES = 12;
 
 // Power and cooling: the count, then its elements from id 4 on.
 constexpr WORD ID_ELEMENT_COUNT = 3;
@@ -80,7 +79,7 @@ bool MAP_FRU_ResSysPltfrm::DefineFields()
     DataField* count = GetField(idEvCount);
     if (!count)
         return false;
-    ItemWalk walk(*this, idFirstEnvVariable, LATER_ENV_VARIABLES);
+    ItemWalk walk(*this, idFirstEnvVariable, idLaterEnvVariables);
     const DWORD variables = static_cast<DWORD>(count->GetInt());
     return AddCountedItems<MAP_PackedTLV>(*this, walk, variables, "Env Variable TLV") && ok;
 }

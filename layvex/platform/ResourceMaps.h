@@ -11,9 +11,8 @@ class MAP_FRU_ResSysPltfrm : public Layvex {
 public:
     enum FieldId : WORD {
         idEvCount = 5,
-        idManufacturer = 6,
-        idFirstEnvVariable = 7,
-        idSystemModel = 8,  // the later named items, then the later environment variables, count up from here
+        idFirstEnvVariable = 7,    // between the first named item (6) and the others (8-11)
+        idLaterEnvVariables = 12,  // the second environment variable, the later ones count up from here
     };
 };
 

@@ -96,8 +96,10 @@ void CSorvikView::OnInitialUpdate()
     }
     m_List.DeleteAllItems();
     m_nRowCounter = 0;
-    if (GetDocument() != nullptr)
+    if (GetDocument() != nullptr) {
+        m_List.SetItemCount(GetDocument()->GetEventCount());
         GetDocument()->ForEachEvent(AddEventRowTo, this);
+    }
 }
 
 void CSorvikView::OnSize(UINT /*type*/, int cx, int cy)
@@ -117,7 +119,7 @@ void CSorvikView::AddEventRow(CEvtStruct* event)
         return;
     auto* item = new EventListItem;
     item->event = event;
-    m_List.InsertItem(m_nRowCounter++, EventTypeImage(event->GetEventType()), reinterpret_cast<LPARAM>(item));
+    m_List.InsertItem(m_nRowCounter++, reinterpret_cast<LPARAM>(item));
 }
 
 void CSorvikView::OnUpdate(CView* /*sender*/, LPARAM hint, CObject* hintObject)
@@ -141,6 +143,12 @@ LPCTSTR CSorvikView::OnGetItemText(int /*row*/, int column, LPARAM data, char* b
     if (item == nullptr || item->event == nullptr || size < EVENT_TEXT_BUFFER)
         return "";
     return EventColumnText(*item->event, column, buffer);
+}
+
+int CSorvikView::OnGetItemImage(LPARAM data)
+{
+    const auto* item = reinterpret_cast<const EventListItem*>(data);
+    return item != nullptr && item->event != nullptr ? EventTypeImage(item->event->GetEventType()) : -1;
 }
 
 void CSorvikView::OnDeleteItem(LPARAM data)

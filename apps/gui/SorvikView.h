@@ -52,6 +52,7 @@ public:
 
     // The list's questions and notices.
     LPCTSTR OnGetItemText(int row, int column, LPARAM data, char* buffer, int size) override;
+    int OnGetItemImage(LPARAM data) override;
     void OnColumnClick(int column) override;
     void OnDeleteItem(LPARAM data) override;
     void OnBeginDrag(int row) override;

@@ -54,10 +54,6 @@ namespace {
 // Texts are made into one buffer of the list's, as the owner writes them.
 constexpr int kCellBuffer = 264;
 
-struct Row {
-    LPARAM data;
-    int image;
-};
 
 class ListModel final : public QAbstractTableModel {
 public:
@@ -72,7 +68,7 @@ public:
 
     CListCtrlOwner* owner = nullptr;
     CImageList* images = nullptr;
-    std::vector<Row> rows;
+    std::vector<LPARAM> rows;
     int announced = 0;
     bool flushQueued = false;
     QStringList headings;
@@ -86,18 +82,19 @@ public:
     {
         if (!index.isValid() || index.row() >= announced)
             return {};
-        const Row& row = rows[static_cast<std::size_t>(index.row())];
+        const LPARAM data = rows[static_cast<std::size_t>(index.row())];
         if (role == Qt::DisplayRole) {
             if (owner == nullptr)
                 return {};
             char buffer[kCellBuffer];
             buffer[0] = '\0';
-            LPCTSTR text = owner->OnGetItemText(index.row(), index.column(), row.data, buffer, kCellBuffer);
+            LPCTSTR text = owner->OnGetItemText(index.row(), index.column(), data, buffer, kCellBuffer);
             return ToQString(text);
         }
-        if (role == Qt::DecorationRole && index.column() == 0 && images != nullptr && row.image >= 0 &&
-            row.image < images->GetImageCount()) {
-            return images->m_images->icons[static_cast<std::size_t>(row.image)];
+        if (role == Qt::DecorationRole && index.column() == 0 && images != nullptr && owner != nullptr) {
+            const int image = owner->OnGetItemImage(data);
+            if (image >= 0 && image < images->GetImageCount())
+                return images->m_images->icons[static_cast<std::size_t>(image)];
         }
         return {};
     }
@@ -139,11 +136,10 @@ public:
         std::vector<int> order(n);
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return compare(rows[static_cast<std::size_t>(a)].data, rows[static_cast<std::size_t>(b)].data, sortData) <
-                   0;
+            return compare(rows[static_cast<std::size_t>(a)], rows[static_cast<std::size_t>(b)], sortData) < 0;
         });
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-        std::vector<Row> sorted(n);
+        std::vector<LPARAM> sorted(n);
         std::vector<int> newRow(n);
         for (std::size_t i = 0; i < n; ++i) {
             sorted[i] = rows[static_cast<std::size_t>(order[i])];
@@ -319,7 +315,7 @@ CString CListCtrl::GetColumnHeading(int column) const
     return FromQString(m_parts->model->headings[column]);
 }
 
-int CListCtrl::InsertItem(int row, int image, LPARAM data)
+int CListCtrl::InsertItem(int row, LPARAM data)
 {
     ListModel* model = m_parts->model;
     if (model == nullptr)
@@ -328,13 +324,13 @@ int CListCtrl::InsertItem(int row, int image, LPARAM data)
     if (row < 0)
         row = 0;
     if (row >= count) {
-        model->rows.push_back({data, image});
+        model->rows.push_back(data);
         model->QueueFlush();
         return count;
     }
     model->Flush();
     model->beginInsertRows(QModelIndex(), row, row);
-    model->rows.insert(model->rows.begin() + row, Row{data, image});
+    model->rows.insert(model->rows.begin() + row, data);
     model->announced = static_cast<int>(model->rows.size());
     model->endInsertRows();
     return row;
@@ -347,7 +343,7 @@ BOOL CListCtrl::DeleteItem(int row)
         return FALSE;
     model->Flush();
     model->beginRemoveRows(QModelIndex(), row, row);
-    LPARAM data = model->rows[static_cast<std::size_t>(row)].data;
+    LPARAM data = model->rows[static_cast<std::size_t>(row)];
     model->rows.erase(model->rows.begin() + row);
     model->announced = static_cast<int>(model->rows.size());
     model->endRemoveRows();
@@ -362,16 +358,22 @@ BOOL CListCtrl::DeleteAllItems()
     if (model == nullptr)
         return FALSE;
     model->beginResetModel();
-    std::vector<Row> rows;
+    std::vector<LPARAM> rows;
     rows.swap(model->rows);
     model->announced = 0;
     model->endResetModel();
     m_parts->selectedKnown = false;
     if (model->owner != nullptr) {
-        for (const Row& row : rows)
-            model->owner->OnDeleteItem(row.data);
+        for (LPARAM data : rows)
+            model->owner->OnDeleteItem(data);
     }
     return TRUE;
+}
+
+void CListCtrl::SetItemCount(int count)
+{
+    if (m_parts->model != nullptr && count > 0)
+        m_parts->model->rows.reserve(static_cast<std::size_t>(count));
 }
 
 int CListCtrl::GetItemCount() const
@@ -384,7 +386,7 @@ LPARAM CListCtrl::GetItemData(int row) const
     ListModel* model = m_parts->model;
     if (model == nullptr || row < 0 || row >= static_cast<int>(model->rows.size()))
         return 0;
-    return model->rows[static_cast<std::size_t>(row)].data;
+    return model->rows[static_cast<std::size_t>(row)];
 }
 
 CString CListCtrl::GetItemText(int row, int column)
@@ -395,7 +397,7 @@ CString CListCtrl::GetItemText(int row, int column)
     char buffer[kCellBuffer];
     buffer[0] = '\0';
     return CString(
-        model->owner->OnGetItemText(row, column, model->rows[static_cast<std::size_t>(row)].data, buffer, kCellBuffer));
+        model->owner->OnGetItemText(row, column, model->rows[static_cast<std::size_t>(row)], buffer, kCellBuffer));
 }
 
 int CListCtrl::GetNextItem(int start, int flags) const

@@ -20,6 +20,9 @@ public:
     virtual ~CListCtrlOwner() = default;
     // The text of a cell, written into buffer (size bytes, terminated), or a text of the owner's.
     virtual LPCTSTR OnGetItemText(int row, int column, LPARAM data, char* buffer, int size) = 0;
+    // The image of a row (an index into the small image list), or -1 for none; asked when it is drawn,
+    // so that a row holds nothing but its item data.
+    virtual int OnGetItemImage(LPARAM /*data*/) { return -1; }
     virtual void OnColumnClick(int /*column*/) {}
     // A row is going: its item data is released here.
     virtual void OnDeleteItem(LPARAM /*data*/) {}
@@ -69,7 +72,9 @@ public:
     CString GetColumnHeading(int column) const;
 
     // Inserts a row (at the end when row is past it); its index.
-    int InsertItem(int row, int image, LPARAM data);
+    int InsertItem(int row, LPARAM data);
+    // Makes room for that many rows, as a list about to be filled does.
+    void SetItemCount(int count);
     BOOL DeleteItem(int row);
     BOOL DeleteAllItems();
     int GetItemCount() const;

@@ -3,6 +3,7 @@
 #include "apps/gui/Resource.h"
 #include "port/afx/MessageBox.h"
 #include "port/ui/FrameWnd.h"
+#include "port/win32/Registry.h"
 #include "tests/gui/GuiFixture.h"
 
 #include <QAbstractItemView>
@@ -331,6 +332,48 @@ TEST_F(EventList, ScreenshotModeWritesTheWindowsAndEnds)
     EXPECT_NE(text.find("skipped\t32823\n"), std::string::npos) << text;
     EXPECT_TRUE(std::filesystem::exists(shots + "/main.png"));
     EXPECT_TRUE(std::filesystem::exists(shots + "/child-1.png"));
+}
+
+}  // namespace
+
+namespace {
+
+CString RegistryText(const char* key, const char* name)
+{
+    HKEY handle = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, &handle) != 0)
+        return CString();
+    char value[1024] = "";
+    DWORD size = sizeof value - 1;
+    DWORD type = 0;
+    RegQueryValueExA(handle, name, nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
+    RegCloseKey(handle);
+    return CString(value);
+}
+
+DWORD RegistryNumber(const char* key, const char* name)
+{
+    HKEY handle = nullptr;
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, &handle) == 0) {
+        RegQueryValueExA(handle, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size);
+        RegCloseKey(handle);
+    }
+    return value;
+}
+
+TEST(Registration, TheFirstStartRegistersTheDocumentTypeAndTheVersion)
+{
+    FreshApp();  // started on a machine where the type was not registered
+    EXPECT_EQ(std::string(RegistryText(SHELL_OPEN_COMMAND_KEY, nullptr)),
+              std::string(CWinApp::ProgramPath()) + " \"%1\"");
+    EXPECT_EQ(std::string(RegistryText("SOFTWARE\\Classes\\.QZT", nullptr)), "Sorvik.Document");
+    EXPECT_EQ(std::string(RegistryText("SOFTWARE\\Classes\\Sorvik.Document", nullptr)), "EvtLog Document");
+    EXPECT_NE(std::string(RegistryText("SOFTWARE\\Classes\\Sorvik.Document\\shell\\print\\command", nullptr)).find(" /p "),
+              std::string::npos);
+    EXPECT_EQ(RegistryNumber(VERSION_KEY, "VersionMajor"), 4u);
+    EXPECT_EQ(RegistryNumber(VERSION_KEY, "VersionMinor"), 1u);
 }
 
 }  // namespace

@@ -54,7 +54,6 @@ namespace {
 // Texts are made into one buffer of the list's, as the owner writes them.
 constexpr int kCellBuffer = 264;
 
-
 class ListModel final : public QAbstractTableModel {
 public:
     using QAbstractTableModel::beginInsertColumns;

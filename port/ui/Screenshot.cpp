@@ -107,6 +107,7 @@ public:
     QString directory;
     std::vector<UINT> commands;
     std::size_t next = 0;
+    bool started = false;
 
     void Schedule(int delay)
     {
@@ -120,6 +121,11 @@ public:
             return;
         }
         auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+        if (frame == nullptr && !started) {
+            Schedule(50);
+            return;
+        }
+        started = true;
         if (next < commands.size() && frame != nullptr) {
             UINT id = commands[next++];
             // The next step is due first: a command that opens a modal dialog waits inside it.

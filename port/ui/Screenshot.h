@@ -7,7 +7,8 @@
 // of the layer for a worker does not.
 #pragma once
 
-// Starts the mode when the environment asks for it; called by CWinApp::Run.
+// Starts the mode when the environment asks for it; called by AfxWinMain before InitInstance, so that
+// a box the start waits in counts as idle. Its steps wait for the main frame.
 void StartScreenshotMode();
 
 // A wait for a worker: screenshot steps are held back while one lasts.

@@ -122,7 +122,6 @@ int CWinApp::ExitInstance()
 
 int CWinApp::Run()
 {
-    StartScreenshotMode();
     return QApplication::exec();
 }
 
@@ -474,6 +473,8 @@ int AfxWinMain(int argc, char** argv)
     app->m_argv = argv;
     if (!app->m_strAppName.IsEmpty())
         SetMessageBoxAppName(app->m_strAppName);
+    // Before the start: a box that the start waits in counts as idle too.
+    StartScreenshotMode();
     if (!app->InitInstance()) {
         app->ExitInstance();
         return app->m_nInitFailureCode;

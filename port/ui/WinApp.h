@@ -109,7 +109,8 @@ private:
 CWinApp* AfxGetApp();
 // The main frame on the GUI thread; null on other threads.
 CWnd* AfxGetMainWnd();
-// The program's main: makes the Qt application, installs the message box, runs the application.
+// The program's main: makes the Qt application, installs the message box, starts screenshot mode when
+// asked, runs the application.
 int AfxWinMain(int argc, char** argv);
 // Makes the Qt application (once) without running anything: for tests and tools.
 void AfxEnsureQtApplication(int argc = 0, char** argv = nullptr);

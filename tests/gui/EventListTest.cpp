@@ -370,8 +370,9 @@ TEST(Registration, TheFirstStartRegistersTheDocumentTypeAndTheVersion)
               std::string(CWinApp::ProgramPath()) + " \"%1\"");
     EXPECT_EQ(std::string(RegistryText("SOFTWARE\\Classes\\.QZT", nullptr)), "Sorvik.Document");
     EXPECT_EQ(std::string(RegistryText("SOFTWARE\\Classes\\Sorvik.Document", nullptr)), "EvtLog Document");
-    EXPECT_NE(std::string(RegistryText("SOFTWARE\\Classes\\Sorvik.Document\\shell\\print\\command", nullptr)).find(" /p "),
-              std::string::npos);
+    EXPECT_NE(
+        std::string(RegistryText("SOFTWARE\\Classes\\Sorvik.Document\\shell\\print\\command", nullptr)).find(" /p "),
+        std::string::npos);
     EXPECT_EQ(RegistryNumber(VERSION_KEY, "VersionMajor"), 4u);
     EXPECT_EQ(RegistryNumber(VERSION_KEY, "VersionMinor"), 1u);
 }

@@ -6,6 +6,7 @@
 #include "layvex/headers/EventDescription.h"
 #include "layvex/headers/NTEventData.h"
 #include "layvex/headers/OSHeaders.h"
+#include "layvex/headers/StorageDriverMaps.h"
 #include "layvex/headers/StorageHdr.h"
 #include "layvex/ioerror/IOErrorlogMap.h"
 #include "layvex/platform/ConfigFrame.h"
@@ -67,8 +68,7 @@ bool MayHoldWideNames(const BYTE* data, DWORD length)
     return data && bytes::IsUtf16Text({data, length}, SOURCE_NAME_AT, length);
 }
 
-// The child map chosen for "Event Data". The classes of the storage driver's events are built here
-// as they are added to the library; until then their data stay without a child, shown as hexadecimal.
+// The child map chosen for "Event Data".
 Layvex* NewEventDataMap(WORD mapId, DataField* field, Layvex* record)
 {
     switch (mapId) {
@@ -84,6 +84,14 @@ Layvex* NewEventDataMap(WORD mapId, DataField* field, Layvex* record)
         return NewChildMap<MAP_QZTTest>(field, record);
     case CIOErrorlogMap::MapId:
         return NewChildMap<CIOErrorlogMap>(field, record);
+    case MAP_QZHLoad::MapId:
+        return NewChildMap<MAP_QZHLoad>(field, record);
+    case MAP_QZHNotLoad::MapId:
+        return NewChildMap<MAP_QZHNotLoad>(field, record);
+    case MAP_QZHFailSafeLock::MapId:
+        return NewChildMap<MAP_QZHFailSafeLock>(field, record);
+    case MAP_QZHSCSIHdr::MapId:
+        return NewChildMap<MAP_QZHSCSIHdr>(field, record);
     default:
         return nullptr;
     }

@@ -8,6 +8,7 @@
 #include "layvex/storage/VarrowEnvironmentEventMaps.h"
 #include "layvex/storage/VarrowEventDecoders.h"
 #include "layvex/storage/VarrowRaidSetEventMaps.h"
+#include "layvex/storage/VarrowScsiEventMaps.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ Layvex* Child(DataField* field, Layvex* parent)
 }
 
 // Field 10 by event type. A map row without a child class is laid out as a map field all the same and
-// shown in hex: the SCSI, port and bus events (0-3, 14, 22) and the redundant-controller events (27-29,
-// 31, 34-36) get their classes with their own maps. The labels keep the controller's spelling
+// shown in hex: the redundant-controller events (27-29, 31, 34-36) get their classes with their own
+// maps. The labels keep the controller's spelling
 // ("Valication", the double blanks).
 struct EventDataRow {
     BYTE type;
@@ -53,10 +54,10 @@ struct EventDataRow {
 };
 
 constexpr EventDataRow EventDataRows[] = {
-    {0, "Unknown Event", map, 0, nullptr},
-    {1, "Scsi Event", map, 0, nullptr},
-    {2, "Port Event", map, 0, nullptr},
-    {3, "Parity Error Event", map, 0, nullptr},
+    {0, "Unknown Event", map, 0, Child<CVarrowUnknownEventMap>},
+    {1, "Scsi Event", map, 0, Child<CVarrowScsiEventMap>},
+    {2, "Port Event", map, 0, Child<CVarrowPortEventMap>},
+    {3, "Parity Error Event", map, 0, Child<CVarrowParityErrorEventMap>},
     {4, "Create Started Event", map, 0, Child<CVarrowCreateStartedEventMap>},
     {5, "Rebuild Started Event", map, 0, Child<CVarrowRebuildStartedEventMap>},
     {6, "Create Completed Event", map, 0, Child<CVarrowCreateCompletedEventMap>},
@@ -64,11 +65,11 @@ constexpr EventDataRow EventDataRows[] = {
     {8, "Drop Drive Event", map, 0, Child<CVarrowDroppedDriveEventMap>},
     {9, "Temperature Event", map, 0, Child<CVarrowTemperatureEventMap>},
     {13, "Valication Conflict Event", map, 0, Child<CVarrowValidationConflictEventMap>},
-    {14, "ScsiHost Event", map, 0, nullptr},
+    {14, "ScsiHost Event", map, 0, Child<CVarrowSCSIHostEventMap>},
     {15, "Reassign Block Event", map, 0, Child<CVarrowReassignBlockEventMap>},
     {16, "Internal environmental system  Event", map, 0, Child<CVarrowIntEnvSysEventMap>},
     {21, "Forced error written Event", map, 0, Child<CVarrowForcedErrorWrittenEventMap>},
-    {22, "Unexpected Port Interrupt Event", map, 0, nullptr},
+    {22, "Unexpected Port Interrupt Event", map, 0, Child<CVarrowUnPortIntEventMap>},
     {23, "Add Spare Started Event", map, 0, Child<CVarrowAddSpareStartedEventMap>},
     {24, "Add spare completed Event", map, 0, Child<CVarrowCreateCompletedEventMap>},
     {25, "System Power up Event", map, 0, Child<CVarrowPowerUpEventMap>},

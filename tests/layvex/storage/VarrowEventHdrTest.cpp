@@ -39,13 +39,16 @@ struct ChoiceCase {
     int type;
     const char* label;  // null: no field 10
     WORD childId;       // 0: no child
+    bool fits = true;   // false: the 28 bytes of data are shorter than the event's map
 };
 
 TEST(VarrowEventHdr, EventTypeChoosesTheEventData)
 {
     const ChoiceCase cases[] = {
-        {0, "Unknown Event", 0},
-        {3, "Parity Error Event", 0},
+        {0, "Unknown Event", 108},
+        {1, "Scsi Event", 109, false},
+        {2, "Port Event", 143, false},
+        {3, "Parity Error Event", 135},
         {4, "Create Started Event", 136},
         {5, "Rebuild Started Event", 137},
         {6, "Create Completed Event", 138},
@@ -53,11 +56,11 @@ TEST(VarrowEventHdr, EventTypeChoosesTheEventData)
         {8, "Drop Drive Event", 139},
         {9, "Temperature Event", 140},
         {13, "Valication Conflict Event", 141},
-        {14, "ScsiHost Event", 0},
+        {14, "ScsiHost Event", 142, false},
         {15, "Reassign Block Event", 144},
         {16, "Internal environmental system  Event", 145},
         {21, "Forced error written Event", 144},
-        {22, "Unexpected Port Interrupt Event", 0},
+        {22, "Unexpected Port Interrupt Event", 146, false},
         {23, "Add Spare Started Event", 147},
         {24, "Add spare completed Event", 138},
         {25, "System Power up Event", 148},
@@ -80,7 +83,7 @@ TEST(VarrowEventHdr, EventTypeChoosesTheEventData)
     for (const ChoiceCase& c : cases) {
         Bytes body = Body(static_cast<BYTE>(c.type));
         CVarrowEventHdrMap map(body.data(), static_cast<DWORD>(body.size()));
-        EXPECT_TRUE(map.IsValid()) << c.type;
+        EXPECT_EQ(map.IsValid(), c.fits) << c.type;
         DataField* data = map.GetField(CVarrowEventHdrMap::idEventData);
         ASSERT_EQ(data != nullptr, c.label != nullptr) << c.type;
         OwnedLines lines(map.Translate(nullptr));

@@ -143,16 +143,26 @@ constexpr LineRow ScsiHdrLines[] = {
     {9, hex},
 };
 
+// Each map registers the line of "SCSI Data" in its own order.
 constexpr FieldRow ScsiDataRow[] = {
-    {ScsiDataId, "SCSI Data", map, 0, dflt},
+    {ScsiDataId, "SCSI Data", map, 0, no},
 };
 
 constexpr FieldRow LoadRows[] = {
-    {2, "Count of Logical Unit Numbers", uint, 1, dflt},
+    {2, "Count of Logical Unit Numbers", uint, 1, no},
+};
+
+constexpr LineRow LoadLines[] = {
+    {ScsiDataId, dflt},
+    {2, dflt},
 };
 
 constexpr FieldRow NotLoadRows[] = {
     {2, "Extra Byte - No Useful Info", uint, 1, no},
+};
+
+constexpr LineRow NotLoadLines[] = {
+    {ScsiDataId, dflt},
 };
 
 using enum MAP_QZHFailSafeLock::FieldId;
@@ -255,6 +265,7 @@ bool MAP_QZHLoad::DefineFields()
 {
     bool ok = AddScsiData(*this);
     ok &= AddFields(*this, LoadRows);
+    AddLines(*this, LoadLines);
     return ok;
 }
 
@@ -264,6 +275,7 @@ bool MAP_QZHNotLoad::DefineFields()
 {
     bool ok = AddScsiData(*this);
     ok &= AddFields(*this, NotLoadRows);
+    AddLines(*this, NotLoadLines);
     return ok;
 }
 

@@ -1,12 +1,14 @@
 // 100,000 NT records of mixed sources through CTrans::Translate with Ambrith as the only rule library:
 // error-service frames of each category, OS error-log headers and configuration tables (hex dumps
-// without their rule libraries), crash texts, I/O error-log packets, storage-console and test events, and
-// sources that get only a hex dump. Reports events per second.
+// without their rule libraries), crash texts, I/O error-log packets, storage-console and test events, an
+// array controller's SCSI event, a storage driver's fail-safe lock, and sources that get only a hex dump. Reports
+// events per second.
 #include "bench/support/BenchEvents.h"
 #include "port/translation/RuleLoader.h"
 #include "port/translation/Trans.h"
 #include "rules/toolkit/Ambrith.h"
 #include "tests/support/evt/EvtFixture.h"
+#include "tests/support/storage/ScsiEventFixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +24,15 @@ namespace {
 constexpr int kRecords = 100000;
 
 using namespace benchevents;
+
+// A storage-console record of the array controller: a SCSI event with its command, sense data and disk.
+Bytes ScsiEventConsoleData()
+{
+    storagefixture::StorageSpec spec;
+    spec.items = {storagefixture::TextItem(9, "SERVER7")};
+    spec.body = storagefixture::ControllerBody(1, 12, 7, 4, 99, 9, 15, 0, storagefixture::ScsiEventData());
+    return storagefixture::BuildStorageRecord(spec);
+}
 
 std::vector<Bytes> MixedRecords()
 {
@@ -40,6 +51,8 @@ std::vector<Bytes> MixedRecords()
         {"Disk", 0, 0xC0040006, IoErrorPacket()},
         {"QZTTest", 0, 0x1000, Bytes{'t'}},
         {"qzhService", 0, 0x1000, StorageConsoleData()},
+        {"qzhService", 0, 0x1000, ScsiEventConsoleData()},
+        {"qzhdisk", 0, 0xC0070100, storagefixture::FailSafeLockData()},
         {"Srv", 0, 0x1000, Counting(40)},
         {"EventLog", 0, 6005, Bytes{}},
     };

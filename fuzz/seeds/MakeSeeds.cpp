@@ -15,6 +15,7 @@
 #include "tests/layvex/recordheaders/OsHeaders.h"
 #include "tests/port/MessageModuleImage.h"
 #include "tests/support/evt/EvtFixture.h"
+#include "tests/support/storage/ScsiEventFixture.h"
 #include "tests/support/storage/StorageRecordFixture.h"
 
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -277,6 +279,47 @@ std::vector<Bytes> StorageRecords()
     return {storagefixture::BuildStorageRecord(controller), storagefixture::BuildStorageRecord(other), bare};
 }
 
+// The array controller's SCSI, port and host events and the unexpected port interrupt as console records.
+std::vector<Bytes> ScsiStorageRecords()
+{
+    std::vector<Bytes> records;
+    const std::pair<BYTE, Bytes> events[] = {
+        {1, storagefixture::ScsiEventData()},
+        {2, storagefixture::PortEventData()},
+        {14, storagefixture::HostEventData()},
+        {22, Bytes(38, 0x05)},
+    };
+    for (const auto& [type, data] : events) {
+        storagefixture::StorageSpec spec;
+        spec.items = {storagefixture::TextItem(9, "SERVER1")};
+        spec.body = storagefixture::ControllerBody(type, 3, 7, 4, 99, 9, 15, 0, data);
+        records.push_back(storagefixture::BuildStorageRecord(spec));
+    }
+    return records;
+}
+
+// Records of the storage driver: loaded, the packet alone, an I/O error and the fail-safe lock.
+std::vector<Bytes> DiskDriverRecords()
+{
+    Bytes loaded = storagefixture::DiskDriverPacket();
+    loaded.push_back(2);
+    const std::pair<DWORD, Bytes> events[] = {
+        {0x40070000, loaded},
+        {0x40070002, storagefixture::DiskDriverPacket()},
+        {0xC0070006, storagefixture::FailSafeLockData()},
+        {0xC0070100, storagefixture::FailSafeLockData(0x18, 0x0A, 0, 0x29, 6)},
+    };
+    std::vector<Bytes> records;
+    for (const auto& [eventId, data] : events) {
+        evtfixture::RecordSpec spec;
+        spec.source = "qzhdisk";
+        spec.eventId = eventId;
+        spec.data = data;
+        records.push_back(evtfixture::BuildRecord(spec));
+    }
+    return records;
+}
+
 Bytes StorageEventRecord(const Bytes& storage)
 {
     const auto made = CSupportLogReader::MakeEventRecord(storage.data());
@@ -327,6 +370,12 @@ void MapSeeds()
     olderHeader.frame = frame;
     frameEvent.data = oshdrtest::BuildOlder(olderHeader);
     put("fru-extended-header-event", Record(frameEvent, false));
+    for (const Bytes& record : DiskDriverRecords())
+        put("qzhdisk", record);
+    for (const Bytes& storage : ScsiStorageRecords()) {
+        put("scsi-console", storage);
+        put("scsi-event", StorageEventRecord(storage));
+    }
 }
 
 // Each platform map's own layout, after the byte that names its map id.

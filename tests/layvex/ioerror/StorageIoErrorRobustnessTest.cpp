@@ -15,23 +15,9 @@
 #include "layvex/ioerror/TLVMap.h"
 #include "tests/layvex/ioerror/IOErrorPackets.h"
 #include "tests/layvex/support/RecordBytes.h"
+#include "tests/layvex/support/TranslateAll.h"
 
 namespace {
-
-using MapMaker = std::function<Layvex*(BYTE* data, DWORD length)>;
-
-struct NamedMaker {
-    const char* name;
-    MapMaker make;
-};
-
-template <class MapClass>
-NamedMaker Maker(const char* name)
-{
-    return {name, [](BYTE* data, DWORD length) -> Layvex* {
-                return new MapClass(data, length);
-            }};
-}
 
 // An event record stand-in: a source name, then the packet as its event data.
 const NamedMaker PacketBelowSource = {"packet below a source", [](BYTE* data, DWORD length) -> Layvex* {
@@ -52,29 +38,6 @@ const NamedMaker Makers[] = {
     Maker<CSCSIPortDrvEvt15Map>("port driver time-out dump"),
     Maker<CSCSIClassDrvMap>("class driver dump"),
 };
-
-// Reads every text of a chain, so that the sanitizers see a line pointing at freed or foreign bytes.
-size_t ReadLines(const Xlate* head)
-{
-    size_t sum = 0;
-    for (const Xlate* line = head; line; line = line->next) {
-        sum += line->name ? std::strlen(line->name) : 0;
-        for (INT i = 0; i < line->valueCount; ++i)
-            sum += line->values[i] ? std::strlen(line->values[i]) : 0;
-        for (INT i = 0; i < line->bitTextCount; ++i)
-            sum += line->bitTexts[i] ? std::strlen(line->bitTexts[i]) : 0;
-    }
-    return sum;
-}
-
-void TranslateAllModes(Layvex& map)
-{
-    map.ComputeMapOffset(0);
-    for (Xlate* chain : {map.Translate(nullptr), map.BuildAnalysisTags(), map.TranslateBitToHex(nullptr)}) {
-        ReadLines(chain);
-        BitBucket(chain);
-    }
-}
 
 // Lays the map over a heap block of exactly `length` bytes (any read past it is caught) and checks
 // that neither the build nor the translations change a byte of it.

@@ -18,26 +18,13 @@
 #include "layvex/storage/ScsiPacketMap.h"
 #include "layvex/storage/VarrowEventHdrMap.h"
 #include "layvex/storage/VarrowScsiEventMaps.h"
+#include "tests/layvex/support/TranslateAll.h"
 #include "tests/support/evt/EvtFixture.h"
 #include "tests/support/storage/ScsiEventFixture.h"
 
 namespace {
 
 using storagefixture::Bytes;
-using MapMaker = std::function<Layvex*(BYTE* data, DWORD length)>;
-
-struct NamedMaker {
-    const char* name;
-    MapMaker make;
-};
-
-template <class MapClass>
-NamedMaker Maker(const char* name)
-{
-    return {name, [](BYTE* data, DWORD length) -> Layvex* {
-                return new MapClass(data, length);
-            }};
-}
 
 const NamedMaker Makers[] = {
     Maker<MAP_QZHSCSIHdr>("packet"),
@@ -60,28 +47,6 @@ const NamedMaker Makers[] = {
     Maker<CVarrowEventHdrMap>("event header"),
     Maker<MAP_NTHdr>("NT record"),
 };
-
-size_t ReadLines(const Xlate* head)
-{
-    size_t sum = 0;
-    for (const Xlate* line = head; line; line = line->next) {
-        sum += line->name ? std::strlen(line->name) : 0;
-        for (INT i = 0; i < line->valueCount; ++i)
-            sum += line->values[i] ? std::strlen(line->values[i]) : 0;
-        for (INT i = 0; i < line->bitTextCount; ++i)
-            sum += line->bitTexts[i] ? std::strlen(line->bitTexts[i]) : 0;
-    }
-    return sum;
-}
-
-void TranslateAllModes(Layvex& map)
-{
-    map.ComputeMapOffset(0);
-    for (Xlate* chain : {map.Translate(nullptr), map.BuildAnalysisTags(), map.TranslateBitToHex(nullptr)}) {
-        ReadLines(chain);
-        BitBucket(chain);
-    }
-}
 
 void LayOver(const NamedMaker& maker, const Bytes& bytes, size_t length)
 {

@@ -6,6 +6,7 @@
 
 #include "layvex/framework/DataList.h"
 #include "layvex/framework/Layvex.h"
+#include "util/Bytes.h"
 
 const char* const ALIGN_FIELD_NAME = "  * align *";
 const char* const PAD_FIELD_NAME = "  * pad *";
@@ -89,10 +90,7 @@ ULONGLONG DataField::GetStoredInt() const
 {
     if (!IsValid() || m_Type != DataFieldType::uint || !m_pValue || !IsReadableIntLength(m_dwLength))
         return 0;
-    ULONGLONG value = 0;
-    for (DWORD k = m_dwLength; k-- > 0;)
-        value = (value << 8) | m_pValue[k];
-    return value;
+    return bytes::LeN({m_pValue, m_dwLength}, 0, m_dwLength).value_or(0);
 }
 
 ULONGLONG DataField::GetInt()

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "layvex/framework/Layvex.h"
+#include "util/Bytes.h"
 
 namespace {
 
@@ -25,10 +26,7 @@ DWORD IntegerWidth(DWORD length)
 
 std::string RenderInteger(INT type, const BYTE* element, DWORD width)
 {
-    ULONGLONG value = 0;
-    if (element)
-        for (DWORD k = width; k-- > 0;)
-            value = (value << 8) | element[k];
+    const ULONGLONG value = element ? bytes::LeN({element, width}, 0, width).value_or(0) : 0;
     char text[128];
     switch (type) {
     case Layvex::dtHex:

@@ -58,7 +58,8 @@ BOOL CCmdTarget::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam,
     for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr;
          map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->sig != AfxSig::end; ++e) {
-            if (e->sig == AfxSig::registered && *e->pRegisteredMessage == message) {
+            const bool fixed = e->sig == AfxSig::message && e->nID == message;
+            if (fixed || (e->sig == AfxSig::registered && *e->pRegisteredMessage == message)) {
                 result = (this->*e->pfn.registered)(wParam, lParam);
                 return TRUE;
             }

@@ -18,7 +18,7 @@ using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 
-enum class AfxSig : int { end, command, commandRange, updateUI, updateUIRange, registered };
+enum class AfxSig : int { end, command, commandRange, updateUI, updateUIRange, registered, message };
 
 // A handler, by its signature.
 union AFX_PMSG {
@@ -54,7 +54,7 @@ public:
     // CN_COMMAND: runs the handler of id; CN_UPDATE_COMMAND_UI: runs its update handler with ui. With
     // probe set, a command is only looked up. TRUE when handled. Overrides extend the route.
     virtual BOOL OnCmdMsg(UINT id, int code, CCmdUI* ui, bool probe = false);
-    // Runs this object's handler of a registered message; FALSE when it has none.
+    // Runs this object's handler of a message (ON_MESSAGE) or registered message; FALSE when it has none.
     BOOL OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 protected:
@@ -96,6 +96,12 @@ public:
     // route handles it, else disabled.
     void DoUpdate(CCmdTarget* target);
 };
+
+// Messages with a meaning of their own: a command by id (low word of wParam), and the request to close.
+constexpr UINT WM_CLOSE = 0x0010;
+constexpr UINT WM_COMMAND = 0x0111;
+// The first message number of the program's own messages.
+constexpr UINT WM_USER = 0x0400;
 
 // Registers a message by name: the same name gives the same number in this process.
 UINT RegisterWindowMessage(LPCTSTR name);
@@ -142,6 +148,12 @@ public:
      (idLast),                                     \
      nullptr,                                      \
      {.update = static_cast<void (CCmdTarget::*)(CCmdUI*)>(&ThisClass::fn)}},
+#define ON_MESSAGE(message, fn) \
+    {AfxSig::message,           \
+     (message),                 \
+     (message),                 \
+     nullptr,                   \
+     {.registered = static_cast<LRESULT (CCmdTarget::*)(WPARAM, LPARAM)>(&ThisClass::fn)}},
 #define ON_REGISTERED_MESSAGE(messageVariable, fn) \
     {AfxSig::registered,                           \
      0,                                            \

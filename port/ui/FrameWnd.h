@@ -43,7 +43,7 @@ public:
     virtual void InitialUpdateFrame(CDocument* doc, BOOL makeVisible);
     virtual void OnUpdateFrameTitle(BOOL addToTitle);
     // The user asked to close the frame.
-    virtual void OnClose();
+    void OnClose() override;
 
     // Sends a command along this frame's route after its update: FALSE when it is disabled or nobody
     // handles it.

@@ -8,9 +8,134 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
+
+namespace {
+
+// The windows by handle. Numbers are not reused, so a stale handle never names a newer window.
+struct HandleRegistry {
+    std::mutex lock;
+    std::unordered_map<std::uint32_t, CWnd*> windows;
+    std::uint32_t next = 1;
+};
+
+HandleRegistry& Handles()
+{
+    static HandleRegistry registry;
+    return registry;
+}
+
+HWND HandleOf(std::uint32_t number)
+{
+    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(number));
+}
+
+std::uint32_t NumberOf(HWND window)
+{
+    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(window));
+}
+
+HWND Register(CWnd* window)
+{
+    HandleRegistry& registry = Handles();
+    std::lock_guard<std::mutex> guard(registry.lock);
+    std::uint32_t number = registry.next++;
+    registry.windows.emplace(number, window);
+    return HandleOf(number);
+}
+
+void Unregister(HWND window)
+{
+    if (window == nullptr)
+        return;
+    HandleRegistry& registry = Handles();
+    std::lock_guard<std::mutex> guard(registry.lock);
+    registry.windows.erase(NumberOf(window));
+}
+
+bool OnGuiThread()
+{
+    return QCoreApplication::instance() != nullptr &&
+           QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+}  // namespace
+
+CWnd* CWnd::FromHandle(HWND window)
+{
+    HandleRegistry& registry = Handles();
+    std::lock_guard<std::mutex> guard(registry.lock);
+    auto found = registry.windows.find(NumberOf(window));
+    return found != registry.windows.end() ? found->second : nullptr;
+}
+
+BOOL IsWindow(HWND window)
+{
+    return window != nullptr && CWnd::FromHandle(window) != nullptr ? TRUE : FALSE;
+}
+
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (OnGuiThread() || QCoreApplication::instance() == nullptr) {
+        CWnd* target = CWnd::FromHandle(window);
+        return target != nullptr ? target->SendMessage(message, wParam, lParam) : 0;
+    }
+    LRESULT result = 0;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&] {
+            if (CWnd* target = CWnd::FromHandle(window))
+                result = target->SendMessage(message, wParam, lParam);
+        },
+        Qt::BlockingQueuedConnection);
+    return result;
+}
+
+BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!IsWindow(window) || QCoreApplication::instance() == nullptr)
+        return FALSE;
+    // Looked up again on delivery: a window gone by then gets nothing.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [=] {
+            if (CWnd* target = CWnd::FromHandle(window))
+                target->SendMessage(message, wParam, lParam);
+        },
+        Qt::QueuedConnection);
+    return TRUE;
+}
+
+HWND FindWindow(LPCTSTR className, LPCTSTR title)
+{
+    std::vector<std::pair<std::uint32_t, CWnd*>> windows;
+    {
+        HandleRegistry& registry = Handles();
+        std::lock_guard<std::mutex> guard(registry.lock);
+        windows.assign(registry.windows.begin(), registry.windows.end());
+    }
+    std::sort(windows.begin(), windows.end());
+    for (const auto& [number, window] : windows) {
+        if (window->GetWidget() == nullptr || !window->GetWidget()->isWindow())
+            continue;
+        if (className != nullptr && std::strcmp(window->GetRuntimeClass()->m_lpszClassName, className) != 0)
+            continue;
+        if (title != nullptr && window->GetWindowText() != title)
+            continue;
+        return HandleOf(number);
+    }
+    return nullptr;
+}
 
 struct CWnd::Link {
     QMetaObject::Connection destroyed;
@@ -34,6 +159,7 @@ void CWnd::SetWidget(QWidget* widget)
     if (m_pLink == nullptr)
         m_pLink = new Link;
     m_pWidget = widget;
+    m_hWnd = Register(this);
     m_pLink->destroyed = QObject::connect(widget, &QObject::destroyed, [this] { WidgetGone(); });
 }
 
@@ -42,12 +168,16 @@ void CWnd::Detach()
     if (m_pLink != nullptr)
         QObject::disconnect(m_pLink->destroyed);
     m_pWidget = nullptr;
+    Unregister(m_hWnd);
+    m_hWnd = nullptr;
 }
 
 void CWnd::WidgetGone()
 {
     // The widget went with its parent: this window ends with it.
     m_pWidget = nullptr;
+    Unregister(m_hWnd);
+    m_hWnd = nullptr;
     if (m_bDestroying)
         return;
     m_bDestroying = true;
@@ -146,9 +276,24 @@ void CWnd::GetClientRect(CRect* rect) const
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_COMMAND) {
+        auto id = static_cast<UINT>(wParam & 0xFFFF);
+        if (auto* frame = dynamic_cast<CFrameWnd*>(this))
+            return frame->SendCommand(id);
+        return OnCmdMsg(id, CN_COMMAND, nullptr);
+    }
+    if (message == WM_CLOSE) {
+        OnClose();
+        return 0;
+    }
     LRESULT result = 0;
     OnRegisteredMessage(message, wParam, lParam, result);
     return result;
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::PostMessage(m_hWnd, message, wParam, lParam);
 }
 
 CFrameWnd* CWnd::GetParentFrame() const

@@ -1,9 +1,13 @@
 // CWnd: a window of the program over one Qt widget. The widget belongs to Qt's parent chain; the CWnd
 // learns of its end (DestroyWindow or the parent's destruction) and then runs PostNcDestroy, where
 // frames and views delete themselves, as at home.
+//
+// A window's HWND is a 32-bit number in a registry, never its address: a message posted to a window that
+// has gone finds no window when it is delivered and is dropped, as at home.
 #pragma once
 
 #include "port/afx/CString.h"
+#include "port/afx/MessageBox.h"
 #include "port/ui/CmdTarget.h"
 #include "port/ui/Geometry.h"
 
@@ -20,6 +24,9 @@ public:
     CWnd& operator=(const CWnd&) = delete;
 
     QWidget* GetWidget() const { return m_pWidget; }
+    // The window's handle (null without a window), and the window of a handle (null when it has gone).
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    static CWnd* FromHandle(HWND window);
     BOOL IsWindow() const { return m_pWidget != nullptr ? TRUE : FALSE; }
 
     void SetWindowText(LPCTSTR text);
@@ -32,8 +39,12 @@ public:
     void UpdateWindow();
     void GetClientRect(CRect* rect) const;
 
-    // Delivers a registered message to this window's message map; 0 when it has no handler.
+    // Delivers a message now: WM_COMMAND runs the command of wParam's low word along the window's route,
+    // WM_CLOSE closes it, any other message goes to its message map (0 when it has no handler).
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Queues the message for the GUI thread; FALSE when there is no window.
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    virtual void OnClose() { DestroyWindow(); }
 
     // Hides the widget, runs OnDestroy and PostNcDestroy, and deletes the widget once its events are
     // done. FALSE when there is no window.
@@ -56,10 +67,20 @@ private:
     void WidgetGone();
 
     QWidget* m_pWidget = nullptr;
+    HWND m_hWnd = nullptr;
     bool m_bDestroying = false;
     struct Link;
     Link* m_pLink = nullptr;
 };
+
+// The calls on handles, from any thread: a message to a window of the GUI thread is delivered on it (Send
+// waits for the result; a Send from the GUI thread is delivered at once).
+BOOL IsWindow(HWND window);
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+BOOL PostMessage(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// The first top-level window whose run-time class (when className is given) and title (when title is
+// given) match; null when there is none.
+HWND FindWindow(LPCTSTR className, LPCTSTR title);
 
 // Shows the wait cursor for its lifetime.
 class CWaitCursor {

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
@@ -23,6 +24,7 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 using namespace guifixture;
 
@@ -375,6 +377,44 @@ TEST(Registration, TheFirstStartRegistersTheDocumentTypeAndTheVersion)
         std::string::npos);
     EXPECT_EQ(RegistryNumber(VERSION_KEY, "VersionMajor"), 4u);
     EXPECT_EQ(RegistryNumber(VERSION_KEY, "VersionMinor"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Handles, WindowsAreFoundByHandleAndMessagesToAGoneWindowAreDropped)
+{
+    CSorvikApp& app = FreshApp();
+    auto* frame = static_cast<CMDIFrameWnd*>(app.m_pMainWnd);
+    HWND main = frame->GetSafeHwnd();
+    ASSERT_TRUE(IsWindow(main));
+    EXPECT_EQ(CWnd::FromHandle(main), frame);
+    EXPECT_EQ(FindWindow("CMainFrame", nullptr), main);
+    EXPECT_EQ(FindWindow(nullptr, "No such title"), nullptr);
+
+    app.OnFileNew();
+    CMDIChildWnd* child = frame->MDIGetActive();
+    ASSERT_NE(child, nullptr);
+    HWND gone = child->GetSafeHwnd();
+    ASSERT_TRUE(PostMessage(gone, WM_COMMAND, ID_EDIT_SELECT_ALL, 0));
+    ASSERT_TRUE(PostMessage(gone, WM_CLOSE, 0, 0));
+    ActiveDocument()->OnCloseDocument();
+    EXPECT_FALSE(IsWindow(gone));
+    QCoreApplication::processEvents();  // the posted messages find no window
+    EXPECT_FALSE(PostMessage(gone, WM_CLOSE, 0, 0));
+
+    // A command sent from another thread runs on the GUI thread while the sender waits.
+    LRESULT result = 0;
+    QEventLoop loop;
+    std::thread sender([&] {
+        result = SendMessage(main, WM_COMMAND, ID_FILE_NEW, 0);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    sender.join();
+    EXPECT_EQ(result, TRUE);
+    EXPECT_EQ(frame->MDIChildren().size(), 1u);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // 100,000 NT records of mixed sources through CTrans::Translate with Ambrith as the only rule library:
 // error-service frames of each category, OS error-log headers and configuration tables (hex dumps
-// without their rule libraries), crash texts, I/O error-log packets, storage-console and test events, an
-// array controller's SCSI event, a storage driver's fail-safe lock, and sources that get only a hex dump. Reports
+// without their rule libraries), crash texts, I/O error-log packets, storage-console and test events, the
+// array controller's events laid out by their event maps (a SCSI event, a raid set created, a sensor change,
+// a block reassigned), a storage driver's fail-safe lock, and sources that get only a hex dump. Reports
 // events per second.
 #include "bench/support/BenchEvents.h"
 #include "port/translation/RuleLoader.h"
@@ -25,15 +26,6 @@ constexpr int kRecords = 100000;
 
 using namespace benchevents;
 
-// A storage-console record of the array controller: a SCSI event with its command, sense data and disk.
-Bytes ScsiEventConsoleData()
-{
-    storagefixture::StorageSpec spec;
-    spec.items = {storagefixture::TextItem(9, "SERVER7")};
-    spec.body = storagefixture::ControllerBody(1, 12, 7, 4, 99, 9, 15, 0, storagefixture::ScsiEventData());
-    return storagefixture::BuildStorageRecord(spec);
-}
-
 std::vector<Bytes> MixedRecords()
 {
     struct Kind {
@@ -51,8 +43,12 @@ std::vector<Bytes> MixedRecords()
         {"Disk", 0, 0xC0040006, IoErrorPacket()},
         {"QZTTest", 0, 0x1000, Bytes{'t'}},
         {"qzhService", 0, 0x1000, StorageConsoleData()},
-        {"qzhService", 0, 0x1000, ScsiEventConsoleData()},
+        {"qzhService", 0, 0x1000, ArrayControllerEvent(1, storagefixture::ScsiEventData())},
         {"qzhdisk", 0, 0xC0070100, storagefixture::FailSafeLockData()},
+        // A raid set of three members created, a sensor below normal, a block reassigned.
+        {"qzh22-1", 0, 0x1000, ArrayControllerEvent(4, {1, 5, 0, 0, 0, 3, 1, 1, 0, 1, 0, 2, 1, 3})},
+        {"qzh22-1", 0, 0x1000, ArrayControllerEvent(16, {1, 3, 2, 0, 42, 0})},
+        {"qzh22-1", 0, 0x1000, ArrayControllerEvent(15, Counting(28))},
         {"Srv", 0, 0x1000, Counting(40)},
         {"EventLog", 0, 6005, Bytes{}},
     };

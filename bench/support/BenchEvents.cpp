@@ -1,6 +1,7 @@
 #include "bench/support/BenchEvents.h"
 
 #include "tests/support/osheader/OsHeaderBuilder.h"
+#include "tests/support/storage/StorageRecordFixture.h"
 
 #include <cstring>
 
@@ -64,6 +65,14 @@ Bytes StorageConsoleData()
     Put32(b, 0, 0xFFFFFFFD);
     Put32(b, 8, 64);
     return b;
+}
+
+Bytes ArrayControllerEvent(BYTE type, const Bytes& data)
+{
+    storagefixture::StorageSpec controller;
+    controller.items = {storagefixture::TextItem(7, "qzh22-1"), storagefixture::TextItem(9, "SERVER7")};
+    controller.body = storagefixture::ControllerBody(type, 1, 6, 30, 99, 12, 0, 0, data);
+    return storagefixture::BuildStorageRecord(controller);
 }
 
 Bytes OsErrorlogHeader()

@@ -1,6 +1,6 @@
 // Event data of the kinds the translation benchmarks feed: error-service frames, I/O error-log packets,
-// storage-console records, OS error-log headers (one of them a Kestral correctable entry) and plain
-// byte runs. Built from the layouts, a few words set on zeros.
+// storage-console records (an array controller's among them), OS error-log headers (one of them a Kestral correctable
+// entry) and plain byte runs. Built from the layouts, a few words set on zeros.
 #pragma once
 
 #include "tests/support/evt/EvtFixture.h"
@@ -17,6 +17,9 @@ Bytes UncorrectableFrame();
 Bytes CorrectableFrame();
 Bytes IoErrorPacket();
 Bytes StorageConsoleData();
+// A storage-console record of the array controller (class 1, 0): its event header of this event type,
+// then the event data.
+Bytes ArrayControllerEvent(BYTE type, const Bytes& data);
 // An extended OS error-log header of no known class, its bytes 0x11.
 Bytes OsErrorlogHeader();
 // An extended OS error-log header of a Kestral ZV5 correctable processor entry, with the entry after it.

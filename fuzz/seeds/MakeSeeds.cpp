@@ -320,6 +320,27 @@ std::vector<Bytes> DiskDriverRecords()
     return records;
 }
 
+// Array-controller records (class 1, 0) of every event type that has event data, from the source that
+// logs them. Their data opens with a raid set header of 3 members and 2 redundancy groups.
+std::vector<std::pair<int, Bytes>> ControllerEventRecords()
+{
+    Bytes data = {1, 5, 2, 0, 2, 3, 1, 2};
+    for (BYTE k = 0; k < 24; ++k)
+        data.push_back(static_cast<BYTE>(k * 11));
+    std::vector<int> types;
+    for (const auto& [first, last] : {std::pair{0, 9}, {13, 16}, {21, 31}, {34, 36}, {0xFF, 0xFF}})
+        for (int type = first; type <= last; ++type)
+            types.push_back(type);
+    std::vector<std::pair<int, Bytes>> records;
+    for (int type : types) {
+        storagefixture::StorageSpec controller;
+        controller.items = {storagefixture::TextItem(7, "qzh22-1"), storagefixture::TextItem(9, "SERVER1")};
+        controller.body = storagefixture::ControllerBody(static_cast<BYTE>(type), 40, 12, 31, 99, 23, 59, 59, data);
+        records.emplace_back(type, storagefixture::BuildStorageRecord(controller));
+    }
+    return records;
+}
+
 Bytes StorageEventRecord(const Bytes& storage)
 {
     const auto made = CSupportLogReader::MakeEventRecord(storage.data());
@@ -376,6 +397,10 @@ void MapSeeds()
         put("scsi-console", storage);
         put("scsi-event", StorageEventRecord(storage));
     }
+    for (const auto& [type, storage] : ControllerEventRecords()) {
+        put("controller-console-" + std::to_string(type), storage);
+        put("controller-event-" + std::to_string(type), StorageEventRecord(storage));
+    }
 }
 
 // Each platform map's own layout, after the byte that names its map id.
@@ -400,6 +425,8 @@ void TransSeeds()
     put("disk", Record(DiskEvent(), false));
     for (const Bytes& storage : StorageRecords())
         put("storage-event", StorageEventRecord(storage));
+    for (const auto& [type, storage] : ControllerEventRecords())
+        put("controller-event-" + std::to_string(type), StorageEventRecord(storage));
 }
 
 void RawSeeds()

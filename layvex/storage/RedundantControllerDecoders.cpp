@@ -1,7 +1,10 @@
 #include "layvex/storage/RedundantControllerDecoders.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <optional>
+#include <span>
 
 #include "layvex/framework/FieldBytes.h"
 #include "layvex/framework/Layvex.h"

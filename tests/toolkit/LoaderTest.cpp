@@ -3,14 +3,17 @@
 #include "port/translation/RuleLoader.h"
 #include "port/translation/Trans.h"
 #include "rules/toolkit/Ambrith.h"
+#include "tests/support/storage/StorageRecordFixture.h"
 #include "tests/toolkit/ToolkitFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 using namespace toolkit_test;
 
@@ -102,6 +105,45 @@ TEST_F(LoadedAmbrithTest, PassFlagsSetHereReachTheLoadedInstance)
     CEvtInfo both;
     EXPECT_NE(translator.Translate(&event, both, ""), 0);
     EXPECT_EQ(MatchKeys(both), std::vector<std::string>{"SCSICLASSPORT"});
+}
+
+TEST_F(LoadedAmbrithTest, ArrayControllerEventShowsItsEventMap)
+{
+    storagefixture::StorageSpec console;
+    console.items = {storagefixture::TextItem(9, "ARRAYHOST")};
+    console.body = storagefixture::ControllerBody(16, 5, 1, 2, 99, 3, 4, 5, {0x01, 0x03, 0x02, 0x00, 0x2A, 0x00});
+    const evtfixture::Bytes record = Record("qzh22-1", storagefixture::BuildStorageRecord(console));
+    CTrans translator;
+    CEvtStruct event = Event(record);
+    CEvtInfo info;
+    EXPECT_NE(translator.Translate(&event, info, ""), 0);
+
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const FieldView& f : DisplayFields(info))
+        shown.emplace_back(f.label, f.value);
+    const std::pair<std::string, std::string> heading = {"\r\n          ** Varrow Event header **", ""};
+    const auto at = std::find(shown.begin(), shown.end(), heading);
+    ASSERT_NE(at, shown.end());
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        heading,
+        {"Event Log Version", "1"},
+        {"Event Type", "Internal Environmental System"},
+        {"Sequence Number ", "5"},
+        {"Month ", "1"},
+        {"Date", "2"},
+        {"Year", "99"},
+        {"Hours", "3"},
+        {"Minutes", "4"},
+        {"Seconds", "5"},
+        {"\r\n          ** Varrow Internal Environment System **", ""},
+        {"Device Type", "Voltage"},
+        {"Device", "Cache DRAM2 Power"},
+        {"Status", "Below Normal"},
+        {"", "\r\n"},
+    };
+    EXPECT_EQ(std::vector(at, std::min(at + static_cast<std::ptrdiff_t>(expected.size()), shown.end())), expected);
+    EXPECT_EQ(MatchKeys(info), std::vector<std::string>{"VARROW"});
+    EXPECT_EQ(std::string(info.GetOrvelClass()), "clsENT_Errlog");
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include "layvex/ioerror/ScsiDumpMaps.h"
 #include "layvex/ioerror/TLVMap.h"
 #include "tests/layvex/ioerror/IOErrorPackets.h"
+#include "tests/layvex/support/MapRobustness.h"
 #include "tests/layvex/support/RecordBytes.h"
-#include "tests/layvex/support/TranslateAll.h"
 
 namespace {
 
@@ -38,24 +38,6 @@ const NamedMaker Makers[] = {
     Maker<CSCSIPortDrvEvt15Map>("port driver time-out dump"),
     Maker<CSCSIClassDrvMap>("class driver dump"),
 };
-
-// Lays the map over a heap block of exactly `length` bytes (any read past it is caught) and checks
-// that neither the build nor the translations change a byte of it.
-void LayOver(const NamedMaker& maker, const std::vector<BYTE>& bytes, size_t length)
-{
-    std::unique_ptr<BYTE[]> exact(new BYTE[length ? length : 1]);
-    if (length)
-        std::memcpy(exact.get(), bytes.data(), length);
-    std::unique_ptr<Layvex> map(maker.make(exact.get(), static_cast<DWORD>(length)));
-    if (!map)
-        return;
-    TranslateAllModes(*map);
-    EXPECT_TRUE(!length || std::memcmp(exact.get(), bytes.data(), length) == 0)
-        << maker.name << " wrote into its record";
-    if (map->IsValid()) {
-        EXPECT_LE(map->GetSize(), length) << maker.name;
-    }
-}
 
 std::vector<BYTE> ConsoleRecord(std::mt19937& random)
 {
@@ -148,16 +130,8 @@ TEST(StorageIoErrorRobustness, RandomBuffers)
 
 TEST(StorageIoErrorRobustness, BuildModeMapsTranslateAndWriteOut)
 {
-    for (const NamedMaker& maker : Makers) {
-        std::unique_ptr<Layvex> map(maker.make(nullptr, 0));
-        ASSERT_NE(map, nullptr);
-        EXPECT_TRUE(map->GetFlags() & LVX_BUILD_MODE) << maker.name;
-        TranslateAllModes(*map);
-        BYTE* written = nullptr;
-        DWORD length = 0;
-        EXPECT_TRUE(map->MapToBuffer(&written, &length)) << maker.name;
-        delete[] written;
-    }
+    for (const NamedMaker& maker : Makers)
+        BuildFromNothing(maker);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "layvex/storage/ScsiPacketMap.h"
 #include "layvex/storage/VarrowEventHdrMap.h"
 #include "layvex/storage/VarrowScsiEventMaps.h"
-#include "tests/layvex/support/TranslateAll.h"
+#include "tests/layvex/support/MapRobustness.h"
 #include "tests/support/evt/EvtFixture.h"
 #include "tests/support/storage/ScsiEventFixture.h"
 
@@ -47,17 +47,6 @@ const NamedMaker Makers[] = {
     Maker<CVarrowEventHdrMap>("event header"),
     Maker<MAP_NTHdr>("NT record"),
 };
-
-void LayOver(const NamedMaker& maker, const Bytes& bytes, size_t length)
-{
-    std::unique_ptr<BYTE[]> exact(new BYTE[length ? length : 1]);
-    if (length)
-        std::memcpy(exact.get(), bytes.data(), length);
-    std::unique_ptr<Layvex> map(maker.make(exact.get(), static_cast<DWORD>(length)));
-    TranslateAllModes(*map);
-    EXPECT_TRUE(!length || std::memcmp(exact.get(), bytes.data(), length) == 0)
-        << maker.name << " wrote into its record";
-}
 
 Bytes Body(BYTE type, const Bytes& data)
 {

@@ -125,10 +125,21 @@ bool HasHandler(const std::string& cls, const std::string& handler);  // inherit
 bool HasInstances(const std::string& cls);
 std::vector<InstanceRef> Instances(const std::string& cls);  // direct instances
 
+// An instance a walk holds by its address: valid only within the visit it is handed to.
+struct HeldInstance {
+    void* address;
+    std::string name;
+};
+// Visits each direct instance of cls, as the class lists them when the walk starts, that still
+// exists when its turn comes. Each is held by address for the walk: none is searched by name.
+void WalkInstances(const std::string& cls, const std::function<void(const HeldInstance& ins)>& visit);
+
 // Instances.
 bool InstanceExists(const InstanceRef& ins);
+bool InstanceExists(const HeldInstance& ins);
 bool GetSlot(const InstanceRef& ins, const std::string& slot, Value* value);
 bool Send(const InstanceRef& ins, const std::string& message, const std::vector<Value>& args, Value* result = nullptr);
+bool Send(const HeldInstance& ins, const std::string& message, const std::vector<Value>& args, Value* result = nullptr);
 // Sends "delete" to each direct instance of cls; the walk goes on from an instance that is
 // still there afterwards, else from the start of the class.
 void SendDeleteToInstances(const std::string& cls);

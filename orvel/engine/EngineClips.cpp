@@ -562,6 +562,35 @@ bool InstanceExists(const InstanceRef& ins)
     Lock lk(EngineMutex());
     return findInstance(ins) != nullptr;
 }
+bool InstanceExists(const HeldInstance& ins)
+{
+    Lock lk(EngineMutex());
+    return E && EnvValidInstanceAddress(E, ins.address);
+}
+
+void WalkInstances(const std::string& cls, const std::function<void(const HeldInstance& ins)>& visit)
+{
+    Lock lk(EngineMutex());
+    void* c = findClass(cls);
+    if (!c)
+        return;
+    // Held instances stay readable when a visit deletes them; the engine frees them once released.
+    struct Held {
+        std::vector<void*> all;
+        ~Held()
+        {
+            for (void* i : all)
+                EnvDecrementInstanceCount(E, i);
+        }
+    } held;
+    for (void* i = EnvGetNextInstanceInClass(E, c, nullptr); i; i = EnvGetNextInstanceInClass(E, c, i)) {
+        held.all.push_back(i);
+        EnvIncrementInstanceCount(E, i);
+    }
+    for (void* i : held.all)
+        if (EnvValidInstanceAddress(E, i))
+            visit({i, EnvGetInstanceName(E, i)});
+}
 bool GetSlot(const InstanceRef& ins, const std::string& slot, Value* value)
 {
     Lock lk(EngineMutex());
@@ -594,12 +623,10 @@ bool sendTo(void* ins, const char* message, const char* args, DATA_OBJECT* resul
 
 }  // namespace
 
-bool Send(const InstanceRef& ins, const std::string& message, const std::vector<Value>& args, Value* result)
+namespace {
+
+bool sendValues(void* ins, const std::string& message, const std::vector<Value>& args, Value* result)
 {
-    Lock lk(EngineMutex());
-    void* i = findInstance(ins);
-    if (!i)
-        return false;
     std::string argText;
     for (const Value& a : args) {
         if (!argText.empty())
@@ -607,10 +634,24 @@ bool Send(const InstanceRef& ins, const std::string& message, const std::vector<
         argText += ValueText(a);
     }
     DATA_OBJECT res;
-    bool ok = sendTo(i, message.c_str(), argText.empty() ? nullptr : argText.c_str(), &res);
+    bool ok = sendTo(ins, message.c_str(), argText.empty() ? nullptr : argText.c_str(), &res);
     if (ok && result)
         *result = toValue(res);
     return ok;
+}
+
+}  // namespace
+
+bool Send(const InstanceRef& ins, const std::string& message, const std::vector<Value>& args, Value* result)
+{
+    Lock lk(EngineMutex());
+    void* i = findInstance(ins);
+    return i && sendValues(i, message, args, result);
+}
+bool Send(const HeldInstance& ins, const std::string& message, const std::vector<Value>& args, Value* result)
+{
+    Lock lk(EngineMutex());
+    return E && EnvValidInstanceAddress(E, ins.address) && sendValues(ins.address, message, args, result);
 }
 
 void SendDeleteToInstances(const std::string& cls)

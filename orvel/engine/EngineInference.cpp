@@ -298,10 +298,14 @@ int InferenceEngine(std::int32_t& fired, const char* className)
 namespace {
 
 // Hands one instance to the callback as its class name and the pairs of its own slots.
-bool reportInstance(const InstanceRef& ins, const std::string& cls, const ReportBlock& block, const char* op)
+bool reportInstance(const HeldInstance& ins,
+                    const std::string& cls,
+                    const std::vector<std::string>& slots,
+                    const ReportBlock& block,
+                    const char* op)
 {
     std::vector<std::pair<std::string, std::string>> pairs;
-    for (const std::string& slot : ClassSlots(cls, false)) {
+    for (const std::string& slot : slots) {
         Value v;
         if (!Send(ins, "msSlotValueToStr", {Value::Symbol(slot)}, &v) || !v.IsLexeme()) {
             Report(op, "Type for Slot Value", "is not string or symbol", kBadData);
@@ -323,19 +327,18 @@ bool walkClass(const std::string& cls, int mode, ReportBlock& block)
 {
     static const char* const kOps[] = {"Communicate0", "Communicate1", "Communicate2"};
     const char* op = kOps[mode];
+    const std::vector<std::string> slots = ClassSlots(cls, false);
     bool ok = true;
-    for (const InstanceRef& ins : Instances(cls)) {
-        if (!InstanceExists(ins))
-            continue;
+    WalkInstances(cls, [&](const HeldInstance& ins) {
         if (mode == 0) {
-            ok = reportInstance(ins, cls, block, op) && ok;
-            continue;
+            ok = reportInstance(ins, cls, slots, block, op) && ok;
+            return;
         }
         Value answer;
         if (!Send(ins, "msReportQuery", {}, &answer) || answer.kind != ValueKind::Integer) {
             Report(op, "Lookup returns are not of type integer, in Instance", ins.name, kBadData);
             ok = false;
-            continue;
+            return;
         }
         std::int64_t a = answer.integer;
         auto keepWait = [&] {
@@ -344,7 +347,7 @@ bool walkClass(const std::string& cls, int mode, ReportBlock& block)
         };
         if (mode == 1) {
             if (a < 0) {
-                ok = reportInstance(ins, cls, block, op) && ok;
+                ok = reportInstance(ins, cls, slots, block, op) && ok;
                 if (InstanceExists(ins))
                     Send(ins, "msReportDone", {});
             } else if (a > 0) {
@@ -353,9 +356,9 @@ bool walkClass(const std::string& cls, int mode, ReportBlock& block)
         } else if (a > 0) {
             keepWait();
         } else {
-            ok = reportInstance(ins, cls, block, op) && ok;
+            ok = reportInstance(ins, cls, slots, block, op) && ok;
         }
-    }
+    });
     return ok;
 }
 

@@ -78,6 +78,27 @@ TEST_F(Inference, MatchKeysReachTheirRuleSets)
     EXPECT_EQ(f[0].className, "clRPT_NoFault");
 }
 
+TEST_F(Inference, AReportDeletedDuringTheWalkIsNotHandedOver)
+{
+    ASSERT_TRUE(SetCurrentModule("mdOrVEL"));
+    ASSERT_TRUE(Build("(defclass mdOrVEL::clsRPT_Gone (is-a clRPT) (role concrete) (slot Victim))"));
+    // Confirming a report deletes it and the report it names.
+    ASSERT_TRUE(
+        Build("(defmessage-handler mdOrVEL::clsRPT_Gone msReportDone ()"
+              "  (if (instance-existp ?self:Victim) then (send ?self:Victim delete))"
+              "  (send ?self delete) TRUE)"));
+    ASSERT_TRUE(MakeInstance("a", "clsRPT_Gone", {{"Victim", Value::Instance("b")}}));
+    ASSERT_TRUE(MakeInstance("b", "clsRPT_Gone", {{"Victim", Value::Instance("none")}}));
+    ASSERT_TRUE(MakeInstance("c", "clsRPT_Gone", {{"Victim", Value::Instance("none")}}));
+
+    std::vector<Finding> found = Findings(1);
+    ASSERT_EQ(found.size(), 2u);  // b went with a before its turn
+    EXPECT_NE(found[0].Slot("Victim").find('b'), std::string::npos);
+    EXPECT_NE(found[1].Slot("Victim").find("none"), std::string::npos);
+    EXPECT_TRUE(Instances("clsRPT_Gone").empty());
+    EXPECT_EQ(Messages(), "");
+}
+
 TEST_F(Inference, PrioritiesRunHighestFirst)
 {
     ASSERT_EQ(EnrollEngine(Pack("p3.krs", orveltest::ReportingRuleSet("mdP3", "3", "PRIO", "three"))), 1);

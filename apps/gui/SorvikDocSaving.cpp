@@ -6,19 +6,13 @@
 #include "pel/PelResults.h"
 #include "pel/PortableEventLog.h"
 #include "port/afx/MessageBox.h"
+#include "port/ui/SafeSave.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 #include <cstdio>
 
 namespace {
-
-CString TemporaryNameFor(const CString& path)
-{
-    CString name;
-    name.Format("%s.%d.tmp", static_cast<LPCTSTR>(path), static_cast<int>(getpid()));
-    return name;
-}
 
 bool WriteAll(int descriptor, const BYTE* bytes, DWORD length)
 {
@@ -67,8 +61,8 @@ BOOL CSorvikDoc::OnSaveDocument(LPCTSTR pathName)
 
 BOOL CSorvikDoc::SaveBackupLog(LPCTSTR pathName)
 {
-    const CString temporary = TemporaryNameFor(pathName);
-    int descriptor = ::open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    CSafeSave save(pathName);
+    const int descriptor = save.Descriptor();
     if (descriptor < 0) {
         CString text;
         text.Format("Error opening \"%s\" for output", pathName);
@@ -87,13 +81,7 @@ BOOL CSorvikDoc::SaveBackupLog(LPCTSTR pathName)
                     whole;
         }
     }
-    whole = ::fsync(descriptor) == 0 && whole;
-    whole = ::close(descriptor) == 0 && whole;
-    if (!whole || std::rename(temporary, pathName) != 0) {
-        std::remove(temporary);
-        return FALSE;
-    }
-    return TRUE;
+    return whole && save.Commit();
 }
 
 BOOL CSorvikDoc::SavePortable(LPCTSTR pathName, DWORD mode)
@@ -114,10 +102,9 @@ BOOL CSorvikDoc::SavePortable(LPCTSTR pathName, DWORD mode)
     // Without events nothing is written and the save fails.
     if (added == 0)
         return FALSE;
-    const CString temporary = TemporaryNameFor(pathName);
-    if (pel.Write(temporary) != PEL_OK || std::rename(temporary, pathName) != 0) {
-        std::remove(temporary);
+    // The portable writer opens the file by its name, made and held exclusively here.
+    CSafeSave save(pathName);
+    if (save.Descriptor() < 0 || !save.CloseDescriptor())
         return FALSE;
-    }
-    return TRUE;
+    return pel.Write(save.TemporaryPath()) == PEL_OK && save.Commit();
 }

@@ -5,6 +5,7 @@
 #include "port/afx/MessageBox.h"
 #include "port/ui/DocTemplate.h"
 #include "port/ui/FrameWnd.h"
+#include "port/ui/SafeSave.h"
 #include "port/ui/UiIds.h"
 #include "port/ui/View.h"
 #include "port/ui/WinApp.h"
@@ -27,14 +28,6 @@ CString FileNameOf(const CString& path)
 {
     int slash = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
     return slash >= 0 ? path.Mid(slash + 1) : path;
-}
-
-// A temporary name beside the target, so that the rename stays on one file system.
-CString TemporaryNameFor(const CString& path)
-{
-    CString name;
-    name.Format("%s.%d.tmp", static_cast<LPCTSTR>(path), static_cast<int>(getpid()));
-    return name;
 }
 
 }  // namespace
@@ -160,26 +153,23 @@ BOOL CDocument::OnOpenDocument(LPCTSTR pathName)
 
 BOOL CDocument::OnSaveDocument(LPCTSTR pathName)
 {
-    const CString target = pathName;
-    const CString temporary = TemporaryNameFor(target);
-    CFile file;
-    CFileException error;
-    if (!file.Open(temporary, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &error)) {
+    CSafeSave save(pathName);
+    if (save.Descriptor() < 0) {
+        CFileException error(CFileException::generic, -1, pathName);
         ReportSaveLoadException(pathName, &error, TRUE, 0);
         return FALSE;
     }
     try {
+        CFile file(save.Descriptor());
         CArchive ar(&file, CArchive::store | CArchive::bNoFlushOnDelete);
-        ar.m_strFileName = target;
+        ar.m_strFileName = pathName;
         CWaitCursor wait;
         Serialize(ar);
         ar.Close();
         file.Flush();
-        file.Close();
-        CFile::Rename(temporary, target);
+        if (!save.Commit())
+            AfxThrowFileException(CFileException::diskFull, -1, pathName);
     } catch (CException* e) {
-        file.Abort();
-        std::remove(temporary);
         ReportSaveLoadException(pathName, e, TRUE, 0);
         e->Delete();
         return FALSE;

@@ -325,3 +325,39 @@ TEST_F(DocumentForms, ALogThatCannotBeOpenedOrIsEmptyLeavesNoSource)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Saving, ASaveReplacesTheFileWholeKeepsItsModeAndLeavesNoTemporaryFile)
+{
+    Machine();
+    TempDir dir;
+    for (const char* name : {"kept.qzt", "kept.pel", "kept.evt"}) {
+        const std::string path = dir.File(name);
+        std::ofstream(path) << "the old content";
+        std::filesystem::permissions(path, std::filesystem::perms(0640));
+        CSorvikDoc doc;
+        CEvtSrc* source = doc.AddNewSource("HOST", "LOG");
+        evtfixture::Bytes record = Event(1, "Saved");
+        source->AddNewEvent(
+            new CEvtStruct(reinterpret_cast<const EVENTLOGRECORD*>(record.data()), static_cast<DWORD>(record.size())));
+        ASSERT_TRUE(doc.OnSaveDocument(path.c_str())) << name;
+        EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms(0640))
+            << name;
+        CSorvikDoc read;
+        ASSERT_TRUE(read.OnOpenDocument(path.c_str())) << name;
+        EXPECT_EQ(read.GetEventCount(), 1) << name;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 3);
+
+    // A save that cannot be made leaves the place as it was.
+    MessageBoxScript boxes;
+    CSorvikDoc doc;
+    EXPECT_FALSE(doc.OnSaveDocument(dir.File("missing/dir/x.qzt").c_str()));
+    EXPECT_FALSE(doc.OnSaveDocument(dir.File("missing/dir/x.evt").c_str()));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
+    EXPECT_EQ(boxes.Shown().size(), 2u);
+}
+
+}  // namespace

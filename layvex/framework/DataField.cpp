@@ -61,7 +61,7 @@ void DataField::ReadBitValue(DataField* source)
     if (!source || !source->GetData() || !source->IsValid())
         return;
     const BYTE* bytes = source->GetData();
-    const ULONGLONG available = static_cast<ULONGLONG>(source->GetSize()) * 8;
+    const ULONGLONG available = source->BitReadableBytes() * 8;
     const DWORD width = m_dwLength > 32 ? 32 : m_dwLength;
     DWORD value = 0;
     for (DWORD k = 0; k < width; ++k) {
@@ -73,6 +73,18 @@ void DataField::ReadBitValue(DataField* source)
     }
     m_dwBitValue = value;
     m_dwFlags |= DF_VALID;
+}
+
+ULONGLONG DataField::BitReadableBytes()
+{
+    // A register layout may name bits of the fields after its owner: they are read as far as the
+    // buffer of the owning map reaches, and read 0 beyond it.
+    const BYTE* start = m_pParent && !(m_dwFlags & DF_OWNS_DATA) ? m_pParent->GetData() : nullptr;
+    if (!start || m_pValue < start)
+        return GetSize();
+    const ULONGLONG offset = static_cast<ULONGLONG>(m_pValue - start);
+    const ULONGLONG end = m_pParent->GetMapSize();
+    return offset < end ? end - offset : 0;
 }
 
 bool DataField::SetID(WORD id)

@@ -105,6 +105,8 @@ private:
     friend bool BuildChildMap(Layvex* map);
 
     void ReadBitValue(DataField* source);
+    // The bytes from the field's start to the end of its map's buffer (its own size when it has none).
+    ULONGLONG BitReadableBytes();
     DWORD GetStringSize();
     const BYTE* StringEnd() const;
 

@@ -10,16 +10,7 @@ constexpr DWORD LAST_FIELD_ID = 0xFFFF;
 
 bool AddTextItems(Layvex& map, std::span<const FieldRow> rows)
 {
-    bool ok = true;
-    for (const FieldRow& row : rows) {
-        // One at a time: an item is laid out after the child of the one before it has its size.
-        ok &= AddFields(map, {&row, 1});
-        if (DataField* item = map.GetField(row.id))
-            NewChildMap<MAP_PackedTLV>(item, &map);
-        else
-            ok = false;
-    }
-    return ok;
+    return AddChildFields<MAP_PackedTLV>(map, rows);
 }
 
 ItemWalk::ItemWalk(Layvex& map, WORD first, WORD base) : m_map(map), m_nextId(first), m_base(base) {}

@@ -83,14 +83,6 @@ constexpr FieldRow BridgeRows[] = {
     {22, "Bridge Control", uint, 2, hex},
 };
 
-// A size stated in the data plus the bytes before it, in 64 bits: a stated size near 2^32 must not
-// wrap into a small one.
-DWORD StatedSize(DataField* size, DWORD before)
-{
-    const ULONGLONG total = size->GetInt() + before;
-    return total > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<DWORD>(total);
-}
-
 }  // namespace
 
 LAYVEX_MAP_CONSTRUCTORS(MAP_PCISnapshot)
@@ -101,7 +93,7 @@ bool MAP_PCISnapshot::DefineFields()
     DataField* size = GetField(idFrameSize);
     if (!size)
         return false;
-    SetAbsSize(StatedSize(size, SNAPSHOT_SIZE_FIELD));
+    SetAbsSize(StatedSize(size->GetInt(), SNAPSHOT_SIZE_FIELD));
     // A snapshot that says it is larger than its buffer shows its size alone.
     if (GetAbsSize() > GetMapSize())
         return false;
@@ -131,7 +123,7 @@ bool MAP_PCINode::DefineFields()
     DataField* header = GetField(idPciHeader);
     if (!size || !header)
         return false;
-    SetAbsSize(StatedSize(size, NODE_HEADER_BYTES));
+    SetAbsSize(StatedSize(size->GetInt(), NODE_HEADER_BYTES));
     NewChildMap<MAP_PCIHdr>(header, this);
     return ok;
 }

@@ -5,8 +5,10 @@
 
 #include "layvex/platform/ConfigFrame.h"
 #include "layvex/platform/FruEntryMaps.h"
+#include "layvex/platform/IoChannelMaps.h"
 #include "layvex/platform/PciSnapshotMaps.h"
 #include "layvex/platform/ResourceMaps.h"
+#include "layvex/platform/SystemBusMaps.h"
 
 namespace {
 
@@ -48,6 +50,17 @@ constexpr PlatformMapRow Rows[] = {
     Row<MAP_FRU_FRUStd>(),
     Row<MAP_FRU_FRUMem>(),
     Row<MAP_FRU_FRUPCI>(),
+    Row<MAP_QKQKSB>(),
+    Row<MAP_QKQKEP>(),
+    Row<MAP_QKQKMEM>(),
+    Row<MAP_QKQKIOP>(),
+    Row<MAP_QKChan>(),
+    Row<MAP_QKPCIA>(),
+    Row<MAP_QKPCIARegs>(),
+    Row<MAP_QKESC>(),
+    Row<MAP_QKPCIAChan>(),
+    Row<MAP_QKVRBSub>(),
+    Row<MAP_QKFBPlus>(),
     Row<MAP_PCISnapshot>(),
     Row<MAP_PCINode>(),
     Row<MAP_PCIHdr>(),

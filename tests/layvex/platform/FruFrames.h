@@ -5,8 +5,10 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "tests/layvex/platform/KestralFrames.h"
 #include "tests/layvex/support/RecordBytes.h"
 
 namespace fruframe {
@@ -260,7 +262,8 @@ inline Bytes PciSnapshot(const std::vector<PciNode>& nodes, long long size = -1,
     return out.Take();
 }
 
-// One full instance of the layout of every map the platform maps build by id, with its map id.
+// One full instance of the layout of every map the platform maps build by id, with its map id: the
+// configuration frames' here, the Kestral leaves' from KestralFrames.h.
 struct MapSample {
     WORD mapId;
     Bytes bytes;
@@ -290,6 +293,8 @@ inline std::vector<MapSample> MapSamples()
     const std::vector<Subpacket> kinds = EveryKind();
     for (std::size_t i = 0; i < kinds.size(); ++i)
         samples.push_back({bodies[i], kinds[i].body});
+    for (kestralframe::Sample& sample : kestralframe::Samples())
+        samples.push_back({sample.mapId, std::move(sample.bytes)});
     return samples;
 }
 

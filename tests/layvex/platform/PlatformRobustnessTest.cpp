@@ -107,7 +107,8 @@ TEST(PlatformMaps, BuildTheirOwnIdsAndNoOthers)
 {
     Bytes bytes = FruFrame({});
     for (DWORD id = 0; id <= 0xFFFF; ++id) {
-        const bool served = (id >= 7 && id <= 26) || (id >= 64 && id <= 68);
+        const bool served = (id >= 7 && id <= 26) || (id >= 39 && id <= 42) || id == 44 || (id >= 46 && id <= 48) ||
+                            (id >= 52 && id <= 54) || (id >= 64 && id <= 68);
         std::unique_ptr<Layvex> map(NewPlatformMap(static_cast<WORD>(id), bytes.data(), 32));
         ASSERT_EQ(map != nullptr, served) << id;
         if (map) {

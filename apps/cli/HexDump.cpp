@@ -20,6 +20,16 @@ const char* Text(const char* text)
     return text ? text : "";
 }
 
+// The framework breaks the lines of a bit table with CR LF; Marlet's lines end in LF alone.
+std::string WithLineFeeds(const char* text)
+{
+    std::string out;
+    for (const char* p = Text(text); *p; ++p)
+        if (!(p[0] == '\r' && p[1] == '\n'))
+            out += *p;
+    return out;
+}
+
 void PrintDumpLine(const Xlate& line)
 {
     if (line.flags & XLATE_MAP_HEADER) {
@@ -41,7 +51,7 @@ void PrintDumpLine(const Xlate& line)
         Out("%s\n", Text(line.values[i]));
     }
     for (int i = leading; i < line.bitTextCount; ++i)
-        Out("%s", Text(line.bitTexts[i]));
+        Out("%s", WithLineFeeds(line.bitTexts[i]).c_str());
     if (line.flags & XLATE_LAST_OF_MAP)
         EndLine();
 }

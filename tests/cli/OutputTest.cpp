@@ -67,6 +67,25 @@ TEST_F(OutputTest, DumpOfAStorageRecordAndOfWholeRecords)
     EXPECT_EQ(run.err, "");
 }
 
+// A register's bit table in the dump ends its lines as every other line of the output does.
+TEST_F(OutputTest, DumpOfSetBitsEndsLinesWithLineFeedAlone)
+{
+    evtfixture::RecordSpec disk = Blueprint(1, "Disk", 0xC0040006, 1);
+    disk.data = evtfixture::Bytes{0x0F, 2, 24, 0, 1, 0, 0x40, 0, 3, 0, 0, 0};  // a packet with a 24-byte dump
+    for (DWORD word : {0xC0040006u, 0x102u, 0xC0000185u, 7u, 0x2D1400u, 0x1000u, 0u, 0u, 5u, 0u, 0xABCDu, 0x0402u})
+        for (int k = 0; k < 4; ++k)
+            disk.data.push_back(static_cast<BYTE>(word >> (8 * k)));
+    disk.data.insert(disk.data.end(), {0x00, 0x29, 0x06, 0x00});  // sense: unit attention, power on reset
+    WriteLog("bits.evt", {evtfixture::BuildRecord(disk)});
+    const RunResult run = Run({"/x", "/d", "bits.evt"});
+    EXPECT_NE(run.out.find("                bit/s    len  value     field\n"
+                           "                000-007  008  00000002  ScsiStatus\n"
+                           "                008-015  008  00000004  SrbStatus\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find('\r'), std::string::npos);
+}
+
 TEST_F(OutputTest, TranslationPrintsFieldsByGroup)
 {
     WriteLog("two.evt", {PlainRecord(1), evtfixture::BuildRecord(Blueprint(2, "Silent", 0, 4)), PlainRecord(3)});

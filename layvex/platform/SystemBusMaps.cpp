@@ -1,5 +1,7 @@
 #include "layvex/platform/SystemBusMaps.h"
 
+#include <span>
+
 #include "layvex/framework/FieldTable.h"
 #include "layvex/platform/ItemFields.h"
 #include "layvex/platform/RegisterFields.h"
@@ -15,12 +17,22 @@ constexpr FieldRow SnapshotRows[] = {
     {3, "Base Phys I/O Addr of CPU", uint, 8, hex},
 };
 
-constexpr FieldRow CpuModuleRows[] = {
+// Every node subpacket begins alike, so that QKDEV lies at byte 16 whatever the module.
+constexpr FieldRow NodeHeadRows[] = {
     {1, "Base Phys I/O Addr of Module", uint, 8, hex},
     {2, "Valid Bits", uint, 8, hex},
     {3, "QKDEV", uint, 4, hex},
     {4, "QKBER", uint, 4, hex},
     {5, "QKCNR", uint, 4, hex},
+};
+
+constexpr RegisterLayout NodeHeadRegisters[] = {
+    {3, Lay<BITS_QKDEV>},
+    {4, Lay<BITS_QKBER>},
+    {5, Lay<BITS_QKCNR>},
+};
+
+constexpr FieldRow CpuModuleRows[] = {
     {6, "QKVID", uint, 4, hex},
     {7, "QKESR0", uint, 4, hex},
     {8, "QKESR1", uint, 4, hex},
@@ -41,9 +53,6 @@ constexpr FieldRow CpuModuleRows[] = {
 };
 
 constexpr RegisterLayout CpuModuleRegisters[] = {
-    {3, Lay<BITS_QKDEV>},
-    {4, Lay<BITS_QKBER>},
-    {5, Lay<BITS_QKCNR>},
     {6, Lay<BITS_QKVID>},
     {7, Lay<BITS_QKESR>},
     {8, Lay<BITS_QKESR>},
@@ -61,11 +70,6 @@ constexpr RegisterLayout CpuModuleRegisters[] = {
 
 // "MDRA" twice: the second is the one with the DRAM register's bits.
 constexpr FieldRow MemoryModuleRows[] = {
-    {1, "Base Phys I/O Addr of Module", uint, 8, hex},
-    {2, "Valid Bits", uint, 8, hex},
-    {3, "QKDEV", uint, 4, hex},
-    {4, "QKBER", uint, 4, hex},
-    {5, "QKCNR", uint, 4, hex},
     {6, "QKVID", uint, 4, hex},
     {7, "QKFADR0", uint, 4, hex},
     {8, "QKFADR1", uint, 4, hex},
@@ -84,9 +88,6 @@ constexpr FieldRow MemoryModuleRows[] = {
 };
 
 constexpr RegisterLayout MemoryModuleRegisters[] = {
-    {3, Lay<BITS_QKDEV>},
-    {4, Lay<BITS_QKBER>},
-    {5, Lay<BITS_QKCNR>},
     {6, Lay<BITS_QKVID>},
     {7, Lay<BITS_QKFADR0>},
     {8, Lay<BITS_QKFADR1>},
@@ -100,47 +101,19 @@ constexpr RegisterLayout MemoryModuleRegisters[] = {
 };
 
 constexpr FieldRow IoPortRows[] = {
-    {1, "Base Phys I/O Addr of Module", uint, 8, hex},
-    {2, "Valid Bits", uint, 8, hex},
-    {3, "QKDEV", uint, 4, hex},
-    {4, "QKBER", uint, 4, hex},
-    {5, "QKCNR", uint, 4, hex},
-    {6, "SPARE0", uint, 4, hex},
-    {7, "QKMMR0", uint, 4, hex},
-    {8, "QKMMR1", uint, 4, hex},
-    {9, "QKMMR2", uint, 4, hex},
-    {10, "QKMMR3", uint, 4, hex},
-    {11, "QKMMR4", uint, 4, hex},
-    {12, "QKMMR5", uint, 4, hex},
-    {13, "QKMMR6", uint, 4, hex},
-    {14, "QKMMR7", uint, 4, hex},
-    {15, "QKFADR0", uint, 4, hex},
-    {16, "QKFADR1", uint, 4, hex},
-    {17, "QKESR0", uint, 4, hex},
-    {18, "QKESR1", uint, 4, hex},
-    {19, "QKESR2", uint, 4, hex},
-    {20, "QKESR3", uint, 4, hex},
-    {21, "CPU Mask", uint, 4, hex},
-    {22, "ICCMSR", uint, 4, hex},
-    {23, "ICCNSE", uint, 4, hex},
-    {24, "ICCMTR", uint, 4, hex},
-    {25, "IDPNSE0", uint, 4, hex},
-    {26, "IDPNSE1", uint, 4, hex},
-    {27, "IDPNSE2", uint, 4, hex},
-    {28, "IDPNSE3", uint, 4, hex},
-    {29, "IDPVR", uint, 4, hex},
-    {30, "ICCWTR", uint, 4, hex},
-    {31, "QKMBPR", uint, 8, hex},
-    {32, "IDPDR0", uint, 4, hex},
-    {33, "IDPDR1", uint, 4, hex},
-    {34, "IDPDR2", uint, 4, hex},
-    {35, "IDPDR3", uint, 4, hex},
+    {6, "SPARE0", uint, 4, hex},    {7, "QKMMR0", uint, 4, hex},   {8, "QKMMR1", uint, 4, hex},
+    {9, "QKMMR2", uint, 4, hex},    {10, "QKMMR3", uint, 4, hex},  {11, "QKMMR4", uint, 4, hex},
+    {12, "QKMMR5", uint, 4, hex},   {13, "QKMMR6", uint, 4, hex},  {14, "QKMMR7", uint, 4, hex},
+    {15, "QKFADR0", uint, 4, hex},  {16, "QKFADR1", uint, 4, hex}, {17, "QKESR0", uint, 4, hex},
+    {18, "QKESR1", uint, 4, hex},   {19, "QKESR2", uint, 4, hex},  {20, "QKESR3", uint, 4, hex},
+    {21, "CPU Mask", uint, 4, hex}, {22, "ICCMSR", uint, 4, hex},  {23, "ICCNSE", uint, 4, hex},
+    {24, "ICCMTR", uint, 4, hex},   {25, "IDPNSE0", uint, 4, hex}, {26, "IDPNSE1", uint, 4, hex},
+    {27, "IDPNSE2", uint, 4, hex},  {28, "IDPNSE3", uint, 4, hex}, {29, "IDPVR", uint, 4, hex},
+    {30, "ICCWTR", uint, 4, hex},   {31, "QKMBPR", uint, 8, hex},  {32, "IDPDR0", uint, 4, hex},
+    {33, "IDPDR1", uint, 4, hex},   {34, "IDPDR2", uint, 4, hex},  {35, "IDPDR3", uint, 4, hex},
 };
 
 constexpr RegisterLayout IoPortRegisters[] = {
-    {3, Lay<BITS_QKDEV>},
-    {4, Lay<BITS_QKBER>},
-    {5, Lay<BITS_QKCNR>},
     {17, Lay<BITS_QKESR>},
     {18, Lay<BITS_QKESR>},
     {19, Lay<BITS_QKESR>},
@@ -164,6 +137,15 @@ constexpr ChildKind NodeKinds[] = {
     {0x2020, BuildChild<MAP_QKQKIOP>},
     {0x5000, BuildChild<MAP_QKQKMEM>},
 };
+
+bool AddNodeFields(Layvex& node, std::span<const FieldRow> rows, std::span<const RegisterLayout> registers)
+{
+    bool ok = AddFields(node, NodeHeadRows);
+    ok &= AddFields(node, rows);
+    LayRegisters(node, NodeHeadRegisters);
+    LayRegisters(node, registers);
+    return ok;
+}
 
 }  // namespace
 
@@ -197,25 +179,19 @@ LAYVEX_MAP_CONSTRUCTORS(MAP_QKQKEP)
 
 bool MAP_QKQKEP::DefineFields()
 {
-    const bool ok = AddFields(*this, CpuModuleRows);
-    LayRegisters(*this, CpuModuleRegisters);
-    return ok;
+    return AddNodeFields(*this, CpuModuleRows, CpuModuleRegisters);
 }
 
 LAYVEX_MAP_CONSTRUCTORS(MAP_QKQKMEM)
 
 bool MAP_QKQKMEM::DefineFields()
 {
-    const bool ok = AddFields(*this, MemoryModuleRows);
-    LayRegisters(*this, MemoryModuleRegisters);
-    return ok;
+    return AddNodeFields(*this, MemoryModuleRows, MemoryModuleRegisters);
 }
 
 LAYVEX_MAP_CONSTRUCTORS(MAP_QKQKIOP)
 
 bool MAP_QKQKIOP::DefineFields()
 {
-    const bool ok = AddFields(*this, IoPortRows);
-    LayRegisters(*this, IoPortRegisters);
-    return ok;
+    return AddNodeFields(*this, IoPortRows, IoPortRegisters);
 }

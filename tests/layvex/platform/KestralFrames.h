@@ -11,13 +11,6 @@ namespace kestralframe {
 
 using Bytes = std::vector<BYTE>;
 
-inline RecordBytes& Append(RecordBytes& out, const Bytes& bytes)
-{
-    for (BYTE b : bytes)
-        out.U8(b);
-    return out;
-}
-
 // The size of the node subpacket of a device type (the low 16 bits of QKDEV).
 inline std::size_t NodeSize(DWORD qkdev)
 {
@@ -50,7 +43,7 @@ inline Bytes Snapshot(DWORD mask, const std::vector<Bytes>& nodes, long long siz
     RecordBytes out;
     out.U32(0).U32(mask).U64(0xF0000000ull);
     for (const Bytes& node : nodes)
-        Append(out, node);
+        out.Append(node);
     out.PutU32(0, size >= 0 ? static_cast<DWORD>(size) : static_cast<DWORD>(out.Size() - 4));
     return out.Take();
 }
@@ -67,7 +60,7 @@ inline Bytes Bank(DWORD bank)
 inline RecordBytes& Banks(RecordBytes& out)
 {
     for (DWORD bank = 0; bank < 3; ++bank)
-        Append(out, Bank(bank));
+        out.Append(Bank(bank));
     return out;
 }
 
@@ -85,7 +78,7 @@ inline Bytes Pcia()
     RecordBytes out;
     out.U64(0x8000000000ull);
     Bytes channel = PciaChannel(0, 1);
-    return Append(out, channel).Take();
+    return out.Append(channel).Take();
 }
 
 // A VRB or FB+ channel (56 bytes): channel, type, then thirteen registers.
@@ -105,7 +98,7 @@ inline Bytes Channels(const std::vector<Bytes>& channels, int count = -1)
     RecordBytes out;
     out.U32(1).U16(0).U16(static_cast<WORD>(count >= 0 ? count : static_cast<int>(channels.size())));
     for (const Bytes& channel : channels)
-        Append(out, channel);
+        out.Append(channel);
     return out.Take();
 }
 

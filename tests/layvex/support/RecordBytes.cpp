@@ -37,6 +37,12 @@ RecordBytes& RecordBytes::Bytes(std::initializer_list<BYTE> bytes)
     return *this;
 }
 
+RecordBytes& RecordBytes::Append(const std::vector<BYTE>& bytes)
+{
+    m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+    return *this;
+}
+
 RecordBytes& RecordBytes::Text(std::string_view text, bool nul)
 {
     m_bytes.insert(m_bytes.end(), text.begin(), text.end());

@@ -17,6 +17,7 @@ public:
     RecordBytes& BE16(WORD v);
     RecordBytes& BE32(DWORD v);
     RecordBytes& Bytes(std::initializer_list<BYTE> bytes);
+    RecordBytes& Append(const std::vector<BYTE>& bytes);
     // The characters of `text`, followed by a NUL when `nul` is true.
     RecordBytes& Text(std::string_view text, bool nul = true);
     RecordBytes& Zeros(std::size_t n);

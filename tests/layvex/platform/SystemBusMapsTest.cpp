@@ -2,6 +2,7 @@
 // size the snapshot states.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -126,6 +127,34 @@ TEST(SystemBusSnapshot, StatedSizeDoesNotWrap)
     auto snapshot = mapprobe::Build(SNAPSHOT, bytes);
     EXPECT_GT(snapshot->GetSize(), bytes.size());
     EXPECT_FALSE(snapshot->IsValid());
+}
+
+// QKESR0-3 each carry the eleven bit fields of their own register.
+TEST(NodeSubpackets, EachSyndromeRegisterHasItsOwnBits)
+{
+    Bytes bytes = Node(0x8010);
+    for (DWORD k = 0; k < 4; ++k) {
+        const DWORD value = (k + 1) | (0x10 * (k + 1)) << 8 | 1u << (16 + k);
+        for (DWORD b = 0; b < 4; ++b)
+            bytes[32 + 4 * k + b] = static_cast<BYTE>(value >> (8 * b));
+    }
+    auto cpu = mapprobe::Build(MAP_QKQKEP::MapId, bytes);
+    for (WORD k = 0; k < 4; ++k) {
+        DataField* esr = cpu->GetField(static_cast<WORD>(7 + k));
+        std::vector<DWORD> values;
+        WORD id = 0;
+        for (DataList* node = esr->GetBitFields(); node; node = node->next) {
+            EXPECT_EQ(node->field->GetID(), ++id);
+            DWORD value = 0;
+            std::memcpy(&value, node->field->GetData(), sizeof value);
+            values.push_back(value);
+        }
+        std::vector<DWORD> expected(11, 0);
+        expected[0] = k + 1;            // synd0
+        expected[1] = 0x10u * (k + 1);  // synd1
+        expected[2 + k] = 1;            // TDE, TCE, DVTCE, UECC
+        EXPECT_EQ(values, expected) << esr->GetName();
+    }
 }
 
 // Every register of a node is shown, hex, in field order; the reserved words are not.

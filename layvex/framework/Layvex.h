@@ -113,6 +113,9 @@ public:
 
     // Writes the map tree out as one new buffer (delete[] by the caller).
     bool MapToBuffer(BYTE** buffer, DWORD* length);
+    // A new top-level map of this map's id over a copy of its bytes, which the copy owns; null for an
+    // id that NewMap does not serve, or when the tree could not be written out.
+    Layvex* Clone();
     // Destroying this map as a child shrinks its parent by its size.
     void FixSizeOnDelete() { m_dwFlags |= LVX_FIX_SIZE_ON_DELETE; }
 

@@ -88,3 +88,8 @@ Layvex* NewPlatformMap(WORD mapId, BYTE* data, DWORD length)
     const PlatformMapRow* row = Find(mapId);
     return row ? row->topLevel(data, length) : nullptr;
 }
+
+bool IsPlatformMapId(WORD mapId)
+{
+    return Find(mapId) != nullptr;
+}

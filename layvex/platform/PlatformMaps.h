@@ -12,3 +12,5 @@ Layvex* NewPlatformMap(WORD mapId, DataField* field, Layvex* parent);
 // A top-level map of the class of `mapId` over `length` bytes at `data` (build mode when data is null),
 // owned by the caller. Null when the id is no platform map's or no memory could be had.
 Layvex* NewPlatformMap(WORD mapId, BYTE* data, DWORD length);
+// Whether `mapId` is a platform map's, so that the factories tell an unknown id from a failed build.
+bool IsPlatformMapId(WORD mapId);

@@ -1,0 +1,143 @@
+// One row per map id that builds a class of the record, header, storage-console and storage-array
+// maps. Ids that build another id's class (that class keeps its own id and name) are marked where
+// they stand.
+#include "layvex/framework/MapFactoryTable.h"
+
+#include <algorithm>
+#include <iterator>
+#include <new>
+
+#include "layvex/framework/MapIds.h"
+#include "layvex/headers/EventRecogniser.h"
+#include "layvex/headers/FrameItemMaps.h"
+#include "layvex/headers/NTEventData.h"
+#include "layvex/headers/NTHdr.h"
+#include "layvex/headers/OSHeaders.h"
+#include "layvex/headers/StorageDriverMaps.h"
+#include "layvex/headers/StorageHdr.h"
+#include "layvex/ioerror/TLVMap.h"
+#include "layvex/storage/ScsiCommandBlockMaps.h"
+#include "layvex/storage/ScsiModePageMaps.h"
+#include "layvex/storage/ScsiPacketMap.h"
+#include "layvex/storage/VarrowDiskIdMap.h"
+#include "layvex/storage/VarrowEnvironmentEventMaps.h"
+#include "layvex/storage/VarrowEventHdrMap.h"
+#include "layvex/storage/VarrowRaidHdrMap.h"
+#include "layvex/storage/VarrowRaidSetEventMaps.h"
+#include "layvex/storage/VarrowScsiEventMaps.h"
+#include "layvex/storage/VarrowStorageHdrMap.h"
+
+namespace {
+
+template <class Map>
+Layvex* Child(DataField* field, Layvex* parent)
+{
+    return NewChildMap<Map>(field, parent);
+}
+
+template <class Map>
+Layvex* TopLevel(BYTE* data, DWORD length)
+{
+    return new (std::nothrow) Map(data, length);
+}
+
+// `id` is the class's own unless the row builds the class for another id.
+template <class Map>
+constexpr MapFactoryRow Row(WORD id = Map::MapId)
+{
+    return {id, Child<Map>, TopLevel<Map>};
+}
+
+// In map-id order.
+constexpr MapFactoryRow Rows[] = {
+    Row<MAP_Data>(),
+    Row<MAP_NTHdr>(),
+    Row<MAP_NTCEH>(),
+    Row<MAP_NTXHdr>(),
+    Row<MAP_NRVHdr>(),
+    Row<MAP_UNIXHdr>(),
+    Row<MAP_CUDHdr>(),
+    Row<MAP_TLV>(),
+    Row<MAP_PackedTLV>(),
+    Row<MAP_QZHLoad>(),
+    Row<MAP_QZHNotLoad>(),
+    Row<MAP_QZHFailSafeLock>(),
+    Row<MAP_StorageHdr>(),
+    Row<MAP_QZHSCSIHdr>(),
+    // The five I/O errors are laid out as the fail-safe lock.
+    Row<MAP_QZHFailSafeLock>(MapIds::IOSeekError),
+    Row<MAP_QZHFailSafeLock>(MapIds::IOBadBlock),
+    Row<MAP_QZHFailSafeLock>(MapIds::IOControllerError),
+    Row<MAP_QZHFailSafeLock>(MapIds::IONotReady),
+    Row<MAP_QZHFailSafeLock>(MapIds::IORecoveredViaECC),
+    Row<MAP_QZHSenseData1>(),
+    Row<MAP_QZHSenseData2>(),
+    Row<MAP_QZTTest>(),
+    Row<CVarrowEventMap>(),
+    Row<CVarrowStorageHdrMap>(),
+    Row<CVarrowRaidHdrMap>(),
+    Row<CVarrowEventHdrMap>(),
+    Row<CVarrowVSTCDiskIdMap>(),
+    Row<CVarrowUnknownEventMap>(),
+    Row<CVarrowScsiEventMap>(),
+    Row<CSCSICommandMap>(),
+    Row<CSCSIDefCommandMap>(),
+    Row<CSCSITestUnitReadyMap>(),
+    Row<CSCSIRequestSenseMap>(),
+    Row<CSCSIReadMap>(),
+    Row<CSCSISeekMap>(),
+    Row<CSCSIInquiryMap>(),
+    Row<CSCSIModeSelectMap>(),
+    Row<CSCSIReserveUnitMap>(),
+    Row<CSCSIModeSenseMap>(),
+    Row<CSCSIStartStopMap>(),
+    Row<CSCSIReceiveDiagnosticMap>(),
+    Row<CSCSISendDiagnosticMap>(),
+    Row<CSCSIPreventAllowMediumRemovalMap>(),
+    Row<CSCSIReadCapacityMap>(),
+    Row<CSCSIReadExtendedMap>(),
+    Row<CSCSISeekExMap>(),
+    Row<CSCSIWriteVerifyMap>(),
+    Row<CSCSISynchronizeCacheMap>(),
+    Row<CSCSIReadDefectDataMap>(),
+    Row<CSCSIWriteBufferMap>(),
+    Row<CSCSIWriteLongMap>(),
+    Row<CSCSIModeSelectTenMap>(),
+    Row<CSCSIModeSenseTenMap>(),
+    Row<CVarrowParityErrorEventMap>(),
+    Row<CVarrowCreateStartedEventMap>(),
+    Row<CVarrowRebuildStartedEventMap>(),
+    Row<CVarrowCreateCompletedEventMap>(),
+    Row<CVarrowDroppedDriveEventMap>(),
+    Row<CVarrowTemperatureEventMap>(),
+    Row<CVarrowValidationConflictEventMap>(),
+    Row<CVarrowSCSIHostEventMap>(),
+    Row<CVarrowPortEventMap>(),
+    Row<CVarrowReassignBlockEventMap>(),
+    Row<CVarrowIntEnvSysEventMap>(),
+    Row<CVarrowUnPortIntEventMap>(),
+    Row<CVarrowAddSpareStartedEventMap>(),
+    Row<CVarrowPowerUpEventMap>(),
+    Row<CVarrowSystemShutdownEventMap>(),
+    Row<CVarrowSCSIModePagesMap>(),
+    Row<CSCSIRdWrtErrMap>(),
+    Row<CSCSIDisReconnMap>(),
+    Row<CSCSIFormatDevMap>(),
+    Row<CSCSIRigidDskMap>(),
+    Row<CSCSIVerErrRecMap>(),
+    Row<CSCSICachingMap>(),
+    Row<CSCSIPerDevMap>(),
+    Row<CSCSICtrlModeMap>(),
+    Row<CSCSIMediumTypeMap>(),
+    Row<CSCSINotchPartMap>(),
+};
+static_assert(std::ranges::is_sorted(Rows, std::ranges::less{}, &MapFactoryRow::id));
+static_assert(std::ranges::adjacent_find(Rows, std::ranges::equal_to{}, &MapFactoryRow::id) == std::end(Rows));
+
+}  // namespace
+
+const MapFactoryRow* FindMapFactoryRow(WORD mapId)
+{
+    const auto row = std::ranges::lower_bound(Rows, mapId, std::ranges::less{}, &MapFactoryRow::id);
+    return row != std::end(Rows) && row->id == mapId ? &*row : nullptr;
+}

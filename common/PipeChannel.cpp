@@ -1,6 +1,6 @@
 #include "common/PipeChannel.h"
 
-#include "common/SorvikGroup.h"
+#include "port/win32/SorvikGroup.h"
 #include "port/win32/KernelObject.h"
 #include "port/win32/SorvikRoot.h"
 #include "util/Bytes.h"

@@ -1,6 +1,6 @@
 #include "common/WorldSecurityAttributes.h"
 
-#include "common/SorvikGroup.h"
+#include "port/win32/SorvikGroup.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "common/SorvikGroup.h"
+#include "port/win32/SorvikGroup.h"
 
 #include <grp.h>
 #include <pwd.h>

@@ -1,0 +1,225 @@
+#include "apps/service/AutoAnalysisService.h"
+
+#include "apps/service/ServiceExceptions.h"
+#include "apps/service/ServiceProgram.h"
+#include "apps/service/StopSignal.h"
+#include "apps/service/Worker.h"
+#include "parameters/ParameterManager.h"
+#include "port/win32/Events.h"
+#include "port/win32/Handles.h"
+#include "port/win32/LastError.h"
+#include "port/win32/Threads.h"
+#include "port/win32/Waits.h"
+#include "port/win32/WinError.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* ServiceName = "Sorvik Automatic Analysis";
+constexpr DWORD PipeTimeout = 5000000;
+constexpr int MaxFailedWaits = 5;
+constexpr DWORD LogSystem = 1, LogApplication = 2, LogSecurity = 4;
+
+}  // namespace
+
+ServiceSettings ComputeSettings(const StoredSettings& stored, DWORD now)
+{
+    ServiceSettings settings;
+    DWORD selected = LogSystem | LogApplication;
+    DWORD candidate = stored.initialCutoff;
+    if (stored.haveLogs)
+        selected = stored.logs;
+    if (stored.haveScanPeriod) {
+        const DWORD period = std::min(stored.scanPeriod, now);
+        candidate = now - period;
+        settings.noScanMode = period == 0;
+    }
+    if ((selected & LogSystem) != 0)
+        settings.logs.push_back("System");
+    if ((selected & LogSecurity) != 0)
+        settings.logs.push_back("Security");
+    if ((selected & LogApplication) != 0)
+        settings.logs.push_back("Application");
+    settings.cutoff = std::max(candidate, stored.initialCutoff);
+    return settings;
+}
+
+DWORD InitialCutoff()
+{
+    DWORD stamp = 0;
+    if (PMAAGetLastEvtTimeStamp(stamp))
+        return stamp;
+    const DWORD now = CurrentTime();
+    return now > 604800 ? now - 604800 : 1;
+}
+
+AutoAnalysisService::AutoAnalysisService()
+    : NTService(ServiceName, SERVICE_ACCEPT_STOP | SERVICE_ACCEPT_SHUTDOWN),
+      m_commandPipe(PipeTimeout),
+      m_updatePipe(PipeTimeout)
+{
+    m_stopEvent = CreateEvent(nullptr, FALSE, FALSE, nullptr);
+    if (m_stopEvent == nullptr)
+        throw NTException("CreateEvent", GetLastError());
+    if (m_commandPipe.Listen("AACmdPipe") == 0)
+        m_commandPipeEvent = m_commandPipe.GetEvent();
+    m_updatePipe.Listen("AACtrlPanelAutoUpdate");
+    m_updatePipeEvent = m_updatePipe.GetEvent();
+
+    StoredSettings stored;
+    stored.initialCutoff = InitialCutoff();
+    stored.haveLogs = PMAAGetLogsToMonitor(stored.logs);
+    stored.haveScanPeriod = PMAAGetScavengeTime(stored.scanPeriod);
+    m_settings = ComputeSettings(stored, static_cast<DWORD>(time(nullptr)));
+    m_cutoff = m_settings.cutoff;
+}
+
+AutoAnalysisService::~AutoAnalysisService()
+{
+    m_currentRecord = m_emptyRecord;
+    CloseHandle(m_stopEvent);
+    if (m_workerThread != nullptr)
+        CloseHandle(m_workerThread);
+}
+
+void AutoAnalysisService::Run()
+{
+    if (m_settings.logs.empty())
+        return;
+    StartWorker();
+    HANDLE handles[] = {m_workerThread, m_stopEvent, m_commandPipeEvent, m_updatePipeEvent};
+    DWORD count = 4;
+    if (m_commandPipeEvent == INVALID_HANDLE_VALUE || m_commandPipeEvent == nullptr)
+        count = 2;
+    else if (m_updatePipeEvent == INVALID_HANDLE_VALUE || m_updatePipeEvent == nullptr)
+        count = 3;
+
+    int failures = 0;
+    DWORD lastError = 0;
+    while (failures < MaxFailedWaits) {
+        const DWORD result = WaitForMultipleObjects(count, handles, FALSE, m_settings.wakeUpInterval);
+        if (result == WAIT_OBJECT_0) {
+            CloseHandle(m_workerThread);
+            m_workerThread = nullptr;
+            m_workerId = 0;
+            return;
+        }
+        if (result == WAIT_OBJECT_0 + 1) {
+            StopWorker();
+            return;
+        }
+        if (result == WAIT_OBJECT_0 + 2 && count > 2) {
+            while (CPipeMessage* message = m_commandPipe.Receive()) {
+                HandleCommand(*message);
+                CPipeChannel::FreeMessage(message);
+            }
+        } else if (result == WAIT_OBJECT_0 + 3 && count > 3) {
+            m_updatePipe.Poll();
+        } else if (result == WAIT_TIMEOUT) {
+            try {
+                OnTimeout();
+            } catch (...) {
+                StopWorker();
+                throw;
+            }
+        } else {
+            ++failures;
+            lastError = GetLastError();
+        }
+    }
+    try {
+        StopWorker();
+    } catch (...) {
+    }
+    throw NTException("WaitForMultipleObjects", lastError);
+}
+
+void AutoAnalysisService::OnStop()
+{
+    try {
+        SetStopPending(10000);
+    } catch (...) {
+        SetStopFlag();
+        SetEvent(m_stopEvent);
+        throw;
+    }
+    SetStopFlag();
+    if (!SetEvent(m_stopEvent))
+        throw NTException("SetEvent", GetLastError());
+}
+
+void AutoAnalysisService::OnRecord(EventRecordRef record, bool initial)
+{
+    if (record.IsEmpty())
+        return;
+    if (!initial) {
+        m_queue.Put(record);
+        return;
+    }
+    if (!m_settings.noScanMode && record.Time() > m_cutoff.load())
+        m_backlog.insert(record);
+}
+
+void AutoAnalysisService::StartMonitor(const std::string& logName)
+{
+    m_monitors.Add(logName, this, m_monitorBackOff);
+}
+
+void AutoAnalysisService::HandleCommand(const CPipeMessage& message)
+{
+    if (message.code == PipePing)
+        m_commandPipe.Send(PipePingAnswer, 0, nullptr);
+}
+
+void AutoAnalysisService::StartWorker()
+{
+    if (m_workerStarted)
+        throw ServiceException("ThreadAlreadyStarted");
+    m_workerThread = CreateThread(nullptr, 0, &AutoAnalysisService::WorkerThreadProc, this, 0, &m_workerId);
+    if (m_workerThread == nullptr) {
+        m_workerId = 0;
+        throw NTException("CreateThread", GetLastError());
+    }
+    m_workerStarted = true;
+}
+
+DWORD AutoAnalysisService::WorkerThreadProc(void* parameter)
+{
+    auto* service = static_cast<AutoAnalysisService*>(parameter);
+    if (service != nullptr) {
+        try {
+            Worker(*service).WorkerMain();
+        } catch (...) {
+        }
+    }
+    return 0;
+}
+
+void AutoAnalysisService::StopWorker()
+{
+    if (!m_workerStarted)
+        throw ServiceException("ThreadNotStarted");
+    if (m_workerThread == nullptr)
+        return;
+    SetStopFlag();
+    m_queue.Put(m_emptyRecord);
+    bool ended = false;
+    for (int pass = 0; pass < 4 && !ended; ++pass) {
+        try {
+            Checkpoint(5000);
+        } catch (...) {
+        }
+        ended = WaitForSingleObject(m_workerThread, m_stopWaitMs) == WAIT_OBJECT_0;
+    }
+    if (!ended) {
+        try {
+            Checkpoint(5000);
+        } catch (...) {
+        }
+        MarkWorkerAbandoned();
+    }
+    CloseHandle(m_workerThread);
+    m_workerThread = nullptr;
+    m_workerId = 0;
+}

@@ -1,0 +1,87 @@
+// The service object of Vigilon: settings, translator and engine, the two pipe servers, the backlog and
+// queue of records, the worker thread that analyses them, and the main loop that serves the pipes.
+#pragma once
+
+#include "apps/service/EventLogMonitor.h"
+#include "apps/service/EventQueue.h"
+#include "apps/service/EventRecordRef.h"
+#include "apps/service/NTService.h"
+#include "common/PipeChannel.h"
+#include "orvel/Orvel.h"
+#include "port/translation/Trans.h"
+
+#include <atomic>
+#include <ctime>
+#include <list>
+#include <string>
+
+// The settings the service reads at start (its constructor): what the parameter manager gives.
+struct ServiceSettings {
+    std::list<std::string> logs;
+    DWORD cutoff = 0;
+    DWORD wakeUpInterval = 21600000;
+    bool noScanMode = false;
+};
+
+// The settings for the stored values given (each nothing when its PM call fails) and the time now.
+struct StoredSettings {
+    bool haveLogs = false;
+    DWORD logs = 0;
+    bool haveScanPeriod = false;
+    DWORD scanPeriod = 0;
+    DWORD initialCutoff = 0;
+};
+ServiceSettings ComputeSettings(const StoredSettings& stored, DWORD now);
+// The cutoff of a first start: the stored time stamp, else a week before now (1 when now is not past a week).
+DWORD InitialCutoff();
+
+class AutoAnalysisService : public NTService, public EventRecordSink {
+public:
+    AutoAnalysisService();
+    ~AutoAnalysisService() override;
+
+    void Run() override;
+    void OnStop() override;
+    void OnRecord(EventRecordRef record, bool initial) override;
+
+    void StartMonitor(const std::string& logName);
+    void HandleCommand(const CPipeMessage& message);
+
+    // The waits of the main loop and of StopWorker, and the monitors' back-off: tests shorten them.
+    DWORD m_stopWaitMs = 4000;
+    MonitorBackOff m_monitorBackOff = DefaultMonitorBackOff;
+
+    const ServiceSettings& Settings() const { return m_settings; }
+    DWORD RecordsProcessed() const { return m_recordsProcessed.load(); }
+    DWORD Cutoff() const { return m_cutoff.load(); }
+
+private:
+    friend class Worker;
+    void StartWorker();
+    void StopWorker();
+    // The periodic hook of the main loop.
+    void OnTimeout() {}
+    static DWORD WorkerThreadProc(void* parameter);
+
+    ServiceSettings m_settings;
+    std::atomic<DWORD> m_cutoff{0};
+    HANDLE m_stopEvent = nullptr;
+    CTrans m_translator;
+    Orvel m_engine;
+    HANDLE m_workerThread = nullptr;
+    DWORD m_workerId = 0;
+    bool m_workerStarted = false;
+    std::atomic<bool> m_busy{false};
+    CPipeChannel m_commandPipe;
+    HANDLE m_commandPipeEvent = INVALID_HANDLE_VALUE;
+    CPipeChannel m_updatePipe;
+    HANDLE m_updatePipeEvent = INVALID_HANDLE_VALUE;
+    EventBacklog m_backlog;
+    EventQueue m_queue;
+    EventLogMonitorSet m_monitors;
+    EventRecordRef m_currentRecord;
+    const EventRecordRef m_emptyRecord;
+    std::atomic<DWORD> m_backlogDone{0};
+    std::atomic<DWORD> m_recordsProcessed{0};
+    std::atomic<DWORD> m_lastProcessedTime{0};
+};

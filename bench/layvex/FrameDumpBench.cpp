@@ -1,12 +1,17 @@
-// Bit-to-hex dumps per second of an NT event record whose data is a configuration frame of twenty
-// subpackets, the way the command line dumps an event: recognise and lay out the record, set the
-// offsets, render every field in hex.
+// Bit-to-hex dumps per second, the way the command line dumps an event: lay the bytes out, set the
+// offsets, render every field in hex. Over an NT event record whose data is a configuration frame of
+// twenty subpackets, and over a system-bus snapshot of all 32 nodes, whose registers list their bits.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include <memory>
+
 #include "layvex/headers/EventRecogniser.h"
+#include "layvex/platform/PlatformMaps.h"
+#include "layvex/platform/SystemBusMaps.h"
 #include "tests/layvex/platform/FruFrames.h"
+#include "tests/layvex/platform/KestralFrames.h"
 #include "tests/support/evt/EvtFixture.h"
 
 namespace {
@@ -20,15 +25,24 @@ std::vector<BYTE> FrameRecord()
     return evtfixture::BuildRecord(blueprint);
 }
 
-void FrameRecordDump(benchmark::State& state)
+// Eleven I/O ports, eleven memory modules and ten CPU modules, in turn.
+std::vector<BYTE> FullSnapshot()
 {
-    std::vector<BYTE> record = FrameRecord();
-    const auto length = static_cast<DWORD>(record.size());
+    const DWORD kinds[] = {0x2000, 0x5000, 0x8010};
+    std::vector<kestralframe::Bytes> nodes;
+    for (DWORD n = 0; n < 32; ++n)
+        nodes.push_back(kestralframe::Node(kinds[n % 3], n));
+    return kestralframe::Snapshot(0xFFFFFFFF, nodes);
+}
+
+template <class MakeMap>
+void Dump(benchmark::State& state, MakeMap make)
+{
     std::size_t lines = 0;
     for (auto _ : state) {
-        MAP_Data map(record.data(), length);
-        map.ComputeMapOffset(0);
-        Xlate* dump = map.TranslateBitToHex(nullptr);
+        std::unique_ptr<Layvex> map = make();
+        map->ComputeMapOffset(0);
+        Xlate* dump = map->TranslateBitToHex(nullptr);
         for (const Xlate* line = dump; line; line = line->next)
             ++lines;
         BitBucket(dump);
@@ -38,6 +52,21 @@ void FrameRecordDump(benchmark::State& state)
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["lines/s"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
 }
+
+void FrameRecordDump(benchmark::State& state)
+{
+    std::vector<BYTE> record = FrameRecord();
+    const auto length = static_cast<DWORD>(record.size());
+    Dump(state, [&] { return std::make_unique<MAP_Data>(record.data(), length); });
+}
 BENCHMARK(FrameRecordDump)->Unit(benchmark::kMicrosecond);
+
+void SystemBusSnapshotDump(benchmark::State& state)
+{
+    std::vector<BYTE> snapshot = FullSnapshot();
+    const auto length = static_cast<DWORD>(snapshot.size());
+    Dump(state, [&] { return std::unique_ptr<Layvex>(NewPlatformMap(MAP_QKQKSB::MapId, snapshot.data(), length)); });
+}
+BENCHMARK(SystemBusSnapshotDump)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

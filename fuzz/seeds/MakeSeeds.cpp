@@ -583,6 +583,26 @@ void GuiSeeds()
             for (CEvtStruct& event : events)
                 event.Serialize(ar);
         }));
+
+    // An analysis archive: its class record, two findings (the second by its class's index) and no
+    // embedded items.
+    auto finding = [](CArchive& ar, const char* brief) {
+        ar << CString(brief) << CString("clRPT_Disk") << CString("disk0") << CString("Disk")
+           << CString("Full\ndescription") << 0 << 0;
+    };
+    const std::string anaHeader("\xFF\xFF\x01\x00\x07\x00"
+                                "CAnaDoc\x02\x00\xFF\xFF\x01\x00\x08\x00"
+                                "CFinding",
+                                27);
+    Bytes report(anaHeader.begin(), anaHeader.end());
+    const Bytes findings = Archived([&](CArchive& ar) {
+        finding(ar, "first");
+        ar << static_cast<WORD>(0x8002);
+        finding(ar, "second");
+        ar.WriteCount(0);
+    });
+    report.insert(report.end(), findings.begin(), findings.end());
+    Put("fuzz_gui_qvn", "report.qvn", report);
 }
 
 }  // namespace

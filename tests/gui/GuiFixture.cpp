@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace guifixture {
 
@@ -95,6 +96,18 @@ evtfixture::Bytes Event(DWORD number, const std::string& source, WORD type, DWOR
     blueprint.eventId = 1000 + number;
     blueprint.utf16 = utf16;
     return evtfixture::BuildRecord(blueprint);
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string WriteLog(const std::string& path, const std::vector<evtfixture::Bytes>& records)

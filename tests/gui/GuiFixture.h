@@ -40,6 +40,10 @@ CSorvikView* OpenView(const std::string& path);
 // or UTF-16 as logs store them).
 evtfixture::Bytes Event(
     DWORD number, const std::string& source, WORD type = 4, DWORD generated = 0, DWORD written = 0, bool utf16 = false);
+// A whole file's bytes, and a file made of bytes (replacing what was there).
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::string& bytes);
+
 // A backup log of the records in the form logs store them.
 std::string WriteLog(const std::string& path, const std::vector<evtfixture::Bytes>& records);
 // The events of a document in order, as (record number, source name).

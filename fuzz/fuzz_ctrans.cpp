@@ -3,6 +3,7 @@
 // and of its fields is read.
 #include "fuzz/support/PrivateRoot.h"
 #include "fuzz/support/Require.h"
+#include "fuzz/support/TouchInfo.h"
 #include "port/translation/EvtInfo.h"
 #include "port/translation/EvtStruct.h"
 #include "port/translation/Trans.h"
@@ -10,37 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-
-namespace {
-
-void TouchText(const CString& text)
-{
-    fuzzcheck::Touch(static_cast<LPCTSTR>(text), text.GetLength());
-}
-
-void TouchFields(const CEvtInfo& info)
-{
-    POSITION position = nullptr;
-    CField* field = nullptr;
-    CString text;
-    CString label;
-    CField::OUTFORMAT format = CField::TEXT;
-    for (info.GetFirstFieldPosition(position); info.GetField(field, position);) {
-        field->GetTrans(text, format, label);
-        TouchText(text);
-        TouchText(label);
-        TouchText(field->GetName());
-    }
-    for (info.GetFirstAnalysisFieldPosition(position); info.GetAnalysisField(field, position);) {
-        TouchText(field->GetStringValue());
-        TouchText(field->GetName());
-    }
-    CString key;
-    for (info.GetFirstKeyPosition(position); info.GetKey(key, position);)
-        TouchText(key);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -62,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CEvtStruct event(reinterpret_cast<const EVENTLOGRECORD*>(buffer.get()), static_cast<DWORD>(size));
     buffer.reset();
 
-    TouchText(event.GetSourceName());
-    TouchText(event.GetComputerNameA());
-    TouchText(event.GetUserString());
+    fuzzcheck::TouchText(event.GetSourceName());
+    fuzzcheck::TouchText(event.GetComputerNameA());
+    fuzzcheck::TouchText(event.GetUserString());
     fuzzcheck::Touch(event.GetTranslation(), std::strlen(event.GetTranslation()));
     FUZZ_REQUIRE(event.GetEventLength() <= size);
     if (event.GetEvent() != nullptr)
@@ -75,6 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CEvtInfo info;
     CTrans translator;
     translator.Translate(&event, info, "");
-    TouchFields(info);
+    fuzzcheck::TouchFields(info);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "rules/toolkit/Toolkit.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 inline constexpr DWORD kSelfTestLength = 0xFFFFFFFF;  // -1
 inline constexpr DWORD kPatternLength = 0xFFFFFFFE;   // -2, the pattern pass of the self-test
@@ -29,6 +30,21 @@ inline bool IsPatternPass(DWORD length)
 // "<name> returned TRUE" or "... FALSE". The run's result; 0 without a line when the pattern pass fails.
 int RunSelfTest(
     TRANSLATE_FUNC translator, const char* name, DWORD size, void* translatorMap, CEvtInfo& info, WORD instance);
+
+// Bytes [offset, offset + length) of a self-test's work area.
+struct ByteRange {
+    DWORD offset;
+    DWORD length;
+};
+// The same, but the kept ranges (embedded sub-structures) are not zeroed between the two runs and keep
+// what the pattern pass left in them.
+int RunSelfTest(TRANSLATE_FUNC translator,
+                const char* name,
+                DWORD size,
+                void* translatorMap,
+                CEvtInfo& info,
+                WORD instance,
+                std::initializer_list<ByteRange> kept);
 
 // A free-text line (id 208, no label) holding text.
 int AddFreeText(CEvtInfo& info, const CString& text, WORD instance);

@@ -1,0 +1,82 @@
+#include "rules/kestral/BrannockNames.h"
+
+#include "rules/toolkit/Toolkit.h"
+
+#include <cstddef>
+#include <iterator>
+
+namespace {
+
+FIELD_DATA g_swErrFlags[] = {
+    {"Start of Table", 0},
+    {"SW_ERR_FLAGS_PacketRevision", 0},
+    {"SW_ERR_FLAGS_Reserved0", 2},
+    {"SW_ERR_FLAGS_Reserved1", 2},
+    {"CA_ZQP_SYS12_SW_GEN_FLGS", 2},
+    {"End of Table", 0},
+};
+
+FIELD_DATA g_commonQkepHeader[] = {
+    {"Start of Table", 0},
+    {"SYS12_LOGOFF_1", 0},
+    {"SYS12_ACT_CPUS", 2},
+    {"SYS12_HW_REV", 2},
+    {"SYS12_DISABLE_RESRCE", 0},
+    {"SYS12_QKEP_SYS_REV", 2},
+    {"End of Table", 0},
+};
+
+FIELD_DATA g_serialNum[] = {
+    {"Start of Table", 0},
+    {"SYS12_SYS_SN", 2},
+    {"SERIAL_NUM_Reserved0", 2},
+    {"SERIAL_NUM_Reserved1", 2},
+    {"End of Table", 0},
+};
+
+FIELD_DATA g_modSerialNum[] = {
+    {"Start of Table", 0},
+    {"SYS12_MOD_SN", 2},
+    {"SERIAL_NUM_Reserved0", 2},
+    {"SERIAL_NUM_Reserved1", 2},
+    {"End of Table", 0},
+};
+
+FIELD_DATA g_palTemps[] = {
+    {"Start of Table", 0}, {"CA_Q_PALSHAD0", 2},  {"CA_Q_PALSHAD1", 2},  {"CA_Q_PALSHAD2", 2},  {"CA_Q_PALSHAD3", 2},
+    {"CA_Q_PALSHAD4", 2},  {"CA_Q_PALSHAD5", 2},  {"CA_Q_PALSHAD6", 2},  {"CA_Q_PALSHAD7", 2},  {"CA_Q_PALTEMP0", 2},
+    {"CA_Q_PALTEMP1", 2},  {"CA_Q_PALTEMP2", 2},  {"CA_Q_PALTEMP3", 2},  {"CA_Q_PALTEMP4", 2},  {"CA_Q_PALTEMP5", 2},
+    {"CA_Q_PALTEMP6", 2},  {"CA_Q_PALTEMP7", 2},  {"CA_Q_PALTEMP8", 2},  {"CA_Q_PALTEMP9", 2},  {"CA_Q_PALTEMP10", 2},
+    {"CA_Q_PALTEMP11", 2}, {"CA_Q_PALTEMP12", 2}, {"CA_Q_PALTEMP13", 2}, {"CA_Q_PALTEMP14", 2}, {"CA_Q_PALTEMP15", 2},
+    {"CA_Q_PALTEMP16", 2}, {"CA_Q_PALTEMP17", 2}, {"CA_Q_PALTEMP18", 2}, {"CA_Q_PALTEMP19", 2}, {"CA_Q_PALTEMP20", 2},
+    {"CA_Q_PALTEMP21", 2}, {"CA_Q_PALTEMP22", 2}, {"CA_Q_PALTEMP23", 2}, {"End of Table", 0},
+};
+
+struct Table {
+    DWORD number;
+    FIELD_DATA* rows;
+    DWORD count;
+};
+
+template <std::size_t N>
+constexpr Table Entry(DWORD number, FIELD_DATA (&rows)[N])
+{
+    return {number, rows, static_cast<DWORD>(N)};
+}
+
+// Registration order: the tables of the listed translators first, then the others by number.
+const Table kTables[] = {
+    Entry(TABLE_SW_ERR_FLAGS, g_swErrFlags),
+    Entry(TABLE_COMMON_QKEP_HEADER, g_commonQkepHeader),
+    Entry(TABLE_SERIAL_NUM, g_serialNum),
+    Entry(TABLE_MOD_SERIAL_NUM, g_modSerialNum),
+    Entry(TABLE_PALTEMPS, g_palTemps),
+};
+
+}  // namespace
+
+void RegisterBrannockTables()
+{
+    for (const Table& table : kTables)
+        RegisterNameTable(table.number, table.rows, table.count);
+}

@@ -1,0 +1,24 @@
+// Brannock's field-name tables (numbers 60-97 are Brannock's) and their registration.
+#pragma once
+
+#include "port/win32/WinTypes.h"
+
+enum : DWORD {
+    TABLE_SW_ERR_FLAGS = 61,
+    TABLE_COMMON_QKEP_HEADER = 62,
+    TABLE_SERIAL_NUM = 63,
+    TABLE_MOD_SERIAL_NUM = 64,
+    TABLE_PALTEMPS = 68,
+};
+
+// Entries that translators hand out as field ids.
+enum : DWORD {
+    SW_ERR_FLAGS_GEN_FLGS_ENTRY = 4,
+    QKEP_HEADER_ACT_CPUS_ENTRY = 2,
+    QKEP_HEADER_HW_REV_ENTRY = 3,
+    QKEP_HEADER_SYS_REV_ENTRY = 5,
+    SERIAL_NUM_SN_ENTRY = 1,
+};
+
+// Registers every table this library defines, in registration order.
+void RegisterBrannockTables();

@@ -7,6 +7,18 @@
 
 namespace {
 
+FIELD_DATA g_correctableEntry[] = {
+    {"Start of Table", 0},
+    {"SYS12_630_PALCODE", 2},
+    {"End of Table", 0},
+};
+
+FIELD_DATA g_uncorrectableEntry[] = {
+    {"Start of Table", 0},
+    {"SYS12_660_PALCODE", 2},
+    {"End of Table", 0},
+};
+
 FIELD_DATA g_swErrFlags[] = {
     {"Start of Table", 0},
     {"SW_ERR_FLAGS_PacketRevision", 0},
@@ -42,6 +54,62 @@ FIELD_DATA g_modSerialNum[] = {
     {"End of Table", 0},
 };
 
+FIELD_DATA g_corrLogoutFrame[] = {
+    {"Start of Table", 0},
+    {"CA_W_ZQP_BYTE_CNT", 2},
+    {"LOGOUT_FRAME_STATUS", 2},
+    {"CA_L_ZQP_PROC_OFFSET", 2},
+    {"CA_L_ZQP_SYS_OFFSET", 2},
+    {"MCHK_REASON", 10},
+    {"CA_L_ZQP_FRAME_REV", 2},
+    {"EI_STAT", 7},
+    {"EI_ADDR", 7},
+    {"SYS12_COMM_FIL_SYN", 6},
+    {"SYS12_ISR", 2},
+    {"WHAMI", 7},
+    {"CORR_LOGOUT_FRAME_Rsvd1", 2},
+    {"SYS12_660_MISCR", 6},
+    {"CORR_LOGOUT_FRAME_Rsvd2", 2},
+    {"CORR_LOGOUT_FRAME_DOFCnt", 2},
+    {"QKDEV", 7},
+    {"QKBER", 7},
+    {"QKESR%d", 7},
+    {"End of Table", 0},
+};
+
+FIELD_DATA g_uncorrLogoutFrame[] = {
+    {"Start of Table", 0},
+    {"CA_W_ZQP_BYTE_CNT", 0},
+    {"LOGOUT_FRAME_STATUS", 2},
+    {"CA_L_ZQP_PROC_OFFSET", 2},
+    {"CA_L_ZQP_SYS_OFFSET", 2},
+    {"MCHK_REASON", 10},
+    {"CA_L_ZQP_FRAME_REV", 2},
+    {"WHAMI", 7},
+    {"UNCORR_LOGOUT_FRAME_Rsvd1", 2},
+    {"SYS12_660_MISCR", 6},
+    {"UNCORR_LOGOUT_FRAME_Rsvd2", 2},
+    {"UNCORR_LOGOUT_FRAME_Reserved", 2},
+    {"QKDEV", 7},
+    {"QKBER", 7},
+    {"SYS12_COMMON_QKCNR", 2},
+    {"SYS12_COMMON_QKVID", 2},
+    {"QKESR%d", 7},
+    {"QKEPAERR", 7},
+    {"SYS12_COMMON_MODCONFIG", 2},
+    {"QKEPMERR", 7},
+    {"QKEPDERR", 7},
+    {"SYS12_COMM_INTRMASK", 2},
+    {"SYS12_COMM_INTRSUM", 2},
+    {"SYS12_660_QKEP_VMG", 2},
+    {"QKEPWERR0", 7},
+    {"QKEPWERR1", 7},
+    {"QKEPWERR2", 7},
+    {"QKEPWERR3", 7},
+    {"SYS12_660_QKEP_SPARE7", 2},
+    {"End of Table", 0},
+};
+
 FIELD_DATA g_palTemps[] = {
     {"Start of Table", 0}, {"CA_Q_PALSHAD0", 2},  {"CA_Q_PALSHAD1", 2},  {"CA_Q_PALSHAD2", 2},  {"CA_Q_PALSHAD3", 2},
     {"CA_Q_PALSHAD4", 2},  {"CA_Q_PALSHAD5", 2},  {"CA_Q_PALSHAD6", 2},  {"CA_Q_PALSHAD7", 2},  {"CA_Q_PALTEMP0", 2},
@@ -66,10 +134,14 @@ constexpr Table Entry(DWORD number, FIELD_DATA (&rows)[N])
 
 // Registration order: the tables of the listed translators first, then the others by number.
 const Table kTables[] = {
+    Entry(TABLE_CORRECTABLE_ERROR_ENTRY, g_correctableEntry),
+    Entry(TABLE_UNCORRECTABLE_ERROR_ENTRY, g_uncorrectableEntry),
     Entry(TABLE_SW_ERR_FLAGS, g_swErrFlags),
     Entry(TABLE_COMMON_QKEP_HEADER, g_commonQkepHeader),
     Entry(TABLE_SERIAL_NUM, g_serialNum),
     Entry(TABLE_MOD_SERIAL_NUM, g_modSerialNum),
+    Entry(TABLE_CORR_LOGOUT_FRAME, g_corrLogoutFrame),
+    Entry(TABLE_UNCORR_LOGOUT_FRAME, g_uncorrLogoutFrame),
     Entry(TABLE_PALTEMPS, g_palTemps),
 };
 

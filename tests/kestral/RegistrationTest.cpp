@@ -25,7 +25,7 @@ TEST(BrannockRegistrationTest, EveryTableHasTheRowsItsLayoutGives)
     const struct {
         DWORD table;
         DWORD rows;
-    } kTables[] = {{61, 6}, {62, 7}, {63, 5}, {64, 5}, {68, 34}};
+    } kTables[] = {{60, 3}, {61, 6}, {62, 7}, {63, 5}, {64, 5}, {65, 20}, {66, 3}, {67, 30}, {68, 34}};
     for (const auto& t : kTables) {
         SCOPED_TRACE(t.table);
         DWORD outputs = 99;
@@ -35,6 +35,8 @@ TEST(BrannockRegistrationTest, EveryTableHasTheRowsItsLayoutGives)
         EXPECT_EQ(std::string(LookupName(MakeFieldId(t.table, t.rows), outputs)), "");
     }
     DWORD outputs = 0;
+    EXPECT_EQ(std::string(LookupName(MakeFieldId(65, 18) | 2, outputs)), "QKESR2");
+    EXPECT_EQ(outputs, 7u);
     EXPECT_EQ(std::string(LookupName(MakeFieldId(68, 32), outputs)), "CA_Q_PALTEMP23");
     EXPECT_EQ(outputs, 2u);
 }

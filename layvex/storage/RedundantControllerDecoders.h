@@ -27,6 +27,9 @@ inline constexpr XlateCallback DecodeHostTransferMode = DecodeNamed<CHostTransfe
 inline constexpr XlateCallback DecodeBusWidth = DecodeNamed<CBusWidthNames>;
 inline constexpr XlateCallback DecodeTimerExpiry = DecodeNamed<CTimerExpiryNames>;
 inline constexpr XlateCallback DecodeRaidsetChange = DecodeNamed<CRaidsetChangeNames>;
+// The reason of a redundant pair's status change. It is named by this table alone: the status-change
+// map's field 3 is the status body, not a message type for DecodeRctrReason to choose by.
+inline constexpr XlateCallback DecodeSwitchOverReason = DecodeNamed<CSwitchOverReasonNames>;
 
 // The reason byte of a redundant-controller message, named from the table of its message type (the
 // first byte of field 3 of the field's own map): unit and host configuration (4, 6), bind failed

@@ -5,6 +5,8 @@
 #include "layvex/framework/FieldBytes.h"
 #include "layvex/framework/FieldTable.h"
 #include "layvex/headers/StorageHdr.h"
+#include "layvex/storage/ChildBuilder.h"
+#include "layvex/storage/RedundantControllerEventMaps.h"
 #include "layvex/storage/VarrowEnvironmentEventMaps.h"
 #include "layvex/storage/VarrowEventDecoders.h"
 #include "layvex/storage/VarrowRaidSetEventMaps.h"
@@ -32,18 +34,7 @@ constexpr FieldRow HeaderRows[] = {
     {9, "Seconds", uint, 1, dflt},
 };
 
-using ChildBuilder = Layvex* (*)(DataField* field, Layvex* parent);
-
-template <class MapClass>
-Layvex* Child(DataField* field, Layvex* parent)
-{
-    return NewChildMap<MapClass>(field, parent);
-}
-
-// Field 10 by event type. A map row without a child class is laid out as a map field all the same and
-// shown in hex: the redundant-controller events (27-29, 31, 34-36) get their classes with their own
-// maps. The labels keep the controller's spelling
-// ("Valication", the double blanks).
+// Field 10 by event type. The labels keep the controller's spelling ("Valication", the double blanks).
 struct EventDataRow {
     BYTE type;
     const char* label;
@@ -74,14 +65,14 @@ constexpr EventDataRow EventDataRows[] = {
     {24, "Add spare completed Event", map, 0, Child<CVarrowCreateCompletedEventMap>},
     {25, "System Power up Event", map, 0, Child<CVarrowPowerUpEventMap>},
     {26, "System Shutdown Event", map, 0, Child<CVarrowSystemShutdownEventMap>},
-    {27, "Redundant Controller Transmit Message Event", map, 0, nullptr},
-    {28, "Redundant Controller Receive Message Event", map, 0, nullptr},
-    {29, "Redundant Controller Status Change Error Event", map, 0, nullptr},
+    {27, "Redundant Controller Transmit Message Event", map, 0, Child<CVarrowRCTREventMap>},
+    {28, "Redundant Controller Receive Message Event", map, 0, Child<CVarrowRCTREventMap>},
+    {29, "Redundant Controller Status Change Error Event", map, 0, Child<CVarrowRCSCEventMap>},
     {30, "Redundant Controller Parity Error Event", uint, 4, nullptr, true},
-    {31, "Redundant Controller Parity Error Action  Event", map, 0, nullptr},
-    {34, "Drive Validate Event", map, 0, nullptr},
-    {35, "SWAP_LE Event", map, 0, nullptr},
-    {36, "ValidationDegraded Event", map, 0, nullptr},
+    {31, "Redundant Controller Parity Error Action  Event", map, 0, Child<CVarrowRCPEAEventMap>},
+    {34, "Drive Validate Event", map, 0, Child<CVarrowDriveValidationEventMap>},
+    {35, "SWAP_LE Event", map, 0, Child<CVarrowSwapLEventMap>},
+    {36, "ValidationDegraded Event", map, 0, Child<CVarrowValidationDegradedEventMap>},
     {0xFF, "Reserved Event", bytes, 1, nullptr},
 };
 

@@ -27,3 +27,12 @@ bool CVarrowRaidHdrMap::DefineFields()
 {
     return AddFields(*this, Rows);
 }
+
+CVarrowRaidHdrMap* AddRaidSetRows(Layvex& map, std::span<const FieldRow> rows, bool& ok)
+{
+    constexpr WORD RaidSetFieldId = 1;
+    ok &= AddFields(map, rows.first(1));
+    CVarrowRaidHdrMap* raidSet = NewChildMap<CVarrowRaidHdrMap>(map.GetField(RaidSetFieldId), &map);
+    ok &= AddFields(map, rows.subspan(1));
+    return raidSet;
+}

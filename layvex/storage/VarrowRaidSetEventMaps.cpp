@@ -12,8 +12,6 @@ namespace {
 using enum DataFieldType;
 using enum Shown;
 
-constexpr WORD RaidSetFieldId = 1;
-
 constexpr FieldRow RaidSetRows[] = {
     {1, "RaidSet", map, 0, dflt},
 };
@@ -59,16 +57,6 @@ constexpr FieldRow AddSpareStartedRows[] = {
     {3, "Type", uint, 1, decoder, DecodeSpareKind},
     {4, "Pad", bytes, 1, no},
 };
-
-// Adds the rows, building the raid set header on field 1 as soon as it is added: a child built after
-// the later fields would be given too few of a short record's bytes. The header, or null.
-CVarrowRaidHdrMap* AddRaidSetRows(Layvex& map, std::span<const FieldRow> rows, bool& ok)
-{
-    ok &= AddFields(map, rows.first(1));
-    CVarrowRaidHdrMap* raidSet = NewChildMap<CVarrowRaidHdrMap>(map.GetField(RaidSetFieldId), &map);
-    ok &= AddFields(map, rows.subspan(1));
-    return raidSet;
-}
 
 // A count of the raid set header read as a signed byte; 0 without the header or the field, or when
 // the field lies beyond the data.

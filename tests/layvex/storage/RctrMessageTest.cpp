@@ -107,10 +107,10 @@ TEST(RctrMessage, LinesOfQueryAndOfOneByteBody)
     Bytes error = Message(13, 0, {9});
     CVarrowRCTREventMap one(error.data(), static_cast<DWORD>(error.size()));
     OwnedLines oneLines(one.Translate(nullptr));
-    EXPECT_EQ(
-        oneLines.Text(),
-        "# \"Varrow Redundancy Controller Transmit and Receive (RCTR)\"\n\"Error on Raidset\" = \"9\"\n" + Header +
-            "\"MessageType\" = \"Raid Set Error\"\n\"Reason/Flag/Pad\" = \"N/A\"\n\"Channel\" = \"12\" ;last\n");
+    EXPECT_EQ(oneLines.Text(),
+              "# \"Varrow Redundancy Controller Transmit and Receive (RCTR)\"\n\"Error on Raidset\" = \"9\"\n" +
+                  Header +
+                  "\"MessageType\" = \"Raid Set Error\"\n\"Reason/Flag/Pad\" = \"N/A\"\n\"Channel\" = \"12\" ;last\n");
 }
 
 TEST(RctrMessage, BodyLinesComeFirstAndTheTrailerHasIdsOfItsOwn)

@@ -18,7 +18,6 @@ using storagefixture::ControllerBody;
 // A raid set header (3 members, 1 redundancy group) and 20 more bytes: enough for every layout
 // of these maps.
 const Bytes Data = {1, 5, 2, 0, 2, 3, 1, 1, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-const std::string DataHex = "0105020002030101090807060504030201000102030405060708090a";
 
 Bytes Body(BYTE type, const Bytes& data = Data)
 {
@@ -38,8 +37,8 @@ const std::string TimeLines =
 struct ChoiceCase {
     int type;
     const char* label;  // null: no field 10
-    WORD childId;       // 0: no child
-    bool fits = true;   // false: the 28 bytes of data are shorter than the event's map
+    WORD childId;
+    bool fits = true;  // false: the 28 bytes of data are shorter than the event's map
 };
 
 TEST(VarrowEventHdr, EventTypeChoosesTheEventData)
@@ -65,10 +64,13 @@ TEST(VarrowEventHdr, EventTypeChoosesTheEventData)
         {24, "Add spare completed Event", 138},
         {25, "System Power up Event", 148},
         {26, "System Shutdown Event", 149},
-        {27, "Redundant Controller Transmit Message Event", 0},
-        {29, "Redundant Controller Status Change Error Event", 0},
-        {31, "Redundant Controller Parity Error Action  Event", 0},
-        {36, "ValidationDegraded Event", 0},
+        {27, "Redundant Controller Transmit Message Event", 150, false},
+        {28, "Redundant Controller Receive Message Event", 150, false},
+        {29, "Redundant Controller Status Change Error Event", 185, false},
+        {31, "Redundant Controller Parity Error Action  Event", 186},
+        {34, "Drive Validate Event", 187},
+        {35, "SWAP_LE Event", 188},
+        {36, "ValidationDegraded Event", 189, false},
         {10, nullptr, 0},
         {11, nullptr, 0},
         {12, nullptr, 0},
@@ -93,17 +95,9 @@ TEST(VarrowEventHdr, EventTypeChoosesTheEventData)
         }
         EXPECT_STREQ(data->GetName(), c.label);
         EXPECT_EQ(data->GetFieldOffset(), 10u);
-        if (c.childId) {
-            ASSERT_NE(data->GetMap(), nullptr) << c.type;
-            EXPECT_EQ(data->GetMap()->GetID(), c.childId) << c.type;
-            EXPECT_STREQ(data->GetMap()->GetName(), GetMapName(c.childId)) << c.type;
-        } else {
-            // A class still to come: the data show as hex under the row's label.
-            EXPECT_EQ(data->GetMap(), nullptr) << c.type;
-            EXPECT_NE(lines.Text().find("\"" + std::string(c.label) + "\" = \"" + DataHex + "\" ;last\n"),
-                      std::string::npos)
-                << c.type;
-        }
+        ASSERT_NE(data->GetMap(), nullptr) << c.type;
+        EXPECT_EQ(data->GetMap()->GetID(), c.childId) << c.type;
+        EXPECT_STREQ(data->GetMap()->GetName(), GetMapName(c.childId)) << c.type;
     }
 }
 
@@ -131,9 +125,6 @@ TEST(VarrowEventHdr, LinesOfTheHeader)
         {0xFF,
          "# \"Varrow Event header\"\n\"Event Log Version\" = \"1\"\n\"Event Type\" = \"Reserved\"\n" + TimeLines +
              "\n\"Reserved Event\" = \"01\" ;last\n"},
-        {36,
-         "# \"Varrow Event header\"\n\"Event Log Version\" = \"1\"\n\"Event Type\" = \"Validation Degraded\"\n" +
-             TimeLines + "\n\"ValidationDegraded Event\" = \"" + DataHex + "\" ;last\n"},
     };
     for (const LinesCase& c : cases) {
         Bytes body = Body(c.type);

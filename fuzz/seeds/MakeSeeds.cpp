@@ -348,6 +348,36 @@ Bytes StorageEventRecord(const Bytes& storage)
     return Bytes(made.get(), made.get() + length);
 }
 
+// Array-controller events about the redundant pair (event types 27-36), as console records: a message
+// of every type transmitted and received, every status change, and each other event type.
+std::vector<Bytes> RedundantControllerRecords()
+{
+    auto record = [](BYTE eventType, Bytes data) {
+        storagefixture::StorageSpec spec;
+        spec.items = {storagefixture::TextItem(7, "VSTC Array 1")};
+        spec.body = storagefixture::ControllerBody(eventType, 5, 7, 4, 99, 9, 15, 0, data);
+        return storagefixture::BuildStorageRecord(spec);
+    };
+    std::vector<Bytes> records;
+    for (BYTE eventType : {27, 28})
+        for (int type = 0; type <= 0xFF; ++type) {
+            if (type > 32 && type != 0x80 && type != 0x81 && type != 0xFF)
+                continue;
+            Bytes message(4 + 158 + 3, 0);
+            message[0] = 16;
+            message[2] = static_cast<BYTE>(type);
+            message[3] = static_cast<BYTE>(type % 10);
+            message[5] = static_cast<BYTE>(type % 6);
+            records.push_back(record(eventType, message));
+        }
+    for (BYTE status = 0; status <= 9; ++status)
+        records.push_back(
+            record(29, {status, 3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    for (BYTE eventType = 30; eventType <= 36; ++eventType)
+        records.push_back(record(eventType, Bytes(120, static_cast<BYTE>(eventType % 4 + 1))));
+    return records;
+}
+
 void MapSeeds()
 {
     const std::string t = "fuzz_map_data";
@@ -400,6 +430,10 @@ void MapSeeds()
     for (const auto& [type, storage] : ControllerEventRecords()) {
         put("controller-console-" + std::to_string(type), storage);
         put("controller-event-" + std::to_string(type), StorageEventRecord(storage));
+    }
+    for (const Bytes& storage : RedundantControllerRecords()) {
+        put("redundant-controller", storage);
+        put("redundant-controller-event", StorageEventRecord(storage));
     }
 }
 

@@ -2,8 +2,8 @@
 // error-service frames of each category, OS error-log headers and configuration tables (hex dumps
 // without their rule libraries), crash texts, I/O error-log packets, storage-console and test events, the
 // array controller's events laid out by their event maps (a SCSI event, a raid set created, a sensor change,
-// a block reassigned), a storage driver's fail-safe lock, and sources that get only a hex dump. Reports
-// events per second.
+// a block reassigned, redundant-controller messages and a status change of the pair), a storage driver's
+// fail-safe lock, and sources that get only a hex dump. Reports events per second.
 #include "bench/support/BenchEvents.h"
 #include "port/translation/RuleLoader.h"
 #include "port/translation/Trans.h"
@@ -49,6 +49,11 @@ std::vector<Bytes> MixedRecords()
         {"qzh22-1", 0, 0x1000, ArrayControllerEvent(4, {1, 5, 0, 0, 0, 3, 1, 1, 0, 1, 0, 2, 1, 3})},
         {"qzh22-1", 0, 0x1000, ArrayControllerEvent(16, {1, 3, 2, 0, 42, 0})},
         {"qzh22-1", 0, 0x1000, ArrayControllerEvent(15, Counting(28))},
+        // Redundant-controller messages and a status change of the pair.
+        {"qzh22-1", 0, 0x1000, ArrayControllerEvent(27, SystemConfigurationMessage())},
+        {"qzh22-1", 0, 0x1000, ArrayControllerEvent(28, HardwareMismatchMessage())},
+        {"qzh22-1", 0, 0x1000, ArrayControllerEvent(27, NewRaidsetMessage())},
+        {"qzh22-1", 0, 0x1000, ArrayControllerEvent(29, SwitchoverFailedStatusChange())},
         {"Srv", 0, 0x1000, Counting(40)},
         {"EventLog", 0, 6005, Bytes{}},
     };

@@ -13,6 +13,15 @@ void Put32(Bytes& b, std::size_t at, DWORD v)
 {
     std::memcpy(b.data() + at, &v, 4);
 }
+// A message: byte count, tag, type and reason, a 158-byte body (the longest) and the trailer.
+Bytes Message(BYTE type, BYTE reason)
+{
+    Bytes b(4 + 158 + 3, 0);
+    b[0] = 0x10;
+    b[2] = type;
+    b[3] = reason;
+    return b;
+}
 void Put64(Bytes& b, std::size_t at, ULONGLONG v)
 {
     std::memcpy(b.data() + at, &v, 8);
@@ -73,6 +82,39 @@ Bytes ArrayControllerEvent(BYTE type, const Bytes& data)
     controller.items = {storagefixture::TextItem(7, "qzh22-1"), storagefixture::TextItem(9, "SERVER7")};
     controller.body = storagefixture::ControllerBody(type, 1, 6, 30, 99, 12, 0, 0, data);
     return storagefixture::BuildStorageRecord(controller);
+}
+
+Bytes SystemConfigurationMessage()
+{
+    Bytes b = Message(5, 0);
+    Put32(b, 4, 64);
+    std::memcpy(b.data() + 6, "V2.7", 4);
+    b[34] = 0x0A;
+    return b;
+}
+
+Bytes HardwareMismatchMessage()
+{
+    Bytes b = Message(8, 3);
+    b[4] = 0x0A;
+    b[14] = 0x0E;
+    return b;
+}
+
+Bytes NewRaidsetMessage()
+{
+    Bytes b = Message(12, 0);
+    b[7] = 4;  // members
+    return b;
+}
+
+Bytes SwitchoverFailedStatusChange()
+{
+    Bytes b(2 + 156 + 4, 0);
+    b[0] = 7;
+    b[2] = 0x21;
+    std::memcpy(b.data() + 14, "CACHEMGR", 8);
+    return b;
 }
 
 Bytes OsErrorlogHeader()

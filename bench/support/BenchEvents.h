@@ -20,6 +20,13 @@ Bytes StorageConsoleData();
 // A storage-console record of the array controller (class 1, 0): its event header of this event type,
 // then the event data.
 Bytes ArrayControllerEvent(BYTE type, const Bytes& data);
+// Event data of redundant-controller messages (event types 27 and 28): a system configuration, a bind
+// failure of mismatched hardware and a new raid set.
+Bytes SystemConfigurationMessage();
+Bytes HardwareMismatchMessage();
+Bytes NewRaidsetMessage();
+// Event data of a status change of the redundant pair (event type 29): its switch-over failed.
+Bytes SwitchoverFailedStatusChange();
 // An extended OS error-log header of no known class, its bytes 0x11.
 Bytes OsErrorlogHeader();
 // An extended OS error-log header of a Kestral ZV5 correctable processor entry, with the entry after it.

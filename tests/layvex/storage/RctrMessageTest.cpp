@@ -29,15 +29,6 @@ Bytes Message(BYTE type, BYTE reason, const Bytes& body, BYTE count = 0x10)
     return message;
 }
 
-// The names of the lines in order, one per text line.
-std::vector<std::string> Names(const Xlate* head)
-{
-    std::vector<std::string> names;
-    for (const Xlate* line = head; line; line = line->next)
-        names.emplace_back(line->name ? line->name : "(null)");
-    return names;
-}
-
 std::string ValueOf(const Xlate* head, const std::string& name, int index = 0)
 {
     for (const Xlate* line = head; line; line = line->next)
@@ -91,7 +82,7 @@ TEST(RctrMessage, TypeChoosesTheBodyAndTheTrailerFollowsIt)
         EXPECT_EQ(map.GetField(static_cast<WORD>(7))->GetSize(), 2u);
         OwnedLines lines(map.Translate(nullptr));
         EXPECT_EQ(ValueOf(lines.get(), "MessageType"), c.typeText) << c.type;
-        EXPECT_EQ(Names(lines.get()).back(), "Channel") << c.type;
+        EXPECT_EQ(LineNames(lines.get()).back(), "Channel") << c.type;
     }
 }
 
@@ -118,11 +109,11 @@ TEST(RctrMessage, BodyLinesComeFirstAndTheTrailerHasIdsOfItsOwn)
     Bytes done = Message(22, 0, Bytes(156, 0));
     CVarrowRCTREventMap download(done.data(), static_cast<DWORD>(done.size()));
     OwnedLines doneLines(download.Translate(nullptr));
-    EXPECT_EQ(Names(doneLines.get()).at(1), "Download Done Status");
+    EXPECT_EQ(LineNames(doneLines.get()).at(1), "Download Done Status");
     EXPECT_EQ(ValueOf(doneLines.get(), "Download Done Status"), "Success");
     EXPECT_STREQ(download.GetField(static_cast<WORD>(7))->GetName(), "Channel");
     EXPECT_EQ(download.GetField(static_cast<WORD>(7))->GetFieldOffset(), 160u);
-    EXPECT_EQ(Names(doneLines.get()).back(), "Channel");
+    EXPECT_EQ(LineNames(doneLines.get()).back(), "Channel");
 
     Bytes lock(4 + 156 + 3, 0);
     lock = Message(24, 0, Bytes(156, 0));
@@ -138,7 +129,7 @@ TEST(RctrMessage, BodyLinesComeFirstAndTheTrailerHasIdsOfItsOwn)
                                                "MessageType",
                                                "Reason/Flag/Pad",
                                                "Channel"};
-    EXPECT_EQ(Names(lines.get()), expected);
+    EXPECT_EQ(LineNames(lines.get()), expected);
     EXPECT_EQ(ValueOf(lines.get(), "Channel"), "12");
     EXPECT_EQ(map.GetField(static_cast<WORD>(9))->GetFieldOffset(), 160u);
     EXPECT_STREQ(map.GetField(static_cast<WORD>(10))->GetName(), "Pad");
@@ -197,7 +188,7 @@ TEST(RctrMessage, RedundancyGroupMembersComeFromTheByteCount)
         }
         EXPECT_EQ(group->GetField(static_cast<WORD>(padId + 1)), nullptr) << int(c.count);
         OwnedLines lines(group->Translate(nullptr));
-        const std::vector<std::string> names = Names(lines.get());
+        const std::vector<std::string> names = LineNames(lines.get());
         ASSERT_EQ(names.size(), 1 + 3 * static_cast<size_t>(c.members) + 2) << int(c.count);
         EXPECT_EQ(names[names.size() - 2], "Redundant Group Number");
         if (c.members) {
@@ -346,7 +337,7 @@ TEST(RctrMessage, RaidsetChangeBodies)
         ASSERT_EQ(field3 != nullptr, c.label != nullptr) << int(c.change);
         OwnedLines lines(change->Translate(nullptr));
         if (!c.label) {
-            EXPECT_EQ(Names(lines.get()).size(), 3u);
+            EXPECT_EQ(LineNames(lines.get()).size(), 3u);
             continue;
         }
         EXPECT_STREQ(field3->GetName(), c.label);
@@ -382,7 +373,7 @@ TEST(RctrMessage, NewRaidsetMembersAreASignedCount)
                       "Member " + std::to_string(c.members - 1) + " Channel");
         }
         OwnedLines lines(map.Translate(nullptr));
-        EXPECT_EQ(Names(lines.get()).size(), 3 + 2 * static_cast<size_t>(c.members)) << int(c.count);
+        EXPECT_EQ(LineNames(lines.get()).size(), 3 + 2 * static_cast<size_t>(c.members)) << int(c.count);
     }
 }
 
@@ -410,7 +401,7 @@ TEST(RctrMessage, DriveRequestWriteCacheAndHostLunMap)
     CVarrowRCTR_HostLunMap hostLun(luns.data(), static_cast<DWORD>(luns.size()));
     EXPECT_EQ(hostLun.GetSize(), 157u);
     OwnedLines lunLines(hostLun.Translate(nullptr));
-    std::vector<std::string> names = Names(lunLines.get());
+    std::vector<std::string> names = LineNames(lunLines.get());
     ASSERT_EQ(names.size(), 19u);
     EXPECT_EQ(names[1], "Channel ");
     EXPECT_EQ(names[4], "Channel");

@@ -18,14 +18,6 @@ namespace {
 using Bytes = std::vector<BYTE>;
 using RCSC = CVarrowRCSCEventMap;
 
-std::vector<std::string> Names(const Xlate* head)
-{
-    std::vector<std::string> names;
-    for (const Xlate* line = head; line; line = line->next)
-        names.emplace_back(line->name ? line->name : "(null)");
-    return names;
-}
-
 Bytes StatusChange(BYTE status, BYTE reason)
 {
     Bytes bytes(2 + 156 + 4, 0x11);
@@ -67,7 +59,7 @@ TEST(RedundantControllerStatusChange, StatusChoosesTheBody)
         EXPECT_STREQ(body->GetName(), c.label);
         EXPECT_EQ(body->GetMap() ? body->GetMap()->GetID() : 0, c.childId) << c.status;
         OwnedLines lines(map.Translate(nullptr));
-        const std::vector<std::string> names = Names(lines.get());
+        const std::vector<std::string> names = LineNames(lines.get());
         EXPECT_EQ(names.at(1), "Status ");
         EXPECT_EQ(names.at(2), "Reason");
         if (c.childId == CVarrowRCTR_SwitchOverMap::MapId) {
@@ -113,7 +105,7 @@ TEST(RedundantControllerStatusChange, ControllerFailedBodyByReason)
                       "# \"Varrow Redundency Controller Status Change(RCSC)\"\n\"Raidset Error\" = \"7\"\n"
                       "\"Status \" = \"Redundant Controller Set Broken\"\n\"Reason\" = \"Raid Set Error\" ;last\n");
         } else {
-            EXPECT_EQ(Names(lines.get()).size(), 3u) << int(c.reason);
+            EXPECT_EQ(LineNames(lines.get()).size(), 3u) << int(c.reason);
         }
         if (c.reasonText) {
             EXPECT_STREQ(lines->next->next->values[0], c.reasonText);
@@ -150,7 +142,7 @@ TEST(RedundantControllerEvents, ParityErrorActionFields)
         }
         EXPECT_EQ(map.GetField(static_cast<WORD>(5 + c.fields.size())), nullptr) << int(c.action);
         OwnedLines lines(map.Translate(nullptr));
-        EXPECT_EQ(Names(lines.get()).size(), 5 + c.fields.size());
+        EXPECT_EQ(LineNames(lines.get()).size(), 5 + c.fields.size());
         EXPECT_STREQ(lines->next->values[0], "InvalidStructureAddress");
     }
 }
@@ -183,7 +175,7 @@ TEST(RedundantControllerEvents, DriveValidationAndSwapL)
     EXPECT_TRUE(map.IsValid());
     EXPECT_EQ(map.GetField(static_cast<WORD>(2))->GetFieldOffset(), 8u);
     OwnedLines lines(map.Translate(nullptr));
-    const std::vector<std::string> names = Names(lines.get());
+    const std::vector<std::string> names = LineNames(lines.get());
     EXPECT_EQ(std::vector<std::string>(names.end() - 4, names.end()),
               (std::vector<std::string>{"Channel", "SCSI ID", "Drive Status", "Validation Status"}));
 

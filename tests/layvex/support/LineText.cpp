@@ -60,3 +60,11 @@ std::string LineText(const Xlate* head)
     }
     return out;
 }
+
+std::vector<std::string> LineNames(const Xlate* head)
+{
+    std::vector<std::string> names;
+    for (const Xlate* line = head; line; line = line->next)
+        names.emplace_back(line->name ? line->name : "(null)");
+    return names;
+}

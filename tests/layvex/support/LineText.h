@@ -9,10 +9,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "layvex/framework/Xlate.h"
 
 std::string LineText(const Xlate* head);
+// The names of the lines in order ("(null)" for a line without one).
+std::vector<std::string> LineNames(const Xlate* head);
 // The quoted, escaped form of one text as LineText prints it.
 std::string QuoteText(const char* text);
 

@@ -4,6 +4,7 @@
 #include "layvex/framework/FieldTable.h"
 #include "layvex/storage/RedundantControllerDecoders.h"
 #include "layvex/storage/RedundantControllerEventMaps.h"
+#include "layvex/storage/ScsiModePageMaps.h"
 
 namespace {
 
@@ -94,10 +95,11 @@ bool CVarrowRCTRSysConfigMap::DefineFields()
 
 LAYVEX_MAP_CONSTRUCTORS(CVarrowRCTRHostConfigMap)
 
-// The mode pages get their child with the class that lays them out; until then they show in hex.
 bool CVarrowRCTRHostConfigMap::DefineFields()
 {
-    return AddFields(*this, HostConfigRows);
+    const bool ok = AddFields(*this, HostConfigRows);
+    NewChildMap<CVarrowSCSIModePagesMap>(GetField(idModePages), this);
+    return ok;
 }
 
 LAYVEX_MAP_CONSTRUCTORS(CVarrowRCTRRedGrpInfoMap)

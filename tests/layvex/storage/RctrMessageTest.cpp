@@ -236,6 +236,17 @@ TEST(RctrMessage, ConfigurationBodies)
     EXPECT_STREQ(module0->values[2], "Passed Selftest");
     EXPECT_STREQ(module0->values[7], "Non-Fast 20");
     EXPECT_EQ(sysMap.GetField(static_cast<WORD>(5))->GetMap()->GetSize(), 156u);
+
+    // The host configuration ends in its mode pages.
+    Bytes host = Message(6, 0x10, Bytes(156, 0));
+    CVarrowRCTREventMap hostMap(host.data(), static_cast<DWORD>(host.size()));
+    Layvex* config = hostMap.GetField(static_cast<WORD>(5))->GetMap();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->GetID(), CVarrowRCTRHostConfigMap::MapId);
+    DataField* pages = config->GetField(static_cast<WORD>(CVarrowRCTRHostConfigMap::idModePages));
+    ASSERT_NE(pages->GetMap(), nullptr);
+    EXPECT_EQ(pages->GetMap()->GetID(), 154);
+    EXPECT_EQ(pages->GetFieldOffset(), 5u);
 }
 
 TEST(RctrMessage, BindFailureBodyByReason)

@@ -16,6 +16,10 @@
 #include "layvex/headers/StorageDriverMaps.h"
 #include "layvex/headers/StorageHdr.h"
 #include "layvex/ioerror/TLVMap.h"
+#include "layvex/storage/RctrBindFailureMaps.h"
+#include "layvex/storage/RctrConfigMessageMaps.h"
+#include "layvex/storage/RctrRaidsetMessageMaps.h"
+#include "layvex/storage/RedundantControllerEventMaps.h"
 #include "layvex/storage/ScsiCommandBlockMaps.h"
 #include "layvex/storage/ScsiModePageMaps.h"
 #include "layvex/storage/ScsiPacketMap.h"
@@ -119,6 +123,10 @@ constexpr MapFactoryRow Rows[] = {
     Row<CVarrowAddSpareStartedEventMap>(),
     Row<CVarrowPowerUpEventMap>(),
     Row<CVarrowSystemShutdownEventMap>(),
+    Row<CVarrowRCTREventMap>(),
+    Row<CVarrowRCTRUnitConfigMap>(),
+    Row<CVarrowRCTRSysConfigMap>(),
+    Row<CVarrowRCTRHostConfigMap>(),
     Row<CVarrowSCSIModePagesMap>(),
     Row<CSCSIRdWrtErrMap>(),
     Row<CSCSIDisReconnMap>(),
@@ -130,6 +138,31 @@ constexpr MapFactoryRow Rows[] = {
     Row<CSCSICtrlModeMap>(),
     Row<CSCSIMediumTypeMap>(),
     Row<CSCSINotchPartMap>(),
+    Row<CVarrowRCTRRedGrpInfoMap>(),
+    Row<CVarrowRCTR_BindFailedMap>(),
+    Row<CVarrowRCTR_BF_TimeoutMap>(),
+    Row<CVarrowRCTR_BF_CacheMissMatchMap>(),
+    Row<CVarrowRCTR_BF_FWMissMatchMap>(),
+    Row<CVarrowRCTR_BF_HwMissMatchMap>(),
+    Row<CVarrowRCTR_BF_HwErrMap>(),
+    Row<CVarrowRCTR_BF_ParityErrMap>(),
+    Row<CVarrowRCTR_BF_HostMapErrMap>(),
+    Row<CVarrowRCTR_BF_UnexpectedOpcodeMap>(),
+    Row<CVarrowRCTR_SwitchOverMap>(),
+    Row<CVarrowRCTR_RaidsetChangeMap>(),
+    Row<CVarrowRCTR_RC_NewRaidsetMap>(),
+    Row<CVarrowRCTR_RC_RebuildRaidsetMap>(),
+    Row<CVarrowRCTR_RC_DrvFailureRaidsetMap>(),
+    Row<CVarrowRCTR_RC_SpareAddedRaidsetMap>(),
+    Row<CVarrowRCTR_DriveRequestMap>(),
+    Row<CVarrowRCTR_DriveRequestRejectedMap>(),
+    Row<CVarrowRCTR_WrtCacheEnStatusMap>(),
+    Row<CVarrowRCTR_HostLunMap>(),
+    Row<CVarrowRCSCEventMap>(),
+    Row<CVarrowRCPEAEventMap>(),
+    Row<CVarrowDriveValidationEventMap>(),
+    Row<CVarrowSwapLEventMap>(),
+    Row<CVarrowValidationDegradedEventMap>(),
 };
 static_assert(std::ranges::is_sorted(Rows, std::ranges::less{}, &MapFactoryRow::id));
 static_assert(std::ranges::adjacent_find(Rows, std::ranges::equal_to{}, &MapFactoryRow::id) == std::end(Rows));

@@ -2,6 +2,7 @@
 // windows that later requests use.
 #pragma once
 
+#include "apps/gui/TextOutManager.h"
 #include "port/ui/ControlBars.h"
 #include "port/ui/FrameWnd.h"
 
@@ -18,6 +19,7 @@ public:
     CStatusBar* GetStatusBar() { return &m_wndStatusBar; }
     DWORD GetTextWindowOptions() const { return m_dwTextWindowOptions; }
     const CString& GetTextWindowFont() const { return m_strTextWindowFont; }
+    CTextOutManager& GetTextOutManager() { return m_TextOut; }
 
 protected:
     void OnHelpFinder();
@@ -29,6 +31,8 @@ private:
     CToolBar m_wndToolBar;
     CString m_strTextWindowFont;
     DWORD m_dwTextWindowOptions = DEFAULT_TEXT_WINDOW_OPTIONS;
+    // Last: its windows end before the frame's own parts.
+    CTextOutManager m_TextOut;
 };
 
 // The help index when it is installed (share/doc/sorvik/index.html beside the program), else empty.

@@ -57,6 +57,7 @@ public:
     void OnDeleteItem(LPARAM data) override;
     void OnBeginDrag(int row) override;
     void OnRightClick(CPoint screen) override;
+    void OnItemActivate() override;
 
     // The sort direction of a column: 0 not sorted yet, 1 ascending, -1 descending.
     int GetSortDirection(int column) const { return m_nSortDirection[column]; }
@@ -71,6 +72,8 @@ protected:
     void OnEditPaste();
     void OnEditSelectAll();
     void OnEditFind();
+    void OnViewTranslate();
+    void OnViewHexDump();
     void OnUpdateEditCopy(CCmdUI* ui);
     void OnUpdateEditPaste(CCmdUI* ui);
     LRESULT OnFindReplace(WPARAM wParam, LPARAM lParam);

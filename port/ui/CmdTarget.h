@@ -148,10 +148,10 @@ public:
      (idLast),                                     \
      nullptr,                                      \
      {.update = static_cast<void (CCmdTarget::*)(CCmdUI*)>(&ThisClass::fn)}},
-#define ON_MESSAGE(message, fn) \
-    {AfxSig::message,           \
-     (message),                 \
-     (message),                 \
+#define ON_MESSAGE(msg, fn) \
+    {AfxSig::message,       \
+     (msg),                 \
+     (msg),                 \
      nullptr,                   \
      {.registered = static_cast<LRESULT (CCmdTarget::*)(WPARAM, LPARAM)>(&ThisClass::fn)}},
 #define ON_REGISTERED_MESSAGE(messageVariable, fn) \

@@ -65,6 +65,10 @@ void DescribeControls(QWidget* top, QStringList& lines)
             continue;
         if (qobject_cast<QHeaderView*>(widget) != nullptr)
             continue;  // a list's headings are told with the list
+        if (const QVariant count = widget->property(TEXT_LINES_PROPERTY); count.isValid()) {
+            lines.append(indent + QStringLiteral("text\t%1 lines").arg(count.toInt()));
+            continue;
+        }
         if (auto* tree = qobject_cast<QAbstractItemView*>(widget)) {
             QAbstractItemModel* model = tree->model();
             if (model == nullptr)

@@ -7,6 +7,9 @@
 // of the layer for a worker does not.
 #pragma once
 
+// The widget property by which a text window tells windows.txt its number of lines.
+inline constexpr const char* TEXT_LINES_PROPERTY = "sorvikTextLines";
+
 // Starts the mode when the environment asks for it; called by AfxWinMain before InitInstance, so that
 // a box the start waits in counts as idle. Its steps wait for the main frame.
 void StartScreenshotMode();

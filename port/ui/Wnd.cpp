@@ -101,6 +101,15 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
+void CallOnGuiThread(const std::function<void()>& work)
+{
+    if (OnGuiThread() || QCoreApplication::instance() == nullptr) {
+        work();
+        return;
+    }
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { work(); }, Qt::BlockingQueuedConnection);
+}
+
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!IsWindow(window) || QCoreApplication::instance() == nullptr)

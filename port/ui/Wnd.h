@@ -11,6 +11,8 @@
 #include "port/ui/CmdTarget.h"
 #include "port/ui/Geometry.h"
 
+#include <functional>
+
 class QWidget;
 class CFrameWnd;
 
@@ -81,6 +83,9 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0
 // The first top-level window whose run-time class (when className is given) and title (when title is
 // given) match; null when there is none.
 HWND FindWindow(LPCTSTR className, LPCTSTR title);
+
+// Runs work whole on the GUI thread: directly there, else as a blocking call that waits for it.
+void CallOnGuiThread(const std::function<void()>& work);
 
 // Shows the wait cursor for its lifetime.
 class CWaitCursor {

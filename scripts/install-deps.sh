@@ -9,6 +9,7 @@ packages=(
   libclips-dev
   qt6-base-dev fonts-dejavu-core
   xvfb xauth
+  poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

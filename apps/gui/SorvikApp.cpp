@@ -13,6 +13,7 @@
 #include "port/translation/EvtStruct.h"
 #include "port/ui/Dialogs.h"
 #include "port/ui/DocTemplate.h"
+#include "port/ui/Print.h"
 #include "port/ui/Shell.h"
 #include "port/win32/Registry.h"
 
@@ -21,6 +22,7 @@
 
 BEGIN_MESSAGE_MAP(CSorvikApp, CWinApp)
 ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
 ON_COMMAND(ID_FILE_CLOSE_ALL, OnFileCloseAll)
 END_MESSAGE_MAP()
 
@@ -166,4 +168,9 @@ void CSorvikApp::OnAppAbout()
 void CSorvikApp::OnFileCloseAll()
 {
     CloseAllDocuments(FALSE);
+}
+
+void CSorvikApp::OnFilePrintSetup()
+{
+    DoPrintSetup();
 }

@@ -25,6 +25,7 @@ public:
 
 protected:
     void OnAppAbout();
+    void OnFilePrintSetup();
     void OnFileCloseAll();
     DECLARE_MESSAGE_MAP()
 

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "apps/gui/EventColumns.h"
+#include "apps/gui/PrintFormatter.h"
 #include "port/translation/Trans.h"
 #include "port/ui/Dialogs.h"
 #include "port/ui/ListCtrl.h"
+#include "port/ui/Print.h"
 #include "port/ui/View.h"
 
 #include <memory>
@@ -25,7 +27,7 @@ struct EventListItem {
     ULONGLONG sortKey = 0;  // the row's place by the column being sorted, set just before a sort
 };
 
-class CSorvikView : public CView, public CListCtrlOwner {
+class CSorvikView : public CView, public CListCtrlOwner, public CPrintJob {
     DECLARE_DYNCREATE(CSorvikView)
 public:
     CSorvikView();
@@ -59,6 +61,12 @@ public:
     void OnRightClick(CPoint screen) override;
     void OnItemActivate() override;
 
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnPrint(CDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
+    CPrintFormatter& GetPrintFormatter() { return m_Formatter; }
+
     // The sort direction of a column: 0 not sorted yet, 1 ascending, -1 descending.
     int GetSortDirection(int column) const { return m_nSortDirection[column]; }
 
@@ -74,6 +82,9 @@ protected:
     void OnEditFind();
     void OnViewTranslate();
     void OnViewHexDump();
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
     void OnUpdateEditCopy(CCmdUI* ui);
     void OnUpdateEditPaste(CCmdUI* ui);
     LRESULT OnFindReplace(WPARAM wParam, LPARAM lParam);
@@ -98,6 +109,7 @@ private:
     void SetSortKeys(int column);
 
     CListCtrl m_List;
+    CPrintFormatter m_Formatter;
     CImageList m_SmallImages;
     CImageList m_LargeImages;
     CString m_strHeadings[EVENT_COLUMN_COUNT];

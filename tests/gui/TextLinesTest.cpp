@@ -126,8 +126,9 @@ TEST(TextLines, RandomBytesSplitAndSearchWithinBounds)
     for (int i = 0; i < t.LineCount(); ++i)
         total += t.Line(i).size();
     EXPECT_LE(total, text.size());
-    if (const auto found = t.Find("\x21\x22\x23", {0, 0}, true, false))
+    if (const auto found = t.Find("\x21\x22\x23", {0, 0}, true, false)) {
         EXPECT_EQ(t.Line(found->line).substr(static_cast<size_t>(found->column), 3), "\x21\x22\x23");
+    }
     std::string noBreaks(1 << 20, 'q');
     t.Set(noBreaks);
     EXPECT_EQ(t.LineCount(), 1);

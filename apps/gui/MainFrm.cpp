@@ -1,6 +1,7 @@
 #include "apps/gui/MainFrm.h"
 
 #include "apps/gui/Resource.h"
+#include "apps/gui/TextOutOptionsDlg.h"
 #include "port/translation/TransRegistry.h"
 #include "port/ui/Shell.h"
 #include "port/ui/WinApp.h"
@@ -11,6 +12,7 @@ IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
 ON_COMMAND(ID_HELP_FINDER, OnHelpFinder)
+ON_COMMAND(ID_OPTIONS_TRANSLATION, OnOptionsTranslation)
 ON_UPDATE_COMMAND_UI(ID_HELP_FINDER, OnUpdateHelpFinder)
 END_MESSAGE_MAP()
 
@@ -66,4 +68,11 @@ void CMainFrame::OnHelpFinder()
 void CMainFrame::OnUpdateHelpFinder(CCmdUI* ui)
 {
     ui->Enable(!HelpIndexPath().IsEmpty());
+}
+
+void CMainFrame::OnOptionsTranslation()
+{
+    CTextOutOptionsDlg dialog(m_dwTextWindowOptions, this);
+    if (dialog.DoModal() == IDOK)
+        m_dwTextWindowOptions = dialog.GetOptions();
 }

@@ -3,6 +3,7 @@
 
 #include "apps/gui/Pictures.h"
 #include "apps/gui/Resource.h"
+#include "apps/gui/TextOutOptionsDlg.h"
 #include "port/afx/MessageBox.h"
 #include "port/ui/Dialogs.h"
 #include "port/ui/Resources.h"
@@ -149,4 +150,5 @@ void RegisterSorvikResources()
     RegisterAcceleratorResource(IDR_MAINFRAME, kMainKeys);
     RegisterToolBarResource(IDR_MAINFRAME, kMainToolBar);
     RegisterDialogResource(IDD_ABOUTBOX, DialogResource{"About Sorvik NT", 228, 90, kAboutControls});
+    RegisterTextOutOptionsDialog();
 }

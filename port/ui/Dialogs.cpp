@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <map>
 #include <mutex>
@@ -131,12 +132,29 @@ int CDialog::DoModal()
                     OnOK();
                 else if (id == IDCANCEL)
                     OnCancel();
+                else
+                    OnDlgCommand(id);
             });
+            widget = button;
+            break;
+        }
+        case DialogControlKind::radio:
+        case DialogControlKind::check:
+        case DialogControlKind::hiddenCheck: {
+            QAbstractButton* button = nullptr;
+            if (control.kind == DialogControlKind::radio)
+                button = new QRadioButton(ToQString(control.text), dialog);
+            else
+                button = new QCheckBox(ToQString(control.text), dialog);
+            const UINT id = control.id;
+            QObject::connect(button, &QAbstractButton::clicked, dialog, [this, id] { OnDlgCommand(id); });
             widget = button;
             break;
         }
         }
         widget->setProperty(kControlIdProperty, control.id);
+        if (control.kind == DialogControlKind::hiddenCheck)
+            widget->hide();
         widget->setGeometry(units.X(control.x), units.Y(control.y), units.X(control.cx), units.Y(control.cy));
     }
     SetWidget(dialog);
@@ -172,6 +190,46 @@ void CDialog::EndDialog(int result)
 {
     if (Dialog() != nullptr)
         Dialog()->done(result);
+}
+
+QWidget* CDialog::Control(UINT id) const
+{
+    if (Dialog() == nullptr)
+        return nullptr;
+    for (QWidget* widget : Dialog()->findChildren<QWidget*>())
+        if (widget->property(kControlIdProperty).toUInt() == id)
+            return widget;
+    return nullptr;
+}
+
+void CDialog::CheckDlgButton(UINT id, BOOL checked)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(Control(id)))
+        button->setChecked(checked != FALSE);
+}
+
+BOOL CDialog::IsDlgButtonChecked(UINT id) const
+{
+    auto* button = qobject_cast<QAbstractButton*>(Control(id));
+    return button != nullptr && button->isChecked() ? TRUE : FALSE;
+}
+
+void CDialog::EnableDlgItem(UINT id, BOOL enable)
+{
+    if (QWidget* widget = Control(id))
+        widget->setEnabled(enable != FALSE);
+}
+
+BOOL CDialog::IsDlgItemEnabled(UINT id) const
+{
+    QWidget* widget = Control(id);
+    return widget != nullptr && widget->isEnabled() ? TRUE : FALSE;
+}
+
+void CDialog::ClickDlgItem(UINT id)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(Control(id)))
+        button->click();
 }
 
 void CDialog::SetDlgItemText(UINT id, LPCTSTR text)

@@ -10,7 +10,17 @@
 
 class QDialog;
 
-enum class DialogControlKind { label, edit, readOnlyMultiLineEdit, button, defaultButton, icon };
+enum class DialogControlKind {
+    label,
+    edit,
+    readOnlyMultiLineEdit,
+    button,
+    defaultButton,
+    icon,
+    radio,
+    check,
+    hiddenCheck
+};
 
 struct DialogControl {
     DialogControlKind kind;
@@ -41,11 +51,23 @@ public:
     void EndDialog(int result);
 
     void SetDlgItemText(UINT id, LPCTSTR text);
+    // Radio buttons and check boxes.
+    void CheckDlgButton(UINT id, BOOL checked);
+    BOOL IsDlgButtonChecked(UINT id) const;
+    void EnableDlgItem(UINT id, BOOL enable);
+    BOOL IsDlgItemEnabled(UINT id) const;
+    // What a click on the control does (for tests as for the user).
+    void ClickDlgItem(UINT id);
     CString GetDlgItemText(UINT id) const;
     UINT GetTemplateId() const { return m_nTemplate; }
 
+protected:
+    // A click on a button other than OK and Cancel, a radio button or a check box.
+    virtual void OnDlgCommand(UINT /*id*/) {}
+
 private:
     QDialog* Dialog() const;
+    QWidget* Control(UINT id) const;
     UINT m_nTemplate;
 };
 

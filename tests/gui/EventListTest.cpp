@@ -288,11 +288,7 @@ TEST_F(EventList, CommandsWithoutAHandlerHereAreDisabled)
 {
     CSorvikView* view = Open("commands.bin", {Event(1, "A")});
     ASSERT_NE(view, nullptr);
-    for (UINT id : {ID_VIEW_ANALYSIS,
-                    ID_FILE_CONNECT,
-                    ID_OPTIONS_ANALYSIS,
-                    ID_OPTIONS_NOTIFICATION,
-                    ID_FILE_SEND_MAIL})
+    for (UINT id : {ID_VIEW_ANALYSIS, ID_FILE_CONNECT, ID_OPTIONS_ANALYSIS, ID_OPTIONS_NOTIFICATION, ID_FILE_SEND_MAIL})
         EXPECT_FALSE(Enabled(id)) << id;
     for (UINT id : {ID_FILE_PRINT,
                     ID_VIEW_TRANSLATE,
@@ -317,7 +313,7 @@ TEST_F(EventList, ScreenshotModeWritesTheWindowsAndEnds)
     pid_t child = fork();
     if (child == 0) {
         setenv("SORVIK_SCREENSHOT_DIR", shots.c_str(), 1);
-        setenv("SORVIK_SCREENSHOT_COMMANDS", "57642,32823,32817", 1);
+        setenv("SORVIK_SCREENSHOT_COMMANDS", "57642,32823,32777", 1);
         execl(SORVIK_PROGRAM, SORVIK_PROGRAM, SORVIK_SAMPLE_EVT, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -333,7 +329,7 @@ TEST_F(EventList, ScreenshotModeWritesTheWindowsAndEnds)
         << text;
     // Select All, then the translation of all eight events in a window of its own.
     EXPECT_NE(text.find("window\tTranslation\n    text\t"), std::string::npos) << text;
-    EXPECT_NE(text.find("skipped\t32817\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("skipped\t32777\n"), std::string::npos) << text;
     EXPECT_TRUE(std::filesystem::exists(shots + "/main.png"));
     EXPECT_TRUE(std::filesystem::exists(shots + "/child-1.png"));
 }

@@ -11,6 +11,7 @@
 #include "port/translation/EvtSrc.h"
 #include "port/win32/RegFile.h"
 #include "tests/layvex/platform/FruFrames.h"
+#include "tests/layvex/platform/TamselFrames.h"
 #include "tests/layvex/recordheaders/NtRecords.h"
 #include "tests/layvex/recordheaders/OsHeaders.h"
 #include "tests/port/MessageModuleImage.h"
@@ -434,6 +435,37 @@ void MapSeeds()
     for (const Bytes& storage : RedundantControllerRecords()) {
         put("redundant-controller", storage);
         put("redundant-controller-event", StorageEventRecord(storage));
+    }
+    // Each processor frame kind with all its subpackets, behind a common and an old extended header.
+    using namespace tamselframe;
+    struct ProcessorFrame {
+        const char* kind;
+        WORD major;
+        WORD minor;
+        Bytes frame;
+        Bytes extendedFrame;
+    };
+    const ULONGLONG every = Bits({10, 32, 33, 34, 35, 36, 37, 38, 39});
+    const ProcessorFrame processorFrames[] = {
+        {"tamsel-unc", 100, 1, UncFrame(every, true), UncFrame(every, false)},
+        {"tamsel-cor", 100, 3, CorFrame(every, true), CorFrame(every, false)},
+        {"tamsel-deh", 113, 0, HaltChain(), HaltChain()},
+    };
+    for (const ProcessorFrame& processor : processorFrames) {
+        oshdrtest::ExtendedSpec common = CommonHeaderSpec();
+        common.hwType = 22;
+        common.major = processor.major;
+        common.minor = processor.minor;
+        common.frame = processor.frame;
+        frameEvent.data = oshdrtest::BuildExtended(common);
+        put(std::string(processor.kind) + "-common-header-event", Record(frameEvent, false));
+        oshdrtest::OlderSpec older = ExtendedHeaderSpec();
+        older.hwType = 22;
+        older.major = processor.major == 100 ? 256 : processor.major;
+        older.minor = processor.minor;
+        older.frame = processor.extendedFrame;
+        frameEvent.data = oshdrtest::BuildOlder(older);
+        put(std::string(processor.kind) + "-extended-header-event", Record(frameEvent, false));
     }
 }
 

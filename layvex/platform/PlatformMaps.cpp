@@ -9,6 +9,7 @@
 #include "layvex/platform/PciSnapshotMaps.h"
 #include "layvex/platform/ResourceMaps.h"
 #include "layvex/platform/SystemBusMaps.h"
+#include "layvex/platform/TamselMaps.h"
 
 namespace {
 
@@ -50,6 +51,13 @@ constexpr PlatformMapRow Rows[] = {
     Row<MAP_FRU_FRUStd>(),
     Row<MAP_FRU_FRUMem>(),
     Row<MAP_FRU_FRUPCI>(),
+    Row<MAP_TZUnc>(),
+    Row<MAP_TZUncIOD>(),
+    Row<MAP_TZCor>(),
+    Row<MAP_TZCorIOD>(),
+    Row<MAP_TZDEH>(),
+    Row<MAP_TZDEHLogHdr>(),
+    Row<MAP_TZDEHTimeStamp>(),
     Row<MAP_QKQKSB>(),
     Row<MAP_QKQKEP>(),
     Row<MAP_QKQKMEM>(),

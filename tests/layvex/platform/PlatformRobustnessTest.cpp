@@ -9,13 +9,35 @@
 #include <random>
 #include <vector>
 
+#include "layvex/headers/OSHeaders.h"
 #include "layvex/platform/PlatformMaps.h"
 #include "tests/layvex/platform/FruFrames.h"
+#include "tests/layvex/platform/TamselFrames.h"
+#include "tests/layvex/recordheaders/OsHeaders.h"
 #include "tests/layvex/support/LambdaMap.h"
 
 namespace {
 
 using namespace fruframe;
+
+// The configuration-frame samples and those of the processor frames, each with all its subpackets.
+std::vector<MapSample> Samples()
+{
+    using namespace tamselframe;
+    std::vector<MapSample> samples = MapSamples();
+    const ULONGLONG every = Bits({10, 32, 33, 34, 35, 36, 37, 38, 39});
+    const std::vector<MapSample> processor = {
+        {27, UncFrame(every, true)},
+        {29, Counting(UNC_IOD_BYTES, 1)},
+        {30, CorFrame(every, true)},
+        {31, Counting(COR_IOD_BYTES, 1)},
+        {32, HaltChain()},
+        {33, LogHeader(8)},
+        {34, Counting(8, 1)},
+    };
+    samples.insert(samples.end(), processor.begin(), processor.end());
+    return samples;
+}
 
 void Touch(const char* text)
 {
@@ -71,7 +93,7 @@ void Exercise(WORD mapId, const BYTE* data, std::size_t size, bool buildMode = f
 
 TEST(PlatformRobustness, EveryCutOfEveryLayout)
 {
-    for (const MapSample& sample : MapSamples())
+    for (const MapSample& sample : Samples())
         for (std::size_t cut = 0; cut <= sample.bytes.size(); ++cut)
             Exercise(sample.mapId, sample.bytes.data(), cut);
 }
@@ -79,7 +101,7 @@ TEST(PlatformRobustness, EveryCutOfEveryLayout)
 TEST(PlatformRobustness, ChangedAndRandomBytes)
 {
     std::mt19937 random(21);
-    for (const MapSample& sample : MapSamples()) {
+    for (const MapSample& sample : Samples()) {
         for (int round = 0; round < 200; ++round) {
             Bytes bytes = sample.bytes;
             for (int k = 0; k < 4; ++k)
@@ -95,10 +117,53 @@ TEST(PlatformRobustness, ChangedAndRandomBytes)
     }
 }
 
+// The processor frames find their header above them: each cut and mutation of a common event header
+// carrying one, in an allocation of exactly its size, builds and translates in every mode.
+TEST(PlatformRobustness, FramesBehindACommonEventHeader)
+{
+    using namespace tamselframe;
+    struct Carried {
+        WORD major;
+        WORD minor;
+        Bytes frame;
+    };
+    Bytes zeroLengths = LogHeader(0);
+    Append(zeroLengths, LogHeader(0));
+    const Carried frames[] = {
+        {100, 1, UncFrame(Bits({10, 32, 33, 34, 35, 36, 37, 38, 39}), true)},
+        {100, 3, CorFrame(Bits({32, 33, 34, 35}), true)},
+        {113, 0, HaltChain()},
+        {113, 0, zeroLengths},
+    };
+    std::mt19937 random(23);
+    for (const Carried& carried : frames) {
+        oshdrtest::ExtendedSpec spec = CommonHeaderSpec();
+        spec.hwType = 22;
+        spec.major = carried.major;
+        spec.minor = carried.minor;
+        spec.frame = carried.frame;
+        const Bytes whole = oshdrtest::BuildExtended(spec);
+        auto exercise = [](const Bytes& bytes, std::size_t size) {
+            std::unique_ptr<BYTE[]> copy(new BYTE[size ? size : 1]);
+            std::memcpy(copy.get(), bytes.data(), size);
+            MAP_NTCEH header(copy.get(), static_cast<DWORD>(size));
+            TranslateAllModes(header);
+        };
+        for (std::size_t cut = 0; cut <= whole.size(); cut += 3)
+            exercise(whole, cut);
+        for (int round = 0; round < 100; ++round) {
+            Bytes bytes = whole;
+            for (int k = 0; k < 4; ++k)
+                bytes[random() % bytes.size()] = static_cast<BYTE>(random());
+            exercise(bytes, bytes.size());
+        }
+    }
+}
+
 // No buffer: the maps build from templates, top-level and under a parent in build mode.
 TEST(PlatformRobustness, BuildMode)
 {
-    for (const MapSample& sample : MapSamples())
+    for (const MapSample& sample : Samples())
         Exercise(sample.mapId, nullptr, 0, true);
 }
 
@@ -107,8 +172,8 @@ TEST(PlatformMaps, BuildTheirOwnIdsAndNoOthers)
 {
     Bytes bytes = FruFrame({});
     for (DWORD id = 0; id <= 0xFFFF; ++id) {
-        const bool served = (id >= 7 && id <= 26) || (id >= 39 && id <= 42) || id == 44 || (id >= 46 && id <= 48) ||
-                            (id >= 52 && id <= 54) || (id >= 64 && id <= 68);
+        const bool served = (id >= 7 && id <= 27) || (id >= 29 && id <= 34) || (id >= 39 && id <= 42) || id == 44 ||
+                            (id >= 46 && id <= 48) || (id >= 52 && id <= 54) || (id >= 64 && id <= 68);
         std::unique_ptr<Layvex> map(NewPlatformMap(static_cast<WORD>(id), bytes.data(), 32));
         ASSERT_EQ(map != nullptr, served) << id;
         if (map) {

@@ -155,6 +155,7 @@ TEST(UnixHeader, EventLengthIsTheMapsSizeAndTheDataShowTwice)
 {
     UnixHeaderSpec blueprint;
     blueprint.length = 0x80;
+    blueprint.subClass = 120;  // a class without a frame: the data stay without a child
     std::vector<BYTE> bytes = UnixHeader(blueprint);
     MAP_UNIXHdr map(bytes.data(), Size(bytes));
     EXPECT_EQ(map.GetSize(), 0x80u);

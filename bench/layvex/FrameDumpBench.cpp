@@ -1,28 +1,42 @@
 // Bit-to-hex dumps per second, the way the command line dumps an event: lay the bytes out, set the
 // offsets, render every field in hex. Over an NT event record whose data is a configuration frame of
-// twenty subpackets, and over a system-bus snapshot of all 32 nodes, whose registers list their bits.
+// twenty subpackets, over one whose data is a common event header with a full Kestral ZV5 uncorrectable
+// frame (a system-bus snapshot of three nodes, a PCIA subpacket, a PCI snapshot of two nodes, an EISA
+// system component), and over a system-bus snapshot of all 32 nodes, whose registers list their bits.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "layvex/headers/EventRecogniser.h"
 #include "layvex/platform/PlatformMaps.h"
 #include "layvex/platform/SystemBusMaps.h"
 #include "tests/layvex/platform/FruFrames.h"
+#include "tests/layvex/platform/KestralErrorFrames.h"
 #include "tests/layvex/platform/KestralFrames.h"
+#include "tests/layvex/recordheaders/OsHeaders.h"
 #include "tests/support/evt/EvtFixture.h"
 
 namespace {
 
-std::vector<BYTE> FrameRecord()
+std::vector<BYTE> RecordOf(std::vector<BYTE> data)
 {
     evtfixture::RecordSpec blueprint;
     blueprint.source = "ZvrErSvc";
     blueprint.computer = "SERVER1";
-    blueprint.data = fruframe::FruFrame(fruframe::Kinds(20));
+    blueprint.data = std::move(data);
     return evtfixture::BuildRecord(blueprint);
+}
+
+std::vector<BYTE> ErrorFrameData()
+{
+    oshdrtest::ExtendedSpec header = CommonHeaderSpec();
+    header.hwType = 12;
+    header.major = 100;
+    header.minor = 1;
+    header.frame = errorframe::QkUnc(errorframe::EveryUncorrectable());
+    return oshdrtest::BuildExtended(header);
 }
 
 // Eleven I/O ports, eleven memory modules and ten CPU modules, in turn.
@@ -53,13 +67,23 @@ void Dump(benchmark::State& state, MakeMap make)
     state.counters["lines/s"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
 }
 
-void FrameRecordDump(benchmark::State& state)
+void RecordDump(benchmark::State& state, std::vector<BYTE> record)
 {
-    std::vector<BYTE> record = FrameRecord();
     const auto length = static_cast<DWORD>(record.size());
     Dump(state, [&] { return std::make_unique<MAP_Data>(record.data(), length); });
 }
+
+void FrameRecordDump(benchmark::State& state)
+{
+    RecordDump(state, RecordOf(fruframe::FruFrame(fruframe::Kinds(20))));
+}
 BENCHMARK(FrameRecordDump)->Unit(benchmark::kMicrosecond);
+
+void ErrorFrameRecordDump(benchmark::State& state)
+{
+    RecordDump(state, RecordOf(ErrorFrameData()));
+}
+BENCHMARK(ErrorFrameRecordDump)->Unit(benchmark::kMicrosecond);
 
 void SystemBusSnapshotDump(benchmark::State& state)
 {

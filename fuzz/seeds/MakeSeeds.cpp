@@ -11,6 +11,7 @@
 #include "port/translation/EvtSrc.h"
 #include "port/win32/RegFile.h"
 #include "tests/layvex/platform/FruFrames.h"
+#include "tests/layvex/platform/KestralErrorFrames.h"
 #include "tests/layvex/platform/TamselFrames.h"
 #include "tests/layvex/recordheaders/NtRecords.h"
 #include "tests/layvex/recordheaders/OsHeaders.h"
@@ -444,25 +445,36 @@ void MapSeeds()
         WORD minor;
         Bytes frame;
         Bytes extendedFrame;
+        DWORD hw = 22;
+        DWORD cpu = 4;
     };
     const ULONGLONG every = Bits({10, 32, 33, 34, 35, 36, 37, 38, 39});
+    const ULONGLONG kestral = errorframe::EveryUncorrectable() | errorframe::Bits({47});
     const ProcessorFrame processorFrames[] = {
         {"tamsel-unc", 100, 1, UncFrame(every, true), UncFrame(every, false)},
         {"tamsel-cor", 100, 3, CorFrame(every, true), CorFrame(every, false)},
         {"tamsel-deh", 113, 0, HaltChain(), HaltChain()},
+        {"zv5-unc", 100, 1, errorframe::QkUnc(kestral), errorframe::QkUnc(kestral), 12},
+        {"zv5-cor", 100, 3, errorframe::QkCor(kestral), errorframe::QkCor(kestral), 12},
+        {"zv5-qkiop", 105, 9, errorframe::QkiopError(kestral), errorframe::QkiopError(kestral), 12},
+        {"zv5-pcia", 105, 10, errorframe::PciaError(kestral), errorframe::PciaError(kestral), 12},
+        {"zv6-unc", 100, 2, errorframe::Qk6Unc(kestral), errorframe::Qk6Unc(kestral), 12, 8},
+        {"zv6-cor", 100, 4, errorframe::Qk6Cor(kestral), errorframe::Qk6Cor(kestral), 12, 11},
     };
     for (const ProcessorFrame& processor : processorFrames) {
         oshdrtest::ExtendedSpec common = CommonHeaderSpec();
-        common.hwType = 22;
+        common.hwType = processor.hw;
+        common.subtype = processor.cpu;
         common.major = processor.major;
         common.minor = processor.minor;
         common.frame = processor.frame;
         frameEvent.data = oshdrtest::BuildExtended(common);
         put(std::string(processor.kind) + "-common-header-event", Record(frameEvent, false));
         oshdrtest::OlderSpec older = ExtendedHeaderSpec();
-        older.hwType = 22;
-        older.major = processor.major == 100 ? 256 : processor.major;
-        older.minor = processor.minor;
+        older.hwType = processor.hw;
+        older.subtype = processor.cpu;
+        older.major = processor.major == 100 ? 256 : processor.major == 105 ? 261 : processor.major;
+        older.minor = processor.major == 105 && processor.minor == 10 ? 16 : processor.minor;
         older.frame = processor.extendedFrame;
         frameEvent.data = oshdrtest::BuildOlder(older);
         put(std::string(processor.kind) + "-extended-header-event", Record(frameEvent, false));
@@ -472,7 +484,10 @@ void MapSeeds()
 // Each platform map's own layout, after the byte that names its map id.
 void PlatformSeeds()
 {
-    for (const fruframe::MapSample& sample : fruframe::MapSamples()) {
+    std::vector<fruframe::MapSample> samples = fruframe::MapSamples();
+    for (fruframe::MapSample& sample : errorframe::Samples())
+        samples.push_back(std::move(sample));
+    for (const fruframe::MapSample& sample : samples) {
         Bytes bytes{static_cast<BYTE>(sample.mapId)};
         bytes.insert(bytes.end(), sample.bytes.begin(), sample.bytes.end());
         Put("fuzz_platform_map", "map-" + std::to_string(sample.mapId), bytes);

@@ -98,8 +98,6 @@ bool SearchTree(Layvex* map, _PlatInfo* info)
     return false;
 }
 
-// A frame whose class the library does not have yet leaves the body without a child, shown as
-// hexadecimal.
 Layvex* NewPlatformFrame(WORD mapId, DataField* body, Layvex* header)
 {
     return NewPlatformMap(mapId, body, header);

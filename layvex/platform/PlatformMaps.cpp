@@ -6,6 +6,8 @@
 #include "layvex/platform/ConfigFrame.h"
 #include "layvex/platform/FruEntryMaps.h"
 #include "layvex/platform/IoChannelMaps.h"
+#include "layvex/platform/Kestral6Frames.h"
+#include "layvex/platform/KestralFrames.h"
 #include "layvex/platform/PciSnapshotMaps.h"
 #include "layvex/platform/ResourceMaps.h"
 #include "layvex/platform/SystemBusMaps.h"
@@ -58,6 +60,9 @@ constexpr PlatformMapRow Rows[] = {
     Row<MAP_TZDEH>(),
     Row<MAP_TZDEHLogHdr>(),
     Row<MAP_TZDEHTimeStamp>(),
+    Row<MAP_QKUnc>(),
+    Row<MAP_QKCor>(),
+    Row<MAP_QKEPHdr>(),
     Row<MAP_QKQKSB>(),
     Row<MAP_QKQKEP>(),
     Row<MAP_QKQKMEM>(),
@@ -66,9 +71,14 @@ constexpr PlatformMapRow Rows[] = {
     Row<MAP_QKPCIA>(),
     Row<MAP_QKPCIARegs>(),
     Row<MAP_QKESC>(),
+    Row<MAP_QKPCIAErr>(),
+    Row<MAP_QKQKIOPErr>(),
     Row<MAP_QKPCIAChan>(),
     Row<MAP_QKVRBSub>(),
     Row<MAP_QKFBPlus>(),
+    Row<MAP_QK6Unc>(),
+    Row<MAP_QK6Cor>(),
+    Row<MAP_QK6QKEP>(),
     Row<MAP_PCISnapshot>(),
     Row<MAP_PCINode>(),
     Row<MAP_PCIHdr>(),

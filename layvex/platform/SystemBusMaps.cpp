@@ -4,6 +4,7 @@
 
 #include "layvex/framework/FieldTable.h"
 #include "layvex/platform/ItemFields.h"
+#include "layvex/platform/Kestral6Frames.h"
 #include "layvex/platform/RegisterFields.h"
 
 namespace {
@@ -136,6 +137,8 @@ constexpr ChildKind NodeKinds[] = {
     {0x2000, BuildChild<MAP_QKQKIOP>},
     {0x2020, BuildChild<MAP_QKQKIOP>},
     {0x5000, BuildChild<MAP_QKQKMEM>},
+    {0x8024, BuildChild<MAP_QK6QKEP>},
+    {0x8025, BuildChild<MAP_QK6QKEP>},
 };
 
 bool AddNodeFields(Layvex& node, std::span<const FieldRow> rows, std::span<const RegisterLayout> registers)

@@ -20,6 +20,9 @@ inline std::size_t NodeSize(DWORD qkdev)
         return 152;
     case 0x5000:
         return 88;
+    case 0x8024:
+    case 0x8025:
+        return 128;
     default:
         return 96;
     }

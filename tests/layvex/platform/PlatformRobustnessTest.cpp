@@ -12,6 +12,7 @@
 #include "layvex/headers/OSHeaders.h"
 #include "layvex/platform/PlatformMaps.h"
 #include "tests/layvex/platform/FruFrames.h"
+#include "tests/layvex/platform/KestralErrorFrames.h"
 #include "tests/layvex/platform/TamselFrames.h"
 #include "tests/layvex/recordheaders/OsHeaders.h"
 #include "tests/layvex/support/LambdaMap.h"
@@ -36,6 +37,8 @@ std::vector<MapSample> Samples()
         {34, Counting(8, 1)},
     };
     samples.insert(samples.end(), processor.begin(), processor.end());
+    for (MapSample& sample : errorframe::Samples())
+        samples.push_back(std::move(sample));
     return samples;
 }
 
@@ -126,19 +129,29 @@ TEST(PlatformRobustness, FramesBehindACommonEventHeader)
         WORD major;
         WORD minor;
         Bytes frame;
+        DWORD hw = 22;
+        DWORD cpu = 4;
     };
     Bytes zeroLengths = LogHeader(0);
     Append(zeroLengths, LogHeader(0));
+    const ULONGLONG every = errorframe::EveryUncorrectable() | errorframe::Bits({47});
     const Carried frames[] = {
         {100, 1, UncFrame(Bits({10, 32, 33, 34, 35, 36, 37, 38, 39}), true)},
         {100, 3, CorFrame(Bits({32, 33, 34, 35}), true)},
         {113, 0, HaltChain()},
         {113, 0, zeroLengths},
+        {100, 1, errorframe::QkUnc(every), 12},
+        {100, 3, errorframe::QkCor(every), 12},
+        {105, 9, errorframe::QkiopError(every), 12},
+        {105, 10, errorframe::PciaError(every), 12},
+        {100, 2, errorframe::Qk6Unc(every), 12, 8},
+        {100, 4, errorframe::Qk6Cor(every), 12, 11},
     };
     std::mt19937 random(23);
     for (const Carried& carried : frames) {
         oshdrtest::ExtendedSpec spec = CommonHeaderSpec();
-        spec.hwType = 22;
+        spec.hwType = carried.hw;
+        spec.subtype = carried.cpu;
         spec.major = carried.major;
         spec.minor = carried.minor;
         spec.frame = carried.frame;
@@ -172,8 +185,9 @@ TEST(PlatformMaps, BuildTheirOwnIdsAndNoOthers)
 {
     Bytes bytes = FruFrame({});
     for (DWORD id = 0; id <= 0xFFFF; ++id) {
-        const bool served = (id >= 7 && id <= 27) || (id >= 29 && id <= 34) || (id >= 39 && id <= 42) || id == 44 ||
-                            (id >= 46 && id <= 48) || (id >= 52 && id <= 54) || (id >= 64 && id <= 68);
+        const bool served = (id >= 7 && id <= 27) || (id >= 29 && id <= 34) || (id >= 36 && id <= 42) || id == 44 ||
+                            (id >= 46 && id <= 48) || (id >= 50 && id <= 54) || (id >= 59 && id <= 61) ||
+                            (id >= 64 && id <= 68);
         std::unique_ptr<Layvex> map(NewPlatformMap(static_cast<WORD>(id), bytes.data(), 32));
         ASSERT_EQ(map != nullptr, served) << id;
         if (map) {

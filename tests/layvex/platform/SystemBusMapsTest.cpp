@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "layvex/platform/Kestral6Frames.h"
 #include "layvex/platform/SystemBusMaps.h"
 #include "tests/layvex/platform/KestralFrames.h"
 #include "tests/layvex/platform/MapProbe.h"
@@ -75,7 +76,8 @@ TEST(SystemBusSnapshot, DeviceTypeChoosesTheNodeMap)
         {0x5000, MAP_QKQKMEM::MapId, 88},
         {0x8010, MAP_QKQKEP::MapId, 96},
         {0x8015, MAP_QKQKEP::MapId, 96},
-        {0x8024, MAP_QKQKEP::MapId, 96},
+        {0x8024, MAP_QK6QKEP::MapId, 128},
+        {0x8025, MAP_QK6QKEP::MapId, 128},
         {0x0000, MAP_QKQKEP::MapId, 96},
         {0x2001, MAP_QKQKEP::MapId, 96},
     };

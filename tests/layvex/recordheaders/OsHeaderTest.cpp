@@ -29,6 +29,7 @@ std::vector<WORD> FieldIds(Layvex& map)
 TEST(CommonEventHeader, ItemsAreNamedByTypeAndTheBodyFollowsThem)
 {
     oshdrtest::ExtendedSpec blueprint = CommonHeaderSpec();
+    blueprint.hwType = 7;  // hardware without a frame map: the body stays as it is
     blueprint.tlvs = {Item(0x0120, "SRV01"), Item(0x0180, "abcd")};
     std::vector<BYTE> bytes = oshdrtest::BuildExtended(blueprint);
     MAP_NTCEH map(bytes.data(), Size(bytes));
@@ -46,7 +47,7 @@ TEST(CommonEventHeader, ItemsAreNamedByTypeAndTheBodyFollowsThem)
               "\"Operating System Type\" = \"x0002\"\n"
               "\"Hardware Architecture\" = \"x0004\"\n"
               "\"Vendor ID\" = \"x00000044\"\n"
-              "\"Hardware System Type\" = \"x000000000000000c\"\n"
+              "\"Hardware System Type\" = \"x0000000000000007\"\n"
               "\"Logging CPU\" = \"x00000000\"\n"
               "\"Number of CPU's in Active Set\" = \"x00000001\"\n"
               "\"Major Class\" = \"x0064\"\n"
@@ -114,6 +115,7 @@ TEST(CommonEventHeader, HeaderLengthFollowsItemsButNotTheBody)
 TEST(OldExtendedHeader, BodyStartsAtTheHeaderLength)
 {
     oshdrtest::OlderSpec blueprint = ExtendedHeaderSpec();
+    blueprint.hwType = 7;  // hardware without a frame map: the body stays as it is
     blueprint.minimumLength = 200;
     std::vector<BYTE> bytes = oshdrtest::BuildOlder(blueprint);
     MAP_NTXHdr map(bytes.data(), Size(bytes));

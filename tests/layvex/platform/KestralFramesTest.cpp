@@ -167,7 +167,7 @@ TEST(KestralFrames, UncorrectableSubpacketsFollowInFrameOrder)
     };
     for (WORD mapId : {MAP_QKUnc::MapId, MAP_QK6Unc::MapId}) {
         const bool zv6 = mapId == MAP_QK6Unc::MapId;
-        const WORD first = zv6 ? MAP_QK6Unc::idFirstSubpacket : MAP_QKUnc::idFirstSubpacket;
+        const WORD first = zv6 ? WORD{MAP_QK6Unc::idFirstSubpacket} : WORD{MAP_QKUnc::idFirstSubpacket};
         for (const auto& c : cases) {
             Bytes bytes = zv6 ? Qk6Unc(c.flags) : QkUnc(c.flags);
             auto frame = mapprobe::Build(mapId, bytes);

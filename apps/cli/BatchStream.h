@@ -8,7 +8,7 @@
 namespace marlet {
 
 struct BatchInput {
-    std::FILE* file = nullptr;  // null: the placeholder from which no line can be read
+    std::FILE* file = nullptr;  // null: no batch file is open, so no line can be read
     std::string name;
     unsigned linesRead = 0;
 };

@@ -52,7 +52,7 @@ CString LookupName(DWORD fieldId, DWORD& outputs)
         return CString();
     const CString& pattern = rows[entry].name;
     outputs = rows[entry].outputs;
-    // Most names hold no placeholder; formatting them would give the name itself.
+    // Most names hold no conversion; formatting them would give the name itself.
     if (pattern.Find('%') < 0)
         return pattern;
     CString name;

@@ -3,7 +3,8 @@
 // without their rule libraries), crash texts, I/O error-log packets, storage-console and test events, the
 // array controller's events laid out by their event maps (a SCSI event, a raid set created, a sensor change,
 // a block reassigned, redundant-controller messages and a status change of the pair), a storage driver's
-// fail-safe lock, and sources that get only a hex dump. Reports events per second.
+// fail-safe lock, a switch's event trap, the storage controller's memory-failure and disk-transfer
+// templates, and sources that get only a hex dump. Reports events per second.
 #include "bench/support/BenchEvents.h"
 #include "port/translation/RuleLoader.h"
 #include "port/translation/Trans.h"
@@ -25,6 +26,25 @@ namespace {
 constexpr int kRecords = 100000;
 
 using namespace benchevents;
+
+// A console record of class (major, 0) around the body.
+Bytes ConsoleRecord(WORD major, Bytes body)
+{
+    storagefixture::StorageSpec spec;
+    spec.major = major;
+    spec.items = {storagefixture::TextItem(9, "SERVER7")};
+    spec.body = std::move(body);
+    return storagefixture::BuildStorageRecord(spec);
+}
+
+// A template of the type (and flags) over `size` bytes of a counting pattern.
+Bytes ControllerTemplate(BYTE type, BYTE flags, std::size_t size)
+{
+    Bytes body = Counting(size);
+    body[36] = type;
+    body[37] = flags;
+    return body;
+}
 
 std::vector<Bytes> MixedRecords()
 {
@@ -54,6 +74,10 @@ std::vector<Bytes> MixedRecords()
         {"qzh22-1", 0, 0x1000, ArrayControllerEvent(28, HardwareMismatchMessage())},
         {"qzh22-1", 0, 0x1000, ArrayControllerEvent(27, NewRaidsetMessage())},
         {"qzh22-1", 0, 0x1000, ArrayControllerEvent(29, SwitchoverFailedStatusChange())},
+        {"qzhService", 0, 0x1000, ConsoleRecord(2, {6, 11, 0x10, 0, 0, 0, '1', '2', ':', '0', '0',
+                                                    0, 2,  5,    0, 0, 0, 'P', 'o', 'r', 't', 0})},
+        {"qzhService", 0, 0x1000, ConsoleRecord(4, ControllerTemplate(0x14, 0x80, 160))},
+        {"qzhService", 0, 0x1000, ConsoleRecord(4, ControllerTemplate(0x51, 0, 174))},
         {"Srv", 0, 0x1000, Counting(40)},
         {"EventLog", 0, 6005, Bytes{}},
     };

@@ -281,6 +281,54 @@ std::vector<Bytes> StorageRecords()
     return {storagefixture::BuildStorageRecord(controller), storagefixture::BuildStorageRecord(other), bare};
 }
 
+// Switch traps (class 2, 0) with each body kind and storage-controller templates (class 4, 0) of each
+// type and T14 reading, as console records.
+std::vector<Bytes> TrapAndTemplateRecords()
+{
+    std::vector<Bytes> records;
+    const Bytes traps[] = {
+        {6, 1, 2},
+        {6, 2, 4, 1, 0, 1, 0x28, 0, 0, 0, 'T', 0},
+        {6, 3, 1, 7},
+        {6, 11, 0x10, 0, 0, 0, 'a', 'b', 'c', 0, 2, 5, 0, 0, 0, 'd', 0},
+        {6, 17},
+        {4, 1},
+    };
+    for (const Bytes& body : traps) {
+        storagefixture::StorageSpec spec;
+        spec.major = 2;
+        spec.body = body;
+        records.push_back(storagefixture::BuildStorageRecord(spec));
+    }
+    const std::pair<BYTE, BYTE> templates[] = {
+        {0x01, 0},
+        {0x04, 0x80},
+        {0x04, 0},
+        {0x05, 0},
+        {0x06, 0},
+        {0x11, 0},
+        {0x12, 0},
+        {0x13, 0},
+        {0x14, 0},
+        {0x14, 0x40},
+        {0x14, 0x80},
+        {0x41, 0},
+        {0x51, 0},
+        {0x90, 0},
+    };
+    for (const auto& [type, flags] : templates) {
+        storagefixture::StorageSpec spec;
+        spec.major = 4;
+        spec.body = Bytes(type == 0x51 ? 174 : 160, 0x20);
+        spec.body[36] = type;
+        spec.body[37] = flags;
+        spec.body[106] = 0x04;
+        spec.body[107] = 0x01;
+        records.push_back(storagefixture::BuildStorageRecord(spec));
+    }
+    return records;
+}
+
 // The array controller's SCSI, port and host events and the unexpected port interrupt as console records.
 std::vector<Bytes> ScsiStorageRecords()
 {
@@ -478,6 +526,10 @@ void MapSeeds()
         older.frame = processor.extendedFrame;
         frameEvent.data = oshdrtest::BuildOlder(older);
         put(std::string(processor.kind) + "-extended-header-event", Record(frameEvent, false));
+    }
+    for (const Bytes& storage : TrapAndTemplateRecords()) {
+        put("template-console", storage);
+        put("template-event", StorageEventRecord(storage));
     }
 }
 

@@ -15,6 +15,8 @@
 #include "layvex/headers/OSHeaders.h"
 #include "layvex/headers/StorageDriverMaps.h"
 #include "layvex/headers/StorageHdr.h"
+#include "layvex/headers/StorageTemplates.h"
+#include "layvex/headers/SwitchTrapMaps.h"
 #include "layvex/ioerror/TLVMap.h"
 #include "layvex/storage/RctrBindFailureMaps.h"
 #include "layvex/storage/RctrConfigMessageMaps.h"
@@ -52,6 +54,12 @@ constexpr MapFactoryRow Row(WORD id = Map::MapId)
     return {id, Child<Map>, TopLevel<Map>};
 }
 
+template <class Map>
+constexpr MapFactoryRow ChildOnlyRow(WORD id)
+{
+    return {id, Child<Map>, nullptr};
+}
+
 // In map-id order.
 constexpr MapFactoryRow Rows[] = {
     Row<MAP_Data>(),
@@ -74,8 +82,31 @@ constexpr MapFactoryRow Rows[] = {
     Row<MAP_QZHFailSafeLock>(MapIds::IOControllerError),
     Row<MAP_QZHFailSafeLock>(MapIds::IONotReady),
     Row<MAP_QZHFailSafeLock>(MapIds::IORecoveredViaECC),
+    Row<MAP_QZHTemplate01>(),
+    Row<MAP_QZHTemplate04>(),
+    // The failover template is laid out as the last fail code.
+    Row<MAP_QZHTemplate01>(MapIds::T05Failover),
+    Row<MAP_QZHTemplate06>(),
+    Row<MAP_QZHTemplate11>(),
+    Row<MAP_QZHTemplate12>(),
+    Row<MAP_QZHTemplate13>(),
+    Row<MAP_QZHTemplate14>(),
+    Row<MAP_QZHTemplate14TM0>(),
+    Row<MAP_QZHTemplate14TM1>(),
+    Row<MAP_QZHTemplate41>(),
+    Row<MAP_QZHTemplate51>(),
+    Row<MAP_QZHTemplate90>(),
     Row<MAP_QZHSenseData1>(),
     Row<MAP_QZHSenseData2>(),
+    Row<MAP_Brocade>(),
+    Row<MAP_TrapHeader>(),
+    // The two trap types name the header's fields: a header is built for them, never a top-level map.
+    ChildOnlyRow<MAP_TrapHeader>(MapIds::GenericTrapType),
+    ChildOnlyRow<MAP_TrapHeader>(MapIds::SpecificTrapType),
+    Row<MAP_swFault>(),
+    Row<MAP_swSensorScn>(),
+    Row<MAP_swEventTrap>(),
+    Row<MAP_swFCPortScn>(),
     Row<MAP_QZTTest>(),
     Row<CVarrowEventMap>(),
     Row<CVarrowStorageHdrMap>(),

@@ -1,6 +1,8 @@
 #include "layvex/headers/StorageHdr.h"
 
 #include "layvex/framework/FieldTable.h"
+#include "layvex/headers/StorageTemplates.h"
+#include "layvex/headers/SwitchTrapMaps.h"
 #include "layvex/ioerror/TLVMap.h"
 #include "layvex/storage/VarrowEventHdrMap.h"
 
@@ -101,14 +103,38 @@ WORD TemplateMapId(BYTE type, const BYTE* body, DWORD available)
     }
 }
 
-// The map class of a body layout, built as the child of the body field. The switch trap and the
-// storage-controller templates join here as their classes are added; until then their bodies have no
-// child and show as hex.
+// The map class of a body layout, built as the child of the body field.
 Layvex* NewBodyMap(WORD layoutId, DataField* body, Layvex* parent)
 {
     switch (layoutId) {
     case CVarrowEventHdrMap::MapId:
         return NewChildMap<CVarrowEventHdrMap>(body, parent);
+    case MAP_Brocade::MapId:
+        return NewChildMap<MAP_Brocade>(body, parent);
+    case MAP_QZHTemplate01::MapId:
+        return NewChildMap<MAP_QZHTemplate01>(body, parent);
+    case MAP_QZHTemplate04::MapId:
+        return NewChildMap<MAP_QZHTemplate04>(body, parent);
+    case MAP_QZHTemplate06::MapId:
+        return NewChildMap<MAP_QZHTemplate06>(body, parent);
+    case MAP_QZHTemplate11::MapId:
+        return NewChildMap<MAP_QZHTemplate11>(body, parent);
+    case MAP_QZHTemplate12::MapId:
+        return NewChildMap<MAP_QZHTemplate12>(body, parent);
+    case MAP_QZHTemplate13::MapId:
+        return NewChildMap<MAP_QZHTemplate13>(body, parent);
+    case MAP_QZHTemplate14::MapId:
+        return NewChildMap<MAP_QZHTemplate14>(body, parent);
+    case MAP_QZHTemplate14TM0::MapId:
+        return NewChildMap<MAP_QZHTemplate14TM0>(body, parent);
+    case MAP_QZHTemplate14TM1::MapId:
+        return NewChildMap<MAP_QZHTemplate14TM1>(body, parent);
+    case MAP_QZHTemplate41::MapId:
+        return NewChildMap<MAP_QZHTemplate41>(body, parent);
+    case MAP_QZHTemplate51::MapId:
+        return NewChildMap<MAP_QZHTemplate51>(body, parent);
+    case MAP_QZHTemplate90::MapId:
+        return NewChildMap<MAP_QZHTemplate90>(body, parent);
     default:
         return nullptr;
     }

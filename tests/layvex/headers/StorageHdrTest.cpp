@@ -78,7 +78,10 @@ TEST(StorageHdr, ItemsAreNamedByTypeAndShowTheirCharacters)
                   "\"Computer Name\" = \"SRV01\"\n"
                   "\"TLV\" = \"ABCDEFGH\"\n"
                   "\"Time\" = \"20261226101500\"\n"
-                  "\"Event Body\" = \"deadbeef\" ;last\n");
+                  "# \"Brocade Switch\"\n"
+                  "# \"Trap Header\"\n"
+                  "\"Generic Trap Type\" = \"xde\" | \"Unknown Trap Type\"\n"
+                  "\"Specific Trap Type\" = \"xad\" | \"Unknown Trap Type\" ;last\n");
     OwnedLines tags(map.BuildAnalysisTags());
     EXPECT_EQ(tags.Text(),
               "# \"Storage Header\"\n"
@@ -90,7 +93,10 @@ TEST(StorageHdr, ItemsAreNamedByTypeAndShowTheirCharacters)
               "\"Major Class\" = \"2\"\n"
               "\"Minor Class\" = \"0\"\n"
               "\"Sequence Number\" = \"9\"\n"
-              "\"Event Body\" = \"deadbeef\" ;last\n");
+              "# \"Brocade Switch\"\n"
+              "# \"Trap Header\"\n"
+              "\"Generic Trap Type\" = \"222\"\n"
+              "\"Specific Trap Type\" = \"173\" ;last\n");
     EXPECT_EQ(record, before) << "translation never writes into the record";
 
     // 4 + 5 bytes round up to 12, 4 + 8 to 12, 4 + 14 to 20.
@@ -116,17 +122,21 @@ TEST_P(BodyAlignment, BodyStartsAtTheClassAlignment)
     std::vector<Tlv> items;
     if (c.itemBytes)
         items.push_back({0x0120, std::string(c.itemBytes, 'N')});
-    std::vector<BYTE> record = ConsoleRecord(c.major, c.minor, items, c.bodyAt, std::vector<BYTE>(40, 0x11));
+    // Byte 36 names no storage-controller template.
+    std::vector<BYTE> bytes(40, 0x11);
+    bytes[36] = 0x77;
+    std::vector<BYTE> record = ConsoleRecord(c.major, c.minor, items, c.bodyAt, bytes);
     MAP_StorageHdr map(record.data(), static_cast<DWORD>(record.size()));
     DataField* body = map.GetField(static_cast<WORD>(MAP_StorageHdr::idEventBody));
     ASSERT_NE(body, nullptr);
     EXPECT_TRUE(map.IsValid());
     EXPECT_EQ(body->GetFieldOffset(), c.bodyAt);
-    // The array controller's body is its event header; type 0x11 has no event data behind it. The
-    // other bodies have no class yet and show as hex.
+    // The array controller's body is its event header; type 0x11 has no event data behind it. A switch
+    // trap of generic type 0x11 is its header alone. The other bodies show as hex.
     const bool controller = c.major == 1 && c.minor == 0;
-    EXPECT_EQ(body->GetSize(), controller ? 10u : 40u);
-    EXPECT_EQ(body->GetMap() != nullptr, controller);
+    const bool trap = c.major == 2 && c.minor == 0;
+    EXPECT_EQ(body->GetSize(), controller ? 10u : trap ? 2u : 40u);
+    EXPECT_EQ(body->GetMap() != nullptr, controller || trap);
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes,

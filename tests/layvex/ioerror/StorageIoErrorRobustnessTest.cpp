@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "layvex/headers/StorageHdr.h"
+#include "layvex/headers/StorageTemplates.h"
+#include "layvex/headers/SwitchTrapMaps.h"
 #include "layvex/ioerror/IOErrorlogMap.h"
 #include "layvex/ioerror/ScsiDumpMaps.h"
 #include "layvex/ioerror/TLVMap.h"
@@ -37,6 +39,21 @@ const NamedMaker Makers[] = {
     Maker<CSCSIPortDrvMap>("port driver dump"),
     Maker<CSCSIPortDrvEvt15Map>("port driver time-out dump"),
     Maker<CSCSIClassDrvMap>("class driver dump"),
+    Maker<MAP_Brocade>("switch trap"),
+    Maker<MAP_swSensorScn>("sensor screen"),
+    Maker<MAP_swEventTrap>("event trap"),
+    Maker<MAP_QZHTemplate01>("T01"),
+    Maker<MAP_QZHTemplate04>("T04"),
+    Maker<MAP_QZHTemplate06>("T06"),
+    Maker<MAP_QZHTemplate11>("T11"),
+    Maker<MAP_QZHTemplate12>("T12"),
+    Maker<MAP_QZHTemplate13>("T13"),
+    Maker<MAP_QZHTemplate14>("T14"),
+    Maker<MAP_QZHTemplate14TM0>("T14TM0"),
+    Maker<MAP_QZHTemplate14TM1>("T14TM1"),
+    Maker<MAP_QZHTemplate41>("T41"),
+    Maker<MAP_QZHTemplate51>("T51"),
+    Maker<MAP_QZHTemplate90>("T90"),
 };
 
 std::vector<BYTE> ConsoleRecord(std::mt19937& random)

@@ -33,7 +33,7 @@ const std::set<WORD> NoClass = {134, 190, 191, 192, 193};
 // Ids whose classes are still being laid out elsewhere: until they are, the factory knows no class.
 bool StillToCome(WORD id)
 {
-    return (id >= 27 && id <= 61 && id != MapIds::MAP_CUDHdr) || id >= 190 || (id >= 79 && id <= 101);
+    return (id >= 27 && id <= 61 && id != MapIds::MAP_CUDHdr) || id >= 190;
 }
 
 // The id a factory's map reports: a few ids build the class of another id.

@@ -5,7 +5,7 @@
 // itself links RuleKit alone). The objects are built position-independent with hidden visibility, so
 // each library holds its own copy and exports none of it. LoadText reads the current resource module:
 // a translator selects its own library's strings (CIDSResource) before it calls into the kit. Code that
-// a second library needs goes here, never into a copy.
+// a second library needs goes here, never into a copy. The parts of field decoders are in FieldDecoder.h.
 #pragma once
 
 #include "port/afx/CString.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "layvex/framework/DataFieldType.h"
+#include "port/afx/SmallBlocks.h"
 #include "port/win32/WinTypes.h"
 
 class DataField;
@@ -40,7 +41,7 @@ extern const char* const UNRECOGNIZED_FIELD_NAME;  // "  * unrecognized *"
 // The process-wide hook that supplies template integers while a map builds from templates.
 using GetIntCallBack = ULONGLONG (*)(DataField* field);
 
-class DataField {
+class DataField final : public smallblocks::Pooled {
 public:
     // A free-standing field.
     DataField(WORD id, const char* name, DataFieldType type, DWORD length, WORD align);

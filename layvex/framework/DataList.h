@@ -1,11 +1,12 @@
 // The doubly linked list of a map's fields (and of a field's bit fields).
 #pragma once
 
+#include "port/afx/SmallBlocks.h"
 #include "port/win32/WinTypes.h"
 
 class DataField;
 
-class DataList {
+class DataList final : public smallblocks::Pooled {
 public:
     explicit DataList(DataField* field) : field(field) {}
     // Destroys this node's field and every node after it; earlier nodes are untouched.

@@ -224,7 +224,7 @@ private:
 };
 
 // One registration of a display line or an analysis tag.
-struct XlateList {
+struct XlateList final : smallblocks::Pooled {
     WORD id = 0;  // 0: a text-only line
     Layvex::DecodeType type = Layvex::dtDefault;
     XlateCallback callback = nullptr;

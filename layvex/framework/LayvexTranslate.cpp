@@ -1,6 +1,8 @@
 // Translation of a map tree into text lines: display lines, analysis tags and bit-to-hex lines.
+#include <algorithm>
 #include <cctype>
-#include <cinttypes>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +14,7 @@ namespace {
 
 // Zero-length elements carry no bytes; a control may still claim billions of them.
 constexpr DWORD MAX_EMPTY_ELEMENTS = 65536;
+constexpr char kHexDigits[] = "0123456789abcdef";
 
 DWORD IntegerWidth(DWORD length)
 {
@@ -27,11 +30,13 @@ DWORD IntegerWidth(DWORD length)
 std::string RenderInteger(INT type, const BYTE* element, DWORD width)
 {
     const ULONGLONG value = element ? bytes::LeN({element, width}, 0, width).value_or(0) : 0;
-    char text[128];
     switch (type) {
-    case Layvex::dtHex:
-        std::snprintf(text, sizeof text, "x%0*" PRIx64, static_cast<int>(width * 2), static_cast<uint64_t>(value));
-        return width ? text : "x";
+    case Layvex::dtHex: {
+        std::string hex(1 + width * 2, 'x');
+        for (DWORD k = 0; k < width * 2; ++k)
+            hex[width * 2 - k] = kHexDigits[(value >> (4 * k)) & 0xF];
+        return hex;
+    }
     case Layvex::dtBinary: {
         std::string bits = "b";
         for (DWORD k = width * 8; k-- > 0;)
@@ -44,12 +49,14 @@ std::string RenderInteger(INT type, const BYTE* element, DWORD width)
             chars += static_cast<char>(element[k]);
         return chars;
     }
-    default:
-        if (width == 8)
-            std::snprintf(text, sizeof text, "%" PRId64, static_cast<int64_t>(value));
-        else
-            std::snprintf(text, sizeof text, "%d", static_cast<int32_t>(static_cast<uint32_t>(value)));
-        return text;
+    default: {
+        char text[24];
+        const auto end =
+            width == 8
+                ? std::to_chars(text, text + sizeof text, static_cast<int64_t>(value)).ptr
+                : std::to_chars(text, text + sizeof text, static_cast<int32_t>(static_cast<uint32_t>(value))).ptr;
+        return std::string(text, end);
+    }
     }
 }
 
@@ -68,14 +75,13 @@ std::string RenderBytes(INT type, const BYTE* element, DWORD length)
         for (DWORD k = 0; k < length && k < 127 && element[k]; ++k)
             text += static_cast<char>(element[k]);
         return text;
-    default: {
-        char hex[3];
-        for (DWORD k = 0; k < length && k < 63; ++k) {
-            std::snprintf(hex, sizeof hex, "%02x", element[k]);
-            text += hex;
+    default:
+        text.resize(2 * std::min<DWORD>(length, 63));
+        for (std::size_t k = 0; k < text.size() / 2; ++k) {
+            text[2 * k] = kHexDigits[element[k] >> 4];
+            text[2 * k + 1] = kHexDigits[element[k] & 0xF];
         }
         return text;
-    }
     }
 }
 

@@ -6,6 +6,7 @@
 // code table are never owned. A chain belongs to whoever received it and is freed with BitBucket.
 #pragma once
 
+#include "port/afx/SmallBlocks.h"
 #include "port/win32/WinTypes.h"
 
 class DataField;
@@ -17,7 +18,7 @@ constexpr DWORD XLATE_OWNS_BIT_TEXTS = 4;
 constexpr DWORD XLATE_MAP_HEADER = 8;    // the line carries a map's display name
 constexpr DWORD XLATE_LAST_OF_MAP = 16;  // the last line of a map
 
-struct Xlate {
+struct Xlate final : smallblocks::Pooled {
     Xlate() = default;
     // Destroys the rest of the chain after this line too.
     ~Xlate();

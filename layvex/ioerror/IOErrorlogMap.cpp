@@ -1,7 +1,6 @@
 #include "layvex/ioerror/IOErrorlogMap.h"
 
-#include <memory>
-#include <new>
+#include <cstdint>
 #include <string_view>
 
 #include "layvex/framework/FieldBytes.h"
@@ -11,10 +10,14 @@
 #include "layvex/ioerror/IOErrorlogDecoders.h"
 #include "layvex/ioerror/PacketTexts.h"
 #include "layvex/ioerror/ScsiDumpMaps.h"
+#include "util/Bytes.h"
 
 namespace {
 
 constexpr LONG NotReadyCode = 15;
+// Where the packet head below puts its words.
+constexpr std::uint64_t DumpDataSizeOffset = 2;
+constexpr std::uint64_t ErrorCodeOffset = 12;
 
 // The low byte of "Error Code" as a signed byte, when the field lies inside the packet.
 bool ErrorCodeByte(Layvex& map, LONG& code)
@@ -160,18 +163,19 @@ bool CIOErrorlogMap::UniqueDrvCodes()
 
 bool CIOErrorlogMap::isScsiIOError(const void* data, DWORD length)
 {
-    // Without data the map would build a new packet instead of reading one.
     if (!data)
         return false;
-    // The map only reads the data; it never writes into a packet it lies over.
-    std::unique_ptr<CIOErrorlogMap> packet(new (std::nothrow)
-                                               CIOErrorlogMap(static_cast<BYTE*>(const_cast<void*>(data)), length));
-    if (!packet)
+    // Read where the packet's fixed head puts the two words: the choice is made for every event, and
+    // laying out a whole packet for it cost as much as the packet's own translation.
+    const bytes::Span packet(static_cast<const BYTE*>(data), length);
+    const auto errorCode = bytes::Le32(packet, ErrorCodeOffset);
+    const auto dumpSize = bytes::Le16(packet, DumpDataSizeOffset);
+    if (!errorCode || !dumpSize)
         return false;
-    LONG code = 0;
-    if (!ErrorCodeByte(*packet, code) || !CIOEventIds().isIOEvent(code))
+    const LONG code = static_cast<signed char>(static_cast<BYTE>(*errorCode));
+    if (!CIOEventIds().isIOEvent(code))
         return false;
-    switch (DumpDataSize(*packet)) {
+    switch (static_cast<SHORT>(*dumpSize)) {
     case 16:
     case 24:
         return true;

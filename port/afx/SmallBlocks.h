@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 
 namespace smallblocks {
 
@@ -19,5 +20,20 @@ std::size_t Granted(std::size_t bytes);
 void* Allocate(std::size_t bytes);
 // Gives back a block that Allocate(bytes) made, with any bytes of the same Granted size.
 void Free(void* block, std::size_t bytes) noexcept;
+
+// The base of a final class whose objects come and go by the hundred for every event: their memory is
+// taken from the blocks. Final, because the block is given back by the size of the deleted type.
+struct Pooled {
+    static void* operator new(std::size_t size) { return Allocate(size); }
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+    {
+        try {
+            return Allocate(size);
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+    static void operator delete(void* block, std::size_t size) noexcept { Free(block, size); }
+};
 
 }  // namespace smallblocks

@@ -3,6 +3,8 @@
 #include "port/eventlog/EvtLayout.h"
 #include "util/Bytes.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -36,35 +38,62 @@ void StoreDword(std::vector<BYTE>& out, std::size_t at, DWORD value)
     std::memcpy(out.data() + at, &value, 4);
 }
 
-// Finds the terminator of the UTF-16 text at offset, before limit (inside the record); offset moves past it.
-bool SkipUtf16(bytes::Span record, DWORD& offset, DWORD limit)
+// Writes the narrowed text at offset at and a terminator, and moves at past the text's terminator; null
+// when the text has no terminator before limit (inside the record). Characters outside Latin-1
+// become '?'.
+BYTE* NarrowText(BYTE* out, const BYTE* record, DWORD& at, DWORD limit)
 {
-    for (DWORD at = offset; at <= limit && limit - at >= 2; at += 2) {
-        if (bytes::Le16(record, at) == 0) {
-            offset = at + 2;
-            return true;
-        }
+    DWORD p = at;
+    // Four Latin-1 characters at a time, until a terminator or a wider character is near.
+    static_assert(std::endian::native == std::endian::little, "the units are read as stored");
+    while (p <= limit && limit - p >= 8) {
+        std::uint64_t units;
+        std::memcpy(&units, record + p, sizeof units);
+        const bool wide = (units & 0xFF00FF00FF00FF00u) != 0;
+        const bool ends = ((units - 0x0001000100010001u) & ~units & 0x8000800080008000u) != 0;
+        if (wide || ends)
+            break;
+        out[0] = static_cast<BYTE>(units);
+        out[1] = static_cast<BYTE>(units >> 16);
+        out[2] = static_cast<BYTE>(units >> 32);
+        out[3] = static_cast<BYTE>(units >> 48);
+        out += 4;
+        p += 8;
     }
-    return false;
-}
-
-// Appends the narrowed text from offset from to its terminator, which ends at to, and a terminator.
-// Characters outside Latin-1 become '?'.
-void AppendNarrowed(std::vector<BYTE>& out, bytes::Span record, DWORD from, DWORD to)
-{
-    for (DWORD at = from; at + 2 < to; at += 2) {
-        const char16_t unit = bytes::Le16(record, at).value_or(0);
+    for (; p <= limit && limit - p >= 2; p += 2) {
+        const auto unit = static_cast<char16_t>(record[p] | record[p + 1] << 8);
+        if (unit == 0) {
+            *out++ = 0;
+            at = p + 2;
+            return out;
+        }
         if (unit <= 0xFF) {
-            out.push_back(static_cast<BYTE>(unit));
+            *out++ = static_cast<BYTE>(unit);
             continue;
         }
-        out.push_back('?');
+        *out++ = '?';
         // A surrogate pair is one character.
-        const char16_t next = at + 4 < to ? bytes::Le16(record, at + 2).value_or(0) : 0;
-        if (unit >= 0xD800 && unit < 0xDC00 && next >= 0xDC00 && next < 0xE000)
-            at += 2;
+        if (unit >= 0xD800 && unit < 0xDC00 && limit - p >= 4) {
+            const auto next = static_cast<char16_t>(record[p + 2] | record[p + 3] << 8);
+            if (next >= 0xDC00 && next < 0xE000)
+                p += 2;
+        }
     }
-    out.push_back(0);
+    return nullptr;
+}
+
+BYTE* WriteBytes(BYTE* out, const BYTE* from, DWORD len)
+{
+    if (len != 0)
+        std::memcpy(out, from, len);
+    return out + len;
+}
+
+BYTE* PadTo4(BYTE* begin, BYTE* out)
+{
+    while ((out - begin) % 4 != 0)
+        *out++ = 0;
+    return out;
 }
 
 bool InsideRecord(DWORD offset, DWORD length, DWORD limit)
@@ -128,49 +157,40 @@ bool NarrowEvtRecord(const BYTE* stored, DWORD length, std::vector<BYTE>& narrow
         return false;
     const EVENTLOGRECORD& fixed = *loaded;
     const DWORD limit = length - 4;  // the trailing length is no part of the contents
-    const DWORD sourceAt = sizeof(EVENTLOGRECORD);
-    DWORD computerAt = sourceAt;
-    if (!SkipUtf16(record, computerAt, limit))
-        return false;
-    DWORD namesEnd = computerAt;
-    if (!SkipUtf16(record, namesEnd, limit))
-        return false;
     if (fixed.UserSidLength != 0 && !InsideRecord(fixed.UserSidOffset, fixed.UserSidLength, limit))
         return false;
     if (fixed.DataLength != 0 && !InsideRecord(fixed.DataOffset, fixed.DataLength, limit))
         return false;
-    DWORD stringsEnd = fixed.StringOffset;
-    if (fixed.NumStrings != 0) {
-        if (!InsideRecord(fixed.StringOffset, 0, limit))
-            return false;
-        for (WORD i = 0; i < fixed.NumStrings; ++i)
-            if (!SkipUtf16(record, stringsEnd, limit))
-                return false;
-    }
+    if (fixed.NumStrings != 0 && !InsideRecord(fixed.StringOffset, 0, limit))
+        return false;
 
-    narrowed.assign(sizeof(EVENTLOGRECORD), 0);
-    narrowed.reserve(length);
-    AppendNarrowed(narrowed, record, sourceAt, computerAt);
-    AppendNarrowed(narrowed, record, computerAt, namesEnd);
-    PadTo4(narrowed);
-    EVENTLOGRECORD out = fixed;
-    out.UserSidOffset = static_cast<DWORD>(narrowed.size());
+    // The names and the strings each lie inside the record and narrow to at most half their bytes; the
+    // pads add at most 3 bytes each.
+    const std::size_t most = std::size_t{limit} + 3 + fixed.UserSidLength + fixed.DataLength + 3 + 4;
+    narrowed.resize(most);
+    BYTE* const begin = narrowed.data();
+    DWORD at = sizeof(EVENTLOGRECORD);
+    BYTE* out = NarrowText(begin + sizeof(EVENTLOGRECORD), stored, at, limit);
+    if (out == nullptr || (out = NarrowText(out, stored, at, limit)) == nullptr)
+        return false;
+    out = PadTo4(begin, out);
+    EVENTLOGRECORD result = fixed;
+    result.UserSidOffset = static_cast<DWORD>(out - begin);
     if (fixed.UserSidLength != 0)
-        AppendBytes(narrowed, stored + fixed.UserSidOffset, fixed.UserSidLength);
-    out.StringOffset = static_cast<DWORD>(narrowed.size());
-    for (DWORD at = fixed.StringOffset, i = 0; i < fixed.NumStrings; ++i) {
-        const DWORD from = at;
-        SkipUtf16(record, at, limit);
-        AppendNarrowed(narrowed, record, from, at);
-    }
-    out.DataOffset = static_cast<DWORD>(narrowed.size());
+        out = WriteBytes(out, stored + fixed.UserSidOffset, fixed.UserSidLength);
+    result.StringOffset = static_cast<DWORD>(out - begin);
+    at = fixed.StringOffset;
+    for (WORD i = 0; i < fixed.NumStrings; ++i)
+        if ((out = NarrowText(out, stored, at, limit)) == nullptr)
+            return false;
+    result.DataOffset = static_cast<DWORD>(out - begin);
     if (fixed.DataLength != 0)
-        AppendBytes(narrowed, stored + fixed.DataOffset, fixed.DataLength);
-    PadTo4(narrowed);
-    narrowed.resize(narrowed.size() + 4);
-    out.Length = static_cast<DWORD>(narrowed.size());
-    StoreDword(narrowed, narrowed.size() - 4, out.Length);
-    std::memcpy(narrowed.data(), &out, sizeof out);
+        out = WriteBytes(out, stored + fixed.DataOffset, fixed.DataLength);
+    out = PadTo4(begin, out);
+    result.Length = static_cast<DWORD>(out - begin) + 4;
+    std::memcpy(out, &result.Length, 4);
+    narrowed.resize(result.Length);
+    std::memcpy(begin, &result, sizeof result);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "EventLogReading.h"
 #include "EventLogTestRoot.h"
 
+#include "port/eventlog/EvtRecord.h"
 #include "port/win32/WinError.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +213,46 @@ TEST_F(EvtFileTest, NarrowReadConvertsNamesAndStringsAndMovesTheRest)
     EXPECT_EQ(narrow[57], 'i');
     EXPECT_EQ(RecordSid(narrow.data()), blueprint.sid);
     EXPECT_EQ(RecordData(narrow.data()), blueprint.data);
+}
+
+// Texts narrow several characters at a time where they can: every length around that stride, with a
+// wider character at every place, and a surrogate pair, narrow as one character at a time would.
+TEST(NarrowEvtRecord, TextsOfEveryLengthNarrowAsCharacterByCharacter)
+{
+    struct Text {
+        std::u16string wide;
+        std::string narrow;
+    };
+    std::vector<Text> texts = {{u"ab\xD83D\xDE00"
+                                u"cdefgh",
+                                "ab?cdefgh"},
+                               {u"\xD83D", "?"}};
+    for (std::size_t length = 0; length <= 11; ++length) {
+        for (std::size_t wideAt = 0; wideAt <= length; ++wideAt) {
+            Text text;
+            for (std::size_t k = 0; k < length; ++k) {
+                const char c = static_cast<char>(k % 2 ? 0xE9 : 'a' + k);
+                text.wide += k == wideAt ? u'\x20AC' : static_cast<char16_t>(static_cast<unsigned char>(c));
+                text.narrow += k == wideAt ? '?' : c;
+            }
+            texts.push_back(text);
+        }
+    }
+    for (const Text& text : texts) {
+        EvtRecordFields fields;
+        fields.source = u"Source " + text.wide;
+        fields.computer = u"SERVER";
+        fields.strings = {text.wide, u"tail"};
+        fields.data = {1, 2, 3};
+        const Bytes wide = BuildEvtRecord(fields);
+        Bytes narrow;
+        ASSERT_TRUE(NarrowEvtRecord(wide.data(), static_cast<DWORD>(wide.size()), narrow)) << text.narrow;
+        EXPECT_EQ(RecordSource(narrow.data()), "Source " + text.narrow);
+        EXPECT_EQ(RecordComputer(narrow.data()), "SERVER");
+        EXPECT_EQ(RecordStrings(narrow.data()), (std::vector<std::string>{text.narrow, "tail"}));
+        EXPECT_EQ(RecordData(narrow.data()), fields.data);
+        EXPECT_EQ(RecordLength(narrow.data()), narrow.size());
+    }
 }
 
 TEST_F(EvtFileTest, NarrowReadRefusesARecordWhosePartsLieOutside)

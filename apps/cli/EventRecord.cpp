@@ -5,6 +5,7 @@
 #include "util/WideText.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace marlet {
 
@@ -42,8 +43,19 @@ bool IsWide(const BYTE* record, DWORD end)
 std::string ReadName(const BYTE* record, DWORD end, bool wide, DWORD& at)
 {
     const bytes::Span names = Whole(record).first(end);
+    if (!wide) {
+        if (at >= end) {
+            at = end;
+            return {};
+        }
+        const auto* from = names.data() + at;
+        const auto* terminator = static_cast<const BYTE*>(std::memchr(from, 0, end - at));
+        const std::size_t length = terminator ? static_cast<std::size_t>(terminator - from) : end - at;
+        at = terminator ? at + static_cast<DWORD>(length) + 1 : end;
+        return std::string(reinterpret_cast<const char*>(from), length);
+    }
     std::string name;
-    const DWORD unit = wide ? 2 : 1;
+    const DWORD unit = 2;
     while (at + unit <= end) {
         const std::uint64_t code = bytes::LeN(names, at, unit).value_or(0);
         at += unit;

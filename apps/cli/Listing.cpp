@@ -26,6 +26,32 @@ void WriteFitted(std::string_view name, std::size_t width)
     }
 }
 
+// The local time of a moment. Events come several to a minute: a UTC minute that starts and ends at one
+// whole-minute offset from UTC is converted once, with no change of offset inside it.
+bool LocalTime(std::time_t when, std::tm& local)
+{
+    struct Minute {
+        bool valid = false;
+        std::time_t start = 0;
+        std::tm first{};
+    };
+    static Minute minute;
+    const std::time_t start = when - when % 60;  // when is never negative
+    if (!minute.valid || minute.start != start) {
+        const std::time_t end = start + 59;
+        std::tm last{};
+        minute.start = start;
+        minute.valid = localtime_r(&start, &minute.first) && localtime_r(&end, &last) && minute.first.tm_sec == 0 &&
+                       last.tm_sec == 59 && minute.first.tm_gmtoff == last.tm_gmtoff &&
+                       minute.first.tm_isdst == last.tm_isdst;
+        if (!minute.valid)
+            return localtime_r(&when, &local) != nullptr;
+    }
+    local = minute.first;
+    local.tm_sec = static_cast<int>(when - start);
+    return true;
+}
+
 }  // namespace
 
 // A log's events come many to a second: each distinct second is converted once (Marlet never changes its
@@ -47,7 +73,7 @@ std::string_view TimeText(const BYTE* record)
         seconds = -seconds;
     const std::time_t when = static_cast<std::time_t>(seconds);
     std::tm local{};
-    if (!localtime_r(&when, &local))
+    if (!LocalTime(when, local))
         return "(time unknown)";
     // "%02d-%s-%04d %02d:%02d:%02d", written by hand: the C library's printf costs more than the
     // conversion itself.

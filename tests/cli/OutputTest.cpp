@@ -5,6 +5,8 @@
 
 #include "tests/support/storage/StorageRecordFixture.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -47,6 +49,49 @@ TEST_F(OutputTest, ListingFitsNamesAndShowsLowIdBits)
                   std::string(32, 'T') +
                   ", C, 96, 04-Jul-1999 09:11:30, 5, Error\n"
                   "4, 4, , C, 64, 04-Jul-1999 09:11:30, 6, Warn\n");
+}
+
+// Times are converted a minute at a time; around a change of a zone's offset (a summer-time start, and
+// Liberia's move from -0:44:30 to GMT in the middle of a UTC minute) each event still shows the C
+// library's local time.
+TEST_F(OutputTest, EventTimesAroundChangesOfTheZoneOffset)
+{
+    struct Zone {
+        const char* name;
+        DWORD change;
+    };
+    for (const Zone zone : {Zone{"Europe/Berlin", 922582800}, Zone{"Africa/Monrovia", 63593070}}) {
+        std::vector<Bytes> records;
+        std::string expected;
+        const char* const saved = std::getenv("TZ");
+        const std::string before = saved ? saved : "";
+        setenv("TZ", zone.name, 1);
+        tzset();
+        DWORD number = 1;
+        for (const int offset : {-3600, -61, -31, -1, 0, 1, 29, 30, 59, 60, 3600}) {
+            evtfixture::RecordSpec blueprint = Blueprint(number, "Clock", 1, 4);
+            blueprint.timeGenerated = zone.change + offset;
+            records.push_back(evtfixture::BuildRecord(blueprint));
+            const std::time_t when = blueprint.timeGenerated;
+            std::tm local{};
+            char text[32];
+            ASSERT_TRUE(localtime_r(&when, &local));
+            std::strftime(text, sizeof text, "%d-%b-%Y %H:%M:%S", &local);
+            expected += std::string(text) + "\n";
+            ++number;
+        }
+        saved ? setenv("TZ", before.c_str(), 1) : unsetenv("TZ");
+        tzset();
+        WriteLog("clock.evt", records);
+        RunOptions options = Options();
+        options.env["TZ"] = zone.name;
+        const RunResult run = RunMarlet({"/x", "/c", "clock.evt"}, options);
+        std::istringstream lines(Lines(run.out, 13, records.size()));
+        std::string times;
+        for (std::string line; std::getline(lines, line);)
+            times += line.substr(line.find(", 1, Info") - 20, 20) + "\n";
+        EXPECT_EQ(times, expected) << zone.name;
+    }
 }
 
 TEST_F(OutputTest, DumpOfAStorageRecordAndOfWholeRecords)

@@ -141,7 +141,13 @@ BOOL ReadRecords(HANDLE handle,
                 break;
             return Fail(reached);
         }
-        const auto& entry = reader.At(index);
+        const auto known = reader.At(index);
+        if (!known) {
+            if (delivered > 0)
+                break;
+            return Fail(ERROR_EVENTLOG_FILE_CORRUPT);
+        }
+        const EvtFileReader::Entry& entry = *known;
         const BYTE* record = nullptr;
         DWORD length = entry.length;
         if (narrow) {
@@ -270,7 +276,8 @@ BOOL GetOldestEventLogRecord(HANDLE eventLog, DWORD* oldestRecord)
     const DWORD first = log->reader.Reach(0);
     if (first != ERROR_SUCCESS && first != ERROR_HANDLE_EOF)
         return Fail(first);
-    *oldestRecord = log->reader.Known() > 0 ? log->reader.At(0).number : 0;
+    const auto oldest = log->reader.At(0);
+    *oldestRecord = oldest ? oldest->number : 0;
     return TRUE;
 }
 

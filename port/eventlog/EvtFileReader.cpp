@@ -210,8 +210,14 @@ DWORD EvtFileReader::ScanOne()
         bytes::Le32(head, offsetof(EVENTLOGRECORD, Reserved)) != ELF_LOG_SIGNATURE ||
         !CopyLogical(cursor + length - sizeof trailer, trailer, sizeof trailer) || bytes::Le32(trailer, 0) != length)
         return ERROR_EVENTLOG_FILE_CORRUPT;
-    entries.push_back(
-        {static_cast<DWORD>(cursor), length, bytes::Le32(head, offsetof(EVENTLOGRECORD, RecordNumber)).value_or(0)});
+    const Entry entry{
+        static_cast<DWORD>(cursor), length, bytes::Le32(head, offsetof(EVENTLOGRECORD, RecordNumber)).value_or(0)};
+    if (known % kStride == 0) {
+        marks.push_back(entry);
+        newest.clear();
+    }
+    newest.push_back(entry);
+    ++known;
     cursor += length;
     return ERROR_SUCCESS;
 }
@@ -260,7 +266,7 @@ DWORD EvtFileReader::CheckReplaced()
 
 DWORD EvtFileReader::Reach(std::size_t index)
 {
-    while (entries.size() <= index) {
+    while (known <= index) {
         if (failure)
             return *failure;
         if (cursor < span.Length()) {
@@ -283,16 +289,52 @@ DWORD EvtFileReader::ReachAll()
     return result == ERROR_HANDLE_EOF ? ERROR_SUCCESS : result;
 }
 
-std::optional<std::size_t> EvtFileReader::Find(DWORD number) const
+bool EvtFileReader::LoadBlock(std::size_t block)
 {
-    if (entries.empty())
+    visited.clear();
+    visitedBlock = SIZE_MAX;
+    const std::size_t count = std::min(kStride, known - block * kStride);
+    Entry entry = marks[block];
+    for (std::size_t k = 0;; ++k) {
+        visited.push_back(entry);
+        if (k + 1 == count)
+            break;
+        // The records were validated when they became known; only their heads are read again.
+        BYTE head[offsetof(EVENTLOGRECORD, RecordNumber) + sizeof(DWORD)];
+        entry.offset += entry.length;
+        if (!CopyLogical(entry.offset, head, sizeof head))
+            return false;
+        entry.length = bytes::Le32(head, offsetof(EVENTLOGRECORD, Length)).value_or(0);
+        entry.number = bytes::Le32(head, offsetof(EVENTLOGRECORD, RecordNumber)).value_or(0);
+    }
+    visitedBlock = block;
+    return true;
+}
+
+std::optional<EvtFileReader::Entry> EvtFileReader::At(std::size_t index)
+{
+    if (index >= known)
+        return std::nullopt;
+    const std::size_t block = index / kStride;
+    if (index % kStride == 0)
+        return marks[block];
+    if (block == (known - 1) / kStride)
+        return newest[index % kStride];
+    if (block != visitedBlock && !LoadBlock(block))
+        return std::nullopt;
+    return visited[index % kStride];
+}
+
+std::optional<std::size_t> EvtFileReader::Find(DWORD number)
+{
+    if (known == 0)
         return std::nullopt;
     // Numbers normally run on by one from the oldest record.
-    const DWORD guess = number - entries.front().number;
-    if (guess < entries.size() && entries[guess].number == number)
+    const DWORD guess = number - marks.front().number;
+    if (const auto entry = guess < known ? At(guess) : std::nullopt; entry && entry->number == number)
         return guess;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].number == number)
+    for (std::size_t i = 0; i < known; ++i)
+        if (const auto entry = At(i); entry && entry->number == number)
             return i;
     return std::nullopt;
 }

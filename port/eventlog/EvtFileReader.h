@@ -8,6 +8,7 @@
 #include "port/win32/WinTypes.h"
 
 #include <sys/stat.h>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <memory>
@@ -56,10 +57,11 @@ public:
     // ERROR_EVENTLOG_FILE_CHANGED (from now on) when a live log's path names another file than the one read.
     DWORD CheckReplaced();
 
-    std::size_t Known() const { return entries.size(); }
-    const Entry& At(std::size_t index) const { return entries[index]; }
+    std::size_t Known() const { return known; }
+    // The known record at index; nothing when the file no longer holds its head (it changed under us).
+    std::optional<Entry> At(std::size_t index);
     // Index of the known record with that number.
-    std::optional<std::size_t> Find(DWORD number) const;
+    std::optional<std::size_t> Find(DWORD number);
     // Copies the known record's bytes; false when the file no longer holds them.
     bool CopyRecord(const Entry& entry, BYTE* destination);
 
@@ -80,7 +82,15 @@ private:
     std::unique_ptr<FileWindow> window;
     EvtRecordSpan span;
     std::uint64_t cursor = 0;  // logical offset of the first record not indexed yet
-    std::vector<Entry> entries;
+    // The known records, kept small for logs of millions of records: every kStride-th entry, the entries
+    // of the block that holds the newest, and those of the block read last (read again from the file).
+    static constexpr std::size_t kStride = 256;
+    bool LoadBlock(std::size_t block);
+    std::vector<Entry> marks;
+    std::size_t known = 0;
+    std::vector<Entry> newest;
+    std::vector<Entry> visited;
+    std::size_t visitedBlock = SIZE_MAX;
     std::optional<DWORD> failure;  // a corrupt record or a replaced file: every later record is out of reach
     dev_t device = 0;              // the file that was opened
     ino_t inode = 0;

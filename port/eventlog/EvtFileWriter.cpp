@@ -109,14 +109,16 @@ DWORD WriteLinearLog(int fd, EvtFileReader& reader, std::vector<BYTE>* extra, DW
         return true;
     };
     for (std::size_t i = 0; i < reader.Known(); ++i) {
-        const auto& entry = reader.At(i);
+        const auto entry = reader.At(i);
+        if (!entry)
+            return ERROR_EVENTLOG_FILE_CORRUPT;
         const std::size_t at = out.size();
-        out.resize(at + entry.length);
-        if (!reader.CopyRecord(entry, out.data() + at))
+        out.resize(at + entry->length);
+        if (!reader.CopyRecord(*entry, out.data() + at))
             return ERROR_EVENTLOG_FILE_CORRUPT;
         if (i == 0)
-            first = entry.number;
-        next = entry.number + 1;
+            first = entry->number;
+        next = entry->number + 1;
         if (!flush(false))
             return ErrnoToError(errno);
     }

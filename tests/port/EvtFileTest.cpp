@@ -190,6 +190,59 @@ TEST_F(EvtFileTest, FilesThatAreNoLogAreRefused)
     EXPECT_EQ(OpenBackupEventLogA(nullptr, root.c_str()), nullptr);
 }
 
+// A long log is indexed sparsely: every record is still reached in both directions, by a seek to its
+// number (also past a gap in the numbering), and the oldest number is known.
+TEST_F(EvtFileTest, LongLogIsReadWholeEveryWay)
+{
+    auto records = NumberedRecords(1, 700);
+    auto late = NumberedRecords(5000, 300);
+    records.insert(records.end(), late.begin(), late.end());
+    std::vector<DWORD> numbers = Range(1, 700);
+    const auto lateNumbers = Range(5000, 300);
+    numbers.insert(numbers.end(), lateNumbers.begin(), lateNumbers.end());
+    const std::string path = root + "/long.evt";
+    WriteFile(path, BuildLog(records));
+    HANDLE log = OpenBackupEventLogA(nullptr, path.c_str());
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(NumbersOf(ReadUntilFailure(log, forwards)), numbers);
+    CloseEventLog(log);
+    log = OpenBackupEventLogA(nullptr, path.c_str());
+    ASSERT_NE(log, nullptr);
+    // A small buffer: one record a read, so the index is walked back a record at a time.
+    const ReadOutcome backward = ReadUntilFailure(log, backwards, false, 512);
+    EXPECT_EQ(backward.error, ERROR_HANDLE_EOF);
+    EXPECT_EQ(NumbersOf(backward), std::vector<DWORD>(numbers.rbegin(), numbers.rend()));
+    DWORD oldest = 0;
+    ASSERT_TRUE(GetOldestEventLogRecord(log, &oldest));
+    EXPECT_EQ(oldest, 1u);
+    std::vector<BYTE> buffer(512);
+    for (const DWORD number : {1u, 255u, 256u, 257u, 512u, 513u, 700u, 5000u, 5001u, 5299u, 300u, 2u}) {
+        DWORD read = 0;
+        DWORD needed = 0;
+        ASSERT_TRUE(ReadEventLogW(log,
+                                  EVENTLOG_SEEK_READ | EVENTLOG_FORWARDS_READ,
+                                  number,
+                                  buffer.data(),
+                                  static_cast<DWORD>(buffer.size()),
+                                  &read,
+                                  &needed))
+            << number;
+        const std::size_t index = std::find(numbers.begin(), numbers.end(), number) - numbers.begin();
+        EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + RecordLength(buffer.data())), records[index]) << number;
+    }
+    DWORD read = 0;
+    DWORD needed = 0;
+    EXPECT_FALSE(ReadEventLogW(log,
+                               EVENTLOG_SEEK_READ | EVENTLOG_FORWARDS_READ,
+                               701,
+                               buffer.data(),
+                               static_cast<DWORD>(buffer.size()),
+                               &read,
+                               &needed));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+    CloseEventLog(log);
+}
+
 TEST_F(EvtFileTest, NarrowReadConvertsNamesAndStringsAndMovesTheRest)
 {
     RecordSpec blueprint;

@@ -1,0 +1,68 @@
+// The ZV6 and QK6 register decoders called directly on any bytes. Byte 0 picks the decoder, byte 1 the
+// instance and the length form (bit 7 the pattern pass on the decoder's own word, bit 6 the pattern pass
+// over the field), byte 2 the length (at most the bytes that follow); the field is a copy of exactly the
+// rest, so a read past it is caught. The pass over the field writes the register's width, so it is run
+// only on a field that holds one.
+#include "fuzz/support/TouchInfo.h"
+#include "port/translation/EvtInfo.h"
+#include "rules/zv6/decoders/Qk6Registers.h"
+#include "rules/zv6/decoders/Zv6Registers.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+struct Decoder {
+    FieldTranslator* translate;
+    std::size_t width;
+};
+
+const Decoder kDecoders[] = {
+    {&zv6::Translate_ZQP_SYS12_QK6_QKBER, 4},
+    {&zv6::Translate_ZQP_SYS12_QK6_QKESR0, 4},
+    {&zv6::Translate_ZQP_SYS12_QK6_QKESR1, 4},
+    {&zv6::Translate_ZQP_SYS12_QK6_QKESR2, 4},
+    {&zv6::Translate_ZQP_SYS12_QK6_QKESR3, 4},
+    {&zv6::Translate_ZQP_SYS12_QK6_TCCERR, 4},
+    {&zv6::Translate_ZQP_SYS12_QK6_TDIERR, 4},
+    {&zv6::Translate_ZQP_SYS12_QK6_QKEP_VMG, 4},
+    {&zv6::Translate_ZQP_SYS12_QK6_QKEPWERR0, 4},
+    {&zv6::Translate_ZQP_SYS12_QK6_QKEPWERR1, 4},
+    {&zv6::Translate_ZQP_SYS12_QK6_QKEPWERR2, 4},
+    {&zv6::Translate_ZQP_SYS12_QK6_QKEPWERR3, 4},
+    {&zv6::Translate_ZQP_SYS12_QK6_QKINTRMASK0, 4},
+    {&zv6::Translate_ZQP_SYS12_QK6_QKINTRMASK1, 4},
+    {&zv6::Translate_ZQP_SYS12_QK6_QKINTRSUM0, 4},
+    {&zv6::Translate_ZQP_SYS12_QK6_QKINTRSUM1, 4},
+    {&zv6::Translate_ZQP_SYS12_QK6_QKMODCONFIG0, 4},
+    {&zv6::Translate_ZQP_SYS12_QK6_QKMODCONFIG1, 4},
+    {&zv6::Translate_ZV6_CPU_C_ADDR, 8},
+    {&zv6::Translate_ZV6_CPU_C_STAT, 8},
+    {&zv6::Translate_ZV6_CPU_C_STS, 8},
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 3)
+        return 0;
+    const Decoder& decoder = kDecoders[data[0] % std::size(kDecoders)];
+    const WORD instance = data[1] & 0xF;
+    const std::size_t rest = size - 3;
+    DWORD length = static_cast<DWORD>(data[2] % (rest + 1));
+    if ((data[1] & 0x40) != 0 && rest >= decoder.width)
+        length = 0xFFFFFFFE;
+    if ((data[1] & 0x80) != 0)
+        length = 0xFFFFFFFF;
+    auto copy = std::make_unique<std::uint8_t[]>(rest);
+    std::memcpy(copy.get(), data + 3, rest);
+    CEvtInfo info;
+    decoder.translate(copy.get(), length, info, instance, static_cast<DWORD>(data[0]) << 20);
+    fuzzcheck::TouchFields(info);
+    return 0;
+}

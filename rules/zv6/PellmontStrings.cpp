@@ -1,0 +1,20 @@
+// Pellmont's string table: the register decoders' texts (decoders/, at ZV6_TEXT_BASE 0) and the shared
+// Kestral decoders' texts at Brannock's own numbers (text base 0). Pellmont carries every text it prints,
+// so a number never falls through to another library's table.
+#include "port/afx/Modules.h"
+#include "rules/kestral/shared/KestralTexts.h"
+#include "rules/zv6/PellmontModule.h"
+
+namespace kestral {
+const UINT kTextBase = 0;
+}
+
+namespace {
+kestral::SharedTexts g_sharedTexts;
+}  // namespace
+
+HINSTANCE PellmontModule()
+{
+    static const HINSTANCE module = ModuleHandleOf(reinterpret_cast<const void*>(&PellmontModule));
+    return module;
+}

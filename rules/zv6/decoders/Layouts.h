@@ -1,0 +1,30 @@
+// The register descriptions of the ZV6 decoders, one per register, for the decoders and the string table.
+#pragma once
+
+#include "rules/zv6/decoders/Engine.h"
+
+namespace zv6 {
+
+extern const Register kQkber;
+extern const Register kQkesr0;
+extern const Register kQkesr1;
+extern const Register kQkesr2;
+extern const Register kQkesr3;
+extern const Register kTccerr;
+extern const Register kTdierr;
+extern const Register kQkepVmg;
+extern const Register kQkepwerr0;
+extern const Register kQkepwerr1;
+extern const Register kQkepwerr2;
+extern const Register kQkepwerr3;
+extern const Register kQkintrmask0;
+extern const Register kQkintrmask1;
+extern const Register kQkintrsum0;
+extern const Register kQkintrsum1;
+extern const Register kQkmodconfig0;
+extern const Register kQkmodconfig1;
+extern const Register kCAddr;
+extern const Register kCStat;
+extern const Register kCSts;
+
+}  // namespace zv6

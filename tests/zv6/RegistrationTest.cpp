@@ -1,0 +1,136 @@
+// Pellmont as the translation library loads it: what EnumerateFunctions lists and registers, and the
+// string table it carries.
+#include "tests/zv6/Zv6Fixture.h"
+
+#include "port/afx/CString.h"
+#include "port/afx/Lists.h"
+#include "port/afx/Modules.h"
+#include "port/translation/TransHelpers.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace zv6test {
+namespace {
+
+struct Pellmont {
+    HINSTANCE module;
+    int (*enumerate)(CStringList*);
+};
+
+// libPellmont.so from beside the toolkit, opened once as the loader opens it.
+const Pellmont& LoadPellmont()
+{
+    static const Pellmont pellmont = [] {
+        Dl_info where{};
+        if (dladdr(reinterpret_cast<const void*>(&LookupName), &where) == 0)
+            throw std::runtime_error("dladdr");
+        std::string path = where.dli_fname;
+        path = path.substr(0, path.rfind('/')) + "/libPellmont.so";
+        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr)
+            throw std::runtime_error(dlerror());
+        auto* enumerate = reinterpret_cast<int (*)(CStringList*)>(dlsym(handle, "EnumerateFunctions"));
+        Dl_info library{};
+        dladdr(reinterpret_cast<const void*>(enumerate), &library);
+        return Pellmont{library.dli_fbase, enumerate};
+    }();
+    return pellmont;
+}
+
+TEST(PellmontRegistrationTest, ListsNoTranslatorYetAndReturnsOne)
+{
+    const HINSTANCE caller = AfxGetResourceHandle();
+    CStringList names;
+    EXPECT_EQ(LoadPellmont().enumerate(&names), 1);
+    EXPECT_EQ(names.GetCount(), 0);
+    EXPECT_EQ(AfxGetResourceHandle(), caller);
+}
+
+TEST(PellmontRegistrationTest, EveryTableEndsAtItsLastRow)
+{
+    CStringList names;
+    LoadPellmont().enumerate(&names);
+    const struct {
+        DWORD table;
+        DWORD rows;
+    } kTables[] = {{232, 3},
+                   {240, 3},
+                   {239, 4},
+                   {238, 2},
+                   {200, 5},
+                   {231, 6},
+                   {201, 7},
+                   {233, 10},
+                   {235, 14},
+                   {234, 19},
+                   {236, 35},
+                   {202, 5},
+                   {203, 29},
+                   {299, 2}};
+    for (const auto& t : kTables) {
+        SCOPED_TRACE(t.table);
+        DWORD outputs = 99;
+        EXPECT_EQ(std::string(LookupName(MakeFieldId(t.table, 0), outputs)), "Start of Table");
+        EXPECT_EQ(std::string(LookupName(MakeFieldId(t.table, t.rows - 1), outputs)), "End of Table");
+        EXPECT_EQ(outputs, 0u);
+        outputs = 99;
+        EXPECT_EQ(std::string(LookupName(MakeFieldId(t.table, t.rows), outputs)), "");
+        EXPECT_EQ(outputs, 99u);
+    }
+    const struct {
+        DWORD table;
+        DWORD entry;
+        const char* name;
+        DWORD outputs;
+    } kRows[] = {{201, 4, "SYS12_MCHK_REASON", 10},
+                 {201, 5, "SYS12_MCHK_FRAME_REV", 6},
+                 {203, 27, "SYS12_QK6_QKEP_RESERVED7", 0},
+                 {234, 14, "ZV6_CPU_I_CTL", 2},
+                 {236, 11, "QKESR3", 3},
+                 {236, 33, "SYS12_QK6_660_SYS_RESERVED_10", 0},
+                 {239, 2, "SYS12_QKSB_BASE_ADDR", 6}};
+    for (const auto& row : kRows) {
+        DWORD outputs = 99;
+        EXPECT_EQ(std::string(LookupName(MakeFieldId(row.table, row.entry), outputs)), row.name);
+        EXPECT_EQ(outputs, row.outputs) << row.name;
+    }
+}
+
+TEST(PellmontRegistrationTest, RegisterLinesTakeTheirNamesFromTheRegisteredTables)
+{
+    CStringList names;
+    LoadPellmont().enumerate(&names);
+    kestraltest::Bytes field(4, 0);
+    CEvtInfo info;
+    ASSERT_EQ(zv6::Translate_ZQP_SYS12_QK6_QKBER(field.data(), 4, info, 2, MakeFieldId(203, 1)), 1);
+    const std::vector<Line> lines = Lines(info);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].id, 0x0CB00012u);
+    EXPECT_EQ(lines[0].name, "QKBER");
+}
+
+TEST(PellmontRegistrationTest, PellmontCarriesTheTextsItPrints)
+{
+    CIDSResource resources(LoadPellmont().module);
+    const struct {
+        UINT id;
+        const char* text;
+    } kTexts[] = {
+        {6793, "QKBER"},
+        {7269, "Forced Error on CPU1 Probe"},
+        {6728, "Multiple Modes Detected"},
+        {6842, "PAL SHADOW REG 0"},  // the shared Kestral texts, at Brannock's numbers
+    };
+    for (const auto& t : kTexts) {
+        CString text;
+        EXPECT_TRUE(text.LoadString(t.id)) << t.id;
+        EXPECT_EQ(std::string(text), t.text);
+    }
+}
+
+}  // namespace
+}  // namespace zv6test

@@ -1,0 +1,31 @@
+// Pellmont's string table: the decoders' texts and the shared Kestral texts, every number with one text.
+#include "tests/zv6/Zv6Fixture.h"
+
+#include "port/afx/Modules.h"
+#include "rules/kestral/shared/KestralTexts.h"
+#include "rules/zv6/decoders/Zv6Texts.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace zv6test {
+namespace {
+
+TEST(PellmontTextsTest, NoNumberStandsTwiceWithTwoTexts)
+{
+    std::map<UINT, std::string> seen;
+    const auto check = [&seen](const ModuleString& row) {
+        const auto [at, added] = seen.emplace(row.id, row.text);
+        EXPECT_TRUE(added || at->second == row.text)
+            << row.id << ": \"" << at->second << "\" and \"" << row.text << "\"";
+    };
+    for (const ModuleString& row : zv6::Texts())
+        check(row);
+    for (std::size_t i = 0; i < kestral::kSharedTextCount; ++i)
+        check(kestral::kSharedTexts[i]);
+}
+
+}  // namespace
+}  // namespace zv6test

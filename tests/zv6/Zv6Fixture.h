@@ -1,0 +1,105 @@
+// What the Pellmont tests share: every register decoder with its width, and one decoder run over a field
+// of its own (the register's value little-endian at its start). This test program is a carrier of the
+// decoders at text base 0, as Pellmont is; the lines are read with the Brannock tests' helpers.
+#pragma once
+
+#include "port/win32/WinTypes.h"
+#include "rules/toolkit/Toolkit.h"
+#include "rules/zv6/decoders/Qk6Registers.h"
+#include "rules/zv6/decoders/Zv6Registers.h"
+#include "tests/kestral/KestralFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zv6test {
+
+using kestraltest::Line;
+using kestraltest::Lines;
+
+struct Decoder {
+    const char* name;
+    FieldTranslator* translate;
+    unsigned width;
+};
+
+inline const Decoder kDecoders[] = {
+    {"QKBER", &zv6::Translate_ZQP_SYS12_QK6_QKBER, 4},
+    {"QKESR0", &zv6::Translate_ZQP_SYS12_QK6_QKESR0, 4},
+    {"QKESR1", &zv6::Translate_ZQP_SYS12_QK6_QKESR1, 4},
+    {"QKESR2", &zv6::Translate_ZQP_SYS12_QK6_QKESR2, 4},
+    {"QKESR3", &zv6::Translate_ZQP_SYS12_QK6_QKESR3, 4},
+    {"TCCERR", &zv6::Translate_ZQP_SYS12_QK6_TCCERR, 4},
+    {"TDIERR", &zv6::Translate_ZQP_SYS12_QK6_TDIERR, 4},
+    {"QKEP VMG", &zv6::Translate_ZQP_SYS12_QK6_QKEP_VMG, 4},
+    {"QKEPWERR0", &zv6::Translate_ZQP_SYS12_QK6_QKEPWERR0, 4},
+    {"QKEPWERR1", &zv6::Translate_ZQP_SYS12_QK6_QKEPWERR1, 4},
+    {"QKEPWERR2", &zv6::Translate_ZQP_SYS12_QK6_QKEPWERR2, 4},
+    {"QKEPWERR3", &zv6::Translate_ZQP_SYS12_QK6_QKEPWERR3, 4},
+    {"QKINTRMASK0", &zv6::Translate_ZQP_SYS12_QK6_QKINTRMASK0, 4},
+    {"QKINTRMASK1", &zv6::Translate_ZQP_SYS12_QK6_QKINTRMASK1, 4},
+    {"QKINTRSUM0", &zv6::Translate_ZQP_SYS12_QK6_QKINTRSUM0, 4},
+    {"QKINTRSUM1", &zv6::Translate_ZQP_SYS12_QK6_QKINTRSUM1, 4},
+    {"QKMODCONFIG0", &zv6::Translate_ZQP_SYS12_QK6_QKMODCONFIG0, 4},
+    {"QKMODCONFIG1", &zv6::Translate_ZQP_SYS12_QK6_QKMODCONFIG1, 4},
+    {"C_ADDR", &zv6::Translate_ZV6_CPU_C_ADDR, 8},
+    {"C_STAT", &zv6::Translate_ZV6_CPU_C_STAT, 8},
+    {"C_STS", &zv6::Translate_ZV6_CPU_C_STS, 8},
+};
+
+inline const Decoder& DecoderNamed(const std::string& name)
+{
+    return *std::find_if(std::begin(kDecoders), std::end(kDecoders), [&](const Decoder& d) { return d.name == name; });
+}
+
+// The field id the tests pass: table 203 (the QK6 register set), entry 1.
+inline constexpr DWORD kFieldId = MakeFieldId(203, 1);
+
+struct Decoded {
+    int result;
+    std::vector<Line> lines;
+};
+
+// The decoder over a field of max(width, length) bytes holding value; lengths below 0 are not for this.
+inline Decoded Decode(const Decoder& decoder, ULONGLONG value, DWORD length, WORD instance = 0)
+{
+    kestraltest::Bytes field(std::max<DWORD>(decoder.width, length), 0);
+    kestraltest::PutLe(field, 0, value, static_cast<int>(decoder.width));
+    CEvtInfo info;
+    const int result = decoder.translate(field.data(), length, info, instance, kFieldId);
+    return {result, Lines(info)};
+}
+
+// The label of the first line, then the values of the free-text lines after it.
+inline std::vector<std::string> Texts(const std::vector<Line>& lines)
+{
+    std::vector<std::string> texts;
+    for (const Line& line : lines)
+        texts.push_back((line.id & ~0xFu) == FID_FREE_TEXT ? line.value : line.label);
+    return texts;
+}
+
+// One decoder run and what it must give: the texts (as Texts reads them) and the result.
+struct Case {
+    const char* decoder;
+    ULONGLONG value;
+    DWORD length;
+    std::vector<std::string> texts;
+    int result;
+};
+
+inline void ExpectCases(std::span<const Case> cases)
+{
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.decoder) + " " + std::to_string(c.value) + " length " + std::to_string(c.length));
+        const Decoded run = Decode(DecoderNamed(c.decoder), c.value, c.length);
+        EXPECT_EQ(Texts(run.lines), c.texts);
+        EXPECT_EQ(run.result, c.result);
+    }
+}
+
+}  // namespace zv6test

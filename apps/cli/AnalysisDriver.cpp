@@ -132,11 +132,15 @@ void AnalysisDriver::SetUpAnalysis()
     if (m_setUp)
         return;
     m_setUp = true;
+    using namespace analysisfiles;
     const std::string source = AnalysisDirectory();
-    const std::string working = WorkingDirectory();
-    if (working.empty())
+    std::string error;
+    const std::string working = WorkingDirectory("marlet", error);
+    if (working.empty()) {
+        Err("%s\n", error.c_str());
         return;
-    m_lock = std::make_unique<WorkingLock>(working);
+    }
+    m_lock = std::make_unique<WorkingLock>(working + "/marlet.lck");
     if (!m_lock->Held()) {
         Err("another run holds the analysis working copy in %s\n", working.c_str());
         Err("failed to initialize orvel\n");

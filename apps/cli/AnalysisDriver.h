@@ -5,7 +5,7 @@
 // the run (AnalysisFiles.h says where its files come from).
 #pragma once
 
-#include "apps/cli/AnalysisFiles.h"
+#include "common/AnalysisFiles.h"
 #include "orvel/Orvel.h"
 #include "orvel/Svp.h"
 #include "port/translation/EvtInfo.h"
@@ -45,7 +45,7 @@ private:
 
     // Made at the first translation, so that a run without one never loads the rule libraries.
     std::unique_ptr<CTrans> m_translator;
-    std::unique_ptr<WorkingLock> m_lock;
+    std::unique_ptr<analysisfiles::WorkingLock> m_lock;
     bool m_setUp = false;
     bool m_analysisOn = false;
 };

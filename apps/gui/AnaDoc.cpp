@@ -1,7 +1,10 @@
 #include "apps/gui/AnaDoc.h"
 
 #include "apps/gui/Finding.h"
+#include "orvel/Orvel.h"
 #include "port/afx/Archive.h"
+
+#include <unistd.h>
 
 #include <memory>
 #include <unordered_set>
@@ -15,13 +18,19 @@ constexpr UINT kArchiveSchema = 1;
 
 }  // namespace
 
-CAnaDoc::CAnaDoc() = default;
+CAnaDoc::CAnaDoc() : m_Orvel(Orvel::GetStaticOrvel()) {}
 
-CAnaDoc::CAnaDoc(const CDoc& source) : CDoc(source) {}
+CAnaDoc::CAnaDoc(const CDoc& source) : CDoc(source), m_Orvel(Orvel::GetStaticOrvel()) {}
 
 CAnaDoc::~CAnaDoc()
 {
+    JoinWorker();
     RemoveAllFindings();
+    m_Orvel.CleanAndSave(nullptr, Orvel::ReleaseLockFile);
+    if (m_Orvel.RemoveRef() == 0)
+        delete &m_Orvel;
+    if (!m_strStatePath.IsEmpty() && (GetWatchFlags() & WATCH_KEEP_LOCAL_INS) == 0)
+        ::unlink(m_strStatePath);
 }
 
 int CAnaDoc::AddFinding(const CString& className, const svp* list)

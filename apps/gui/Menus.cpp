@@ -1,12 +1,15 @@
 // Sorvik's menus, keys, toolbar and About box.
 #include "apps/gui/Menus.h"
 
+#include "apps/gui/CancelAnalyzeDlg.h"
 #include "apps/gui/Pictures.h"
 #include "apps/gui/Resource.h"
 #include "apps/gui/TextOutOptionsDlg.h"
 #include "port/afx/MessageBox.h"
 #include "port/ui/Dialogs.h"
 #include "port/ui/Resources.h"
+
+#include <vector>
 
 namespace {
 
@@ -146,9 +149,17 @@ void RegisterSorvikResources()
 {
     RegisterMenuResource(IDR_MAINFRAME, kMainMenu);
     RegisterMenuResource(IDR_EVTLOGTYPE, kEventLogMenu);
+    // The report window of an analysis: the event-log window's menu without Hex Dump.
+    static std::vector<MenuLine> analysisMenu;
+    analysisMenu.clear();
+    for (const MenuLine& line : kEventLogMenu)
+        if (line.id != ID_VIEW_HEXDUMP)
+            analysisMenu.push_back(line);
+    RegisterMenuResource(IDR_ANALYSISTYPE, analysisMenu);
     RegisterMenuResource(IDR_LIST_POPUP, kListPopup);
     RegisterAcceleratorResource(IDR_MAINFRAME, kMainKeys);
     RegisterToolBarResource(IDR_MAINFRAME, kMainToolBar);
     RegisterDialogResource(IDD_ABOUTBOX, DialogResource{"About Sorvik NT", 228, 90, kAboutControls});
     RegisterTextOutOptionsDialog();
+    RegisterCancelAnalyzeDialog();
 }

@@ -102,3 +102,26 @@ const char* const kPictureApplication[] = {
     "..kwybbbbbbbwk..", "..kwgggggwwwwk..", "..kwwwwwwwwwwk..", "..kwbbbbbbbbwk..", "..kwgggggwwwwk..",
     "..kwwwwwwwwwwk..", "..kwwwwwwwwwwk..", "..kkkkkkkkkkkk..", "................",
 };
+
+// The report tree: the findings (a magnifier), a product (a box) and a derivation (a page with a tick).
+const char* const kPictureReportFindings[] = {
+    "16 16 3 1",        ". c None",         "k c #000000",      "b c #9EC8FF",      "................",
+    "....kkkkk.......", "...kbbbbbk......", "..kbbbbbbbk.....", "..kbbbbbbbk.....", "..kbbbbbbbk.....",
+    "..kbbbbbbbk.....", "..kbbbbbbbk.....", "...kbbbbbk......", "....kkkkkkk.....", "..........kk....",
+    "...........kk...", "............kk..", ".............kk.", "................", "................",
+};
+
+const char* const kPictureReportProduct[] = {
+    "16 16 3 1",        ". c None",         "k c #000000",      "y c #D2A050",      "................",
+    "................", "....kkkkkkkkk...", "...kyyyyyyyykk..", "..kkkkkkkkkkyk..", "..kyyyyyyyykyk..",
+    "..kyyyyyyyykyk..", "..kyyyyyyyykyk..", "..kyyyyyyyykyk..", "..kyyyyyyyykyk..", "..kyyyyyyyykk...",
+    "..kkkkkkkkkkk...", "................", "................", "................", "................",
+};
+
+const char* const kPictureReportDerivation[] = {
+    "16 16 4 1",        ". c None",         "k c #000000",      "w c #FFFFFF",      "g c #1E8C1E",
+    "................", "...kkkkkkkk.....", "...kwwwwwwkk....", "...kwwwwwwwkk...", "...kwwwwwwwwk...",
+    "...kwwwwwwgwk...", "...kwwwwwgwwk...", "...kwgwwggwwk...", "...kwwggwwwwk...", "...kwwwgwwwwk...",
+    "...kwwwwwwwwk...", "...kwwwwwwwwk...", "...kwwwwwwwwk...", "...kkkkkkkkkk...", "................",
+    "................",
+};

@@ -1,4 +1,4 @@
-// Pictures of the toolbar buttons (16 x 15) and of the event types (16 x 16), as XPM text.
+// Pictures of the toolbar buttons (16 x 15), of the event types and of the report tree (16 x 16), as XPM text.
 #pragma once
 
 extern const char* const kPictureNew[];
@@ -13,3 +13,6 @@ extern const char* const kPictureEventError[];
 extern const char* const kPictureEventWarning[];
 extern const char* const kPictureEventInformation[];
 extern const char* const kPictureApplication[];
+extern const char* const kPictureReportFindings[];
+extern const char* const kPictureReportProduct[];
+extern const char* const kPictureReportDerivation[];

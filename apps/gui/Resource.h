@@ -14,6 +14,8 @@ constexpr UINT IDR_LIST_POPUP = 180;
 constexpr UINT IDD_ABOUTBOX = 100;
 constexpr UINT IDC_ABOUT_VERSION = 1000;
 constexpr UINT IDC_ABOUT_NOTICE = 1001;
+constexpr UINT IDD_CANCEL_ANALYZE = 179;
+constexpr UINT IDC_ANALYZE_TIME = 1069;
 
 // Commands of the program (those of the class library are in port/ui/UiIds.h).
 constexpr UINT ID_LOG_APPLICATION = 32772;
@@ -38,6 +40,10 @@ constexpr UINT IDS_TYPE_ERROR = 21455;   // the five type names follow in order
 constexpr UINT IDS_TRANS_SEPARATOR = 21462;
 constexpr UINT IDS_FINDING_DERIVATION = 21488;  // the five tree-text labels follow in order
 constexpr UINT IDS_FINDING_CALLOUT = 21516;
+constexpr UINT IDS_REPORT_FINDINGS = 21493;  // the nine category names follow in order
+constexpr UINT IDS_STATE_DB = 21509;
+constexpr UINT IDS_LOCAL_STATE_DB = 21510;
+constexpr UINT IDS_CLASS_LIBRARY = 21515;
 constexpr UINT IDS_TRANS_LINE = 21463;
 constexpr UINT IDS_TRANS_BRIEF = 21464;
 constexpr UINT IDS_TRANS_DUMP = 21465;

@@ -1,14 +1,18 @@
 #include "apps/gui/SorvikApp.h"
 
+#include "apps/gui/AnaDoc.h"
 #include "apps/gui/ChildFrm.h"
 #include "apps/gui/MainFrm.h"
 #include "apps/gui/Menus.h"
 #include "apps/gui/Pictures.h"
+#include "apps/gui/RepChildFrm.h"
+#include "apps/gui/ReportListView.h"
 #include "apps/gui/Resource.h"
 #include "apps/gui/RuleSetFiles.h"
 #include "apps/gui/SorvikDoc.h"
 #include "apps/gui/SorvikView.h"
 #include "apps/gui/Windows9x.h"
+#include "orvel/Orvel.h"
 #include "port/afx/MessageBox.h"
 #include "port/translation/EvtStruct.h"
 #include "port/ui/Dialogs.h"
@@ -55,12 +59,14 @@ bool ShellTypesRegistered()
 
 }  // namespace
 
-CSorvikApp::CSorvikApp() : CWinApp("Sorvik NT") {}
+CSorvikApp::CSorvikApp() : CWinApp("Sorvik NT"), m_Orvel(Orvel::GetStaticOrvel()) {}
 
 CSorvikApp::~CSorvikApp()
 {
     EmptyEventClipboard();
     CEvtStruct_ShutDown();
+    if (m_Orvel.RemoveRef() == 0)
+        delete &m_Orvel;
 }
 
 BOOL CSorvikApp::WriteVersionValues()
@@ -104,6 +110,9 @@ BOOL CSorvikApp::InitInstance()
     m_pEventLogTemplate = new CMultiDocTemplate(
         IDR_EVTLOGTYPE, RUNTIME_CLASS(CSorvikDoc), RUNTIME_CLASS(CChildFrame), RUNTIME_CLASS(CSorvikView));
     AddDocTemplate(m_pEventLogTemplate);
+    m_pAnalysisTemplate = new CMultiDocTemplate(
+        IDR_ANALYSISTYPE, RUNTIME_CLASS(CAnaDoc), RUNTIME_CLASS(CRepChildFrame), RUNTIME_CLASS(CReportListView));
+    AddDocTemplate(m_pAnalysisTemplate);
 
     auto* mainFrame = new CMainFrame;
     if (!mainFrame->LoadFrame(IDR_MAINFRAME))

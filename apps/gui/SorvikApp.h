@@ -7,6 +7,7 @@
 #include "port/ui/WinApp.h"
 
 class CMultiDocTemplate;
+class Orvel;
 
 class CSorvikApp : public CWinApp {
 public:
@@ -22,6 +23,8 @@ public:
     static BOOL WriteVersionValues();
 
     CMultiDocTemplate* GetEventLogTemplate() const { return m_pEventLogTemplate; }
+    // The analysis reports (".qvn"), after the event logs so that File New makes an event log.
+    CMultiDocTemplate* GetAnalysisTemplate() const { return m_pAnalysisTemplate; }
 
 protected:
     void OnAppAbout();
@@ -34,6 +37,9 @@ private:
     int RunRuleSetSwitches(const CSorvikCommandLineInfo& info);
 
     CMultiDocTemplate* m_pEventLogTemplate = nullptr;
+    CMultiDocTemplate* m_pAnalysisTemplate = nullptr;
+    // The program's reference to the shared engine: it stays initiated between analyses.
+    Orvel& m_Orvel;
 };
 
 // The shell's open command of the event-log type, whose presence means the file types are registered.

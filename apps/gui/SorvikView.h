@@ -47,6 +47,8 @@ public:
     BOOL TranslateSelection(CString& text, BOOL allWhenNone);
     // The hex dump of one row; FALSE when the row holds no event.
     BOOL HexDumpEvent(EventListItem* row, CString& text);
+    // Analyses every event, or the selected ones, in a new report window.
+    void OnAnalyze();
 
     DROPEFFECT OnDragEnter(COleDataObject* data, DWORD keyState, CPoint point) override;
     DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, CPoint point) override;

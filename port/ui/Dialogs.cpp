@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -67,6 +68,31 @@ struct DialogUnits {
 
 constexpr const char* kControlIdProperty = "sorvikControlId";
 
+// The dialog's window: Escape and the close box go to the dialog's handlers, as at home.
+class DialogWidget final : public QDialog {
+public:
+    DialogWidget(CDialog* owner, QWidget* parent, bool modeless) : QDialog(parent), owner(owner), modeless(modeless) {}
+    CDialog* owner;
+    bool modeless;
+
+    void reject() override
+    {
+        if (owner != nullptr)
+            owner->OnCancel();
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!modeless || owner == nullptr) {
+            QDialog::closeEvent(event);
+            return;
+        }
+        event->ignore();
+        owner->SendMessage(WM_CLOSE);
+    }
+};
+
 }  // namespace
 
 void RegisterDialogResource(UINT id, const DialogResource& resource)
@@ -80,24 +106,28 @@ CDialog::CDialog(UINT templateId, CWnd* parent) : m_nTemplate(templateId)
     m_pParentWnd = parent;
 }
 
-CDialog::~CDialog() = default;
+CDialog::~CDialog()
+{
+    if (auto* dialog = static_cast<DialogWidget*>(Dialog()))
+        dialog->owner = nullptr;
+}
 
 QDialog* CDialog::Dialog() const
 {
     return static_cast<QDialog*>(GetWidget());
 }
 
-int CDialog::DoModal()
+BOOL CDialog::Build(bool modeless)
 {
     DialogResource resource{};
     {
         std::lock_guard<std::mutex> guard(resourceLock);
         auto found = DialogResources().find(m_nTemplate);
         if (found == DialogResources().end())
-            return -1;
+            return FALSE;
         resource = found->second;
     }
-    auto* dialog = new QDialog(ParentWidget(m_pParentWnd));
+    auto* dialog = new DialogWidget(this, ParentWidget(m_pParentWnd), modeless);
     dialog->setWindowTitle(ToQString(resource.caption));
     DialogUnits units(dialog->font());
     dialog->setFixedSize(units.X(resource.cx), units.Y(resource.cy));
@@ -116,6 +146,12 @@ int CDialog::DoModal()
         case DialogControlKind::edit:
             widget = new QLineEdit(ToQString(control.text), dialog);
             break;
+        case DialogControlKind::readOnlyEdit: {
+            auto* edit = new QLineEdit(ToQString(control.text), dialog);
+            edit->setReadOnly(true);
+            widget = edit;
+            break;
+        }
         case DialogControlKind::readOnlyMultiLineEdit: {
             auto* edit = new QPlainTextEdit(ToQString(control.text), dialog);
             edit->setReadOnly(true);
@@ -160,15 +196,35 @@ int CDialog::DoModal()
     SetWidget(dialog);
     if (!OnInitDialog()) {
         DestroyWindow();
-        return -1;
+        return FALSE;
     }
+    return TRUE;
+}
+
+int CDialog::DoModal()
+{
+    if (!Build(false))
+        return -1;
     int result;
     if (DialogScript())
         result = DialogScript()(*this);
     else
-        result = dialog->exec();
+        result = Dialog()->exec();
     DestroyWindow();
     return result;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent, BOOL windowModal)
+{
+    m_nTemplate = templateId;
+    if (parent != nullptr)
+        m_pParentWnd = parent;
+    m_bModeless = true;
+    if (!Build(true))
+        return FALSE;
+    if (windowModal)
+        Dialog()->setWindowModality(Qt::WindowModal);
+    return TRUE;
 }
 
 BOOL CDialog::OnInitDialog()
@@ -188,7 +244,11 @@ void CDialog::OnCancel()
 
 void CDialog::EndDialog(int result)
 {
-    if (Dialog() != nullptr)
+    if (Dialog() == nullptr)
+        return;
+    if (m_bModeless)
+        Dialog()->hide();
+    else
         Dialog()->done(result);
 }
 

@@ -13,6 +13,7 @@ class QDialog;
 enum class DialogControlKind {
     label,
     edit,
+    readOnlyEdit,
     readOnlyMultiLineEdit,
     button,
     defaultButton,
@@ -45,6 +46,10 @@ public:
 
     // Builds the dialog, runs OnInitDialog and waits for the user; IDOK, IDCANCEL or EndDialog's result.
     virtual int DoModal();
+    // Builds a modeless dialog and runs OnInitDialog; it shows when ShowWindow says so. A window-modal one
+    // takes the input of its parent's window while it is shown. Escape and Cancel call OnCancel, the close
+    // box OnClose; EndDialog hides it, DestroyWindow ends it.
+    BOOL Create(UINT templateId, CWnd* parent = nullptr, BOOL windowModal = FALSE);
     virtual BOOL OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
@@ -66,9 +71,11 @@ protected:
     virtual void OnDlgCommand(UINT /*id*/) {}
 
 private:
+    BOOL Build(bool modeless);
     QDialog* Dialog() const;
     QWidget* Control(UINT id) const;
     UINT m_nTemplate;
+    bool m_bModeless = false;
 };
 
 // For tests: DoModal hands the built dialog to the handler instead of waiting; its answer is the result.

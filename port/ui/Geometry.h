@@ -15,6 +15,13 @@ struct CPoint {
     }
 };
 
+struct CSize {
+    LONG cx = 0;
+    LONG cy = 0;
+    CSize() = default;
+    CSize(LONG w, LONG h) : cx(w), cy(h) {}
+};
+
 struct CRect {
     LONG left = 0;
     LONG top = 0;

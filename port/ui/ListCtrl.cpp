@@ -1,5 +1,6 @@
 #include "port/ui/ListCtrl.h"
 
+#include "port/ui/ImageListParts.h"
 #include "port/ui/QtText.h"
 
 #include <QAbstractTableModel>
@@ -15,12 +16,6 @@
 #include <numeric>
 
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
-
-struct CImageList::Images {
-    int cx = 16;
-    int cy = 16;
-    std::vector<QIcon> icons;
-};
 
 CImageList::CImageList() : m_images(std::make_unique<Images>()) {}
 CImageList::~CImageList() = default;

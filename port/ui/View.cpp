@@ -3,6 +3,7 @@
 #include "port/ui/Document.h"
 #include "port/ui/FrameWnd.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
@@ -94,6 +95,28 @@ private:
     }
 };
 
+// The view whose window (or a control in it) takes the focus becomes its frame's active view, so that
+// commands go to the pane the user works in, as at home.
+void TrackActiveView()
+{
+    static bool tracking = false;
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (tracking || app == nullptr)
+        return;
+    tracking = true;
+    QObject::connect(app, &QApplication::focusChanged, app, [](QWidget*, QWidget* now) {
+        for (QWidget* widget = now; widget != nullptr; widget = widget->parentWidget()) {
+            auto* viewWidget = dynamic_cast<ViewWidget*>(widget);
+            if (viewWidget == nullptr)
+                continue;
+            if (viewWidget->view != nullptr)
+                if (CFrameWnd* frame = viewWidget->view->GetParentFrame())
+                    frame->SetActiveView(viewWidget->view);
+            return;
+        }
+    });
+}
+
 }  // namespace
 
 CView::CView() = default;
@@ -112,6 +135,7 @@ BOOL CView::Create(CWnd* parent, CCreateContext* context)
     if (parent == nullptr || parent->GetWidget() == nullptr)
         return FALSE;
     m_pParentWnd = parent;
+    TrackActiveView();
     auto* widget = new ViewWidget;
     widget->view = this;
     widget->setFocusPolicy(Qt::StrongFocus);

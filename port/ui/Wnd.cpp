@@ -9,11 +9,13 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -107,7 +109,15 @@ void CallOnGuiThread(const std::function<void()>& work)
         work();
         return;
     }
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { work(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&] { work(); }, Qt::BlockingQueuedConnection);
+}
+
+void PostToGuiThread(std::function<void()> work)
+{
+    if (QCoreApplication::instance() == nullptr)
+        return;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
 }
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -148,6 +158,7 @@ HWND FindWindow(LPCTSTR className, LPCTSTR title)
 
 struct CWnd::Link {
     QMetaObject::Connection destroyed;
+    std::map<UINT_PTR, QTimer*> timers;
 };
 
 CWnd::CWnd() = default;
@@ -174,8 +185,12 @@ void CWnd::SetWidget(QWidget* widget)
 
 void CWnd::Detach()
 {
-    if (m_pLink != nullptr)
+    if (m_pLink != nullptr) {
         QObject::disconnect(m_pLink->destroyed);
+        for (auto& [id, timer] : m_pLink->timers)
+            delete timer;
+        m_pLink->timers.clear();
+    }
     m_pWidget = nullptr;
     Unregister(m_hWnd);
     m_hWnd = nullptr;
@@ -183,7 +198,9 @@ void CWnd::Detach()
 
 void CWnd::WidgetGone()
 {
-    // The widget went with its parent: this window ends with it.
+    // The widget went with its parent (and its timers with it): this window ends with it.
+    if (m_pLink != nullptr)
+        m_pLink->timers.clear();
     m_pWidget = nullptr;
     Unregister(m_hWnd);
     m_hWnd = nullptr;
@@ -298,6 +315,31 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
     LRESULT result = 0;
     OnRegisteredMessage(message, wParam, lParam, result);
     return result;
+}
+
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse)
+{
+    if (m_pWidget == nullptr || m_pLink == nullptr)
+        return 0;
+    QTimer*& timer = m_pLink->timers[id];
+    if (timer == nullptr) {
+        timer = new QTimer(m_pWidget);
+        QObject::connect(timer, &QTimer::timeout, m_pWidget, [this, id] { OnTimer(id); });
+    }
+    timer->start(static_cast<int>(elapse));
+    return id;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR id)
+{
+    if (m_pLink == nullptr)
+        return FALSE;
+    auto found = m_pLink->timers.find(id);
+    if (found == m_pLink->timers.end())
+        return FALSE;
+    delete found->second;
+    m_pLink->timers.erase(found);
+    return TRUE;
 }
 
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -48,6 +48,12 @@ public:
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     virtual void OnClose() { DestroyWindow(); }
 
+    // A timer of the window: OnTimer(id) every elapse milliseconds on the GUI thread until KillTimer or
+    // the window's end. Setting an id again replaces its timer. 0 when there is no window.
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapse);
+    BOOL KillTimer(UINT_PTR id);
+    virtual void OnTimer(UINT_PTR /*id*/) {}
+
     // Hides the widget, runs OnDestroy and PostNcDestroy, and deletes the widget once its events are
     // done. FALSE when there is no window.
     virtual BOOL DestroyWindow();
@@ -86,6 +92,15 @@ HWND FindWindow(LPCTSTR className, LPCTSTR title);
 
 // Runs work whole on the GUI thread: directly there, else as a blocking call that waits for it.
 void CallOnGuiThread(const std::function<void()>& work);
+
+// Queues work for the GUI thread, to run once the events before it are done (from any thread).
+void PostToGuiThread(std::function<void()> work);
+
+// Waits without time limit for a kernel object of the port layer (an event, a thread) and takes it. On
+// the GUI thread the wait is a nested event loop: windows, posted messages and the workers' blocking
+// calls go on being served meanwhile. Elsewhere it is a plain wait. FALSE for a handle that cannot be
+// waited on.
+BOOL WaitPumping(HANDLE object);
 
 // Shows the wait cursor for its lifetime.
 class CWaitCursor {

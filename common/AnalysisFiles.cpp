@@ -1,6 +1,4 @@
-#include "apps/cli/AnalysisFiles.h"
-
-#include "apps/cli/ResultsStream.h"
+#include "common/AnalysisFiles.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,7 +8,7 @@
 #include <climits>
 #include <cstdlib>
 
-namespace marlet {
+namespace analysisfiles {
 
 namespace {
 
@@ -55,7 +53,7 @@ std::string AnalysisDirectory()
     return InstallDirectory() + "/Analysis";
 }
 
-std::string WorkingDirectory()
+std::string WorkingDirectory(const char* program, std::string& error)
 {
     std::string base;
     if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/') {
@@ -65,24 +63,22 @@ std::string WorkingDirectory()
         MakeDirectory(base);
         base += "/state";
     } else {
-        Err("no working directory for the analysis: neither XDG_STATE_HOME nor HOME is set\n");
+        error = "no working directory for the analysis: neither XDG_STATE_HOME nor HOME is set";
         return {};
     }
     MakeDirectory(base);
     const std::string sorvik = base + "/sorvik";
-    const std::string marlet = sorvik + "/marlet";
-    if (!MakeDirectory(sorvik) || !MakeDirectory(marlet) || !IsPrivateDirectory(sorvik) ||
-        !IsPrivateDirectory(marlet)) {
-        Err("the analysis working directory %s is not a directory of this user's own (mode 0700)\n", marlet.c_str());
+    const std::string own = sorvik + "/" + program;
+    if (!MakeDirectory(sorvik) || !MakeDirectory(own) || !IsPrivateDirectory(sorvik) || !IsPrivateDirectory(own)) {
+        error = "the analysis working directory " + own + " is not a directory of this user's own (mode 0700)";
         return {};
     }
-    return marlet;
+    return own;
 }
 
-WorkingLock::WorkingLock(const std::string& directory)
+WorkingLock::WorkingLock(const std::string& lockFile)
 {
-    const std::string path = directory + "/marlet.lck";
-    m_fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    m_fd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (m_fd >= 0 && flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(m_fd);
         m_fd = -1;
@@ -145,4 +141,12 @@ bool CopyReplacing(const std::string& from, const std::string& to)
     return ok;
 }
 
-}  // namespace marlet
+bool CopyIfMissing(const std::string& from, const std::string& to)
+{
+    struct stat st {};
+    if (lstat(to.c_str(), &st) == 0)
+        return true;
+    return CopyReplacing(from, to);
+}
+
+}  // namespace analysisfiles

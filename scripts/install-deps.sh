@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev fonts-dejavu-core
   xvfb xauth
   poppler-utils
+  libcurl4-openssl-dev python3-aiosmtpd
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -77,6 +77,8 @@ AutoAnalysisService::AutoAnalysisService()
 
 AutoAnalysisService::~AutoAnalysisService()
 {
+    if (m_summaryThread.joinable())
+        m_summaryThread.join();
     m_currentRecord = m_emptyRecord;
     CloseHandle(m_stopEvent);
     if (m_workerThread != nullptr)
@@ -168,8 +170,64 @@ void AutoAnalysisService::StartMonitor(const std::string& logName)
 
 void AutoAnalysisService::HandleCommand(const CPipeMessage& message)
 {
-    if (message.code == PipePing)
+    if (message.code == PipePing) {
         m_commandPipe.Send(PipePingAnswer, 0, nullptr);
+    } else if (message.code == PipeStatusRequest) {
+        std::string text;
+        BuildStatusText(text, "\r\n");
+        m_commandPipe.Send(PipeStatusReport, static_cast<DWORD>(text.size() + 1), text.c_str());
+    }
+}
+
+SessionSnapshot AutoAnalysisService::Snapshot() const
+{
+    SessionSnapshot session;
+    session.noScanMode = m_settings.noScanMode;
+    session.cutoff = m_cutoff.load();
+    session.logs = m_settings.logs;
+    session.backlogDone = m_backlogDone.load();
+    session.busy = m_busy.load();
+    session.recordsProcessed = m_recordsProcessed.load();
+    session.lastProcessedTime = m_lastProcessedTime.load();
+    session.findings = m_findings.load();
+    session.lastFindingTime = m_lastFindingTime.load();
+    return session;
+}
+
+void AutoAnalysisService::BuildStatusText(std::string& output, const char* separator)
+{
+    const SessionSnapshot session = Snapshot();
+    output = StatusReportText(
+        session, separator, CurrentTime(), session.findings > 0 ? m_notifier.StatusText(separator) : std::string());
+}
+
+void AutoAnalysisService::OnUserControl(DWORD control)
+{
+    if (control != 128 || m_summarySending.exchange(true))
+        return;
+    if (m_summaryThread.joinable())
+        m_summaryThread.join();
+    try {
+        m_summaryThread = std::thread([this] {
+            try {
+                MailSummaryReport();
+            } catch (...) {
+            }
+            m_summarySending = false;
+        });
+    } catch (...) {
+        m_summarySending = false;
+    }
+}
+
+void AutoAnalysisService::MailSummaryReport()
+{
+    const std::string text = SummaryReportText(Snapshot(), CurrentTime());
+    DWORD types = 0;
+    if (!PMGetNotTypes(types))
+        types = 0;
+    CNotify notify(types, PMQIRLGetRouteCode(), nullptr);
+    notify.SendTxtBuffer(text.c_str(), "Sorvik Automatic Analysis status", 0);
 }
 
 void AutoAnalysisService::StartWorker()

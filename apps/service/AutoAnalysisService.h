@@ -6,6 +6,8 @@
 #include "apps/service/EventQueue.h"
 #include "apps/service/EventRecordRef.h"
 #include "apps/service/NTService.h"
+#include "apps/service/NotificationSender.h"
+#include "apps/service/StatusReport.h"
 #include "common/PipeChannel.h"
 #include "orvel/Orvel.h"
 #include "port/translation/Trans.h"
@@ -14,6 +16,7 @@
 #include <ctime>
 #include <list>
 #include <string>
+#include <thread>
 
 // The settings the service reads at start (its constructor): what the parameter manager gives.
 struct ServiceSettings {
@@ -42,10 +45,19 @@ public:
 
     void Run() override;
     void OnStop() override;
+    // 128 mails the summary report on a thread of its own, so that a dead mail server cannot hold the
+    // dispatcher; a request while one is being sent is dropped. Other codes are ignored.
+    void OnUserControl(DWORD control) override;
     void OnRecord(EventRecordRef record, bool initial) override;
+    // One finding of the engine: counted and notified, unless it is the summary report's own.
+    void OnFinding(const char* className, const svp* list);
 
     void StartMonitor(const std::string& logName);
     void HandleCommand(const CPipeMessage& message);
+    void BuildStatusText(std::string& output, const char* separator);
+    // Builds the summary report and returns once it has been sent.
+    void MailSummaryReport();
+    SessionSnapshot Snapshot() const;
 
     // The waits of the main loop and of StopWorker, and the monitors' back-off: tests shorten them.
     DWORD m_stopWaitMs = 4000;
@@ -53,6 +65,8 @@ public:
 
     const ServiceSettings& Settings() const { return m_settings; }
     DWORD RecordsProcessed() const { return m_recordsProcessed.load(); }
+    DWORD Findings() const { return m_findings.load(); }
+    NotificationSender& Notifications() { return m_notifier; }
     DWORD Cutoff() const { return m_cutoff.load(); }
 
 private:
@@ -68,6 +82,7 @@ private:
     HANDLE m_stopEvent = nullptr;
     CTrans m_translator;
     Orvel m_engine;
+    NotificationSender m_notifier;
     HANDLE m_workerThread = nullptr;
     DWORD m_workerId = 0;
     bool m_workerStarted = false;
@@ -84,4 +99,8 @@ private:
     std::atomic<DWORD> m_backlogDone{0};
     std::atomic<DWORD> m_recordsProcessed{0};
     std::atomic<DWORD> m_lastProcessedTime{0};
+    std::atomic<DWORD> m_findings{0};
+    std::atomic<DWORD> m_lastFindingTime{0};
+    std::thread m_summaryThread;
+    std::atomic<bool> m_summarySending{false};
 };

@@ -1,6 +1,7 @@
 #include "apps/service/Worker.h"
 
 #include "apps/service/AutoAnalysisService.h"
+#include "apps/service/Findings.h"
 #include "apps/service/ServiceExceptions.h"
 #include "apps/service/ServiceProgram.h"
 #include "apps/service/StopSignal.h"
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -216,7 +218,8 @@ void Worker::AnalyseEvent(const EventRecordRef& record)
         return;
     int count = 0;
     if (m_service.m_engine.Inference(count, "clKRS_Errlog") == 1 && count != 0) {
-        const int reply = 1;
+        int reply = 1;
+        m_service.m_engine.Communicate(FindingCallback, nullptr, &m_service, reply);
         m_service.m_engine.CleanAndSave(&reply, Orvel::DeleteTransients);
     }
 }
@@ -233,20 +236,46 @@ void Worker::EnrollRuleSets()
     HANDLE search = FindFirstFileA((ServiceDirectory() + "/*.krs").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND)
-            return;
-        throw NTException("FindFirstFile", error);
+        if (error != ERROR_FILE_NOT_FOUND)
+            throw NTException("FindFirstFile", error);
+    } else {
+        do {
+            engine.EnrollRuleSet(CString((ServiceDirectory() + "/" + found.cFileName).c_str()));
+        } while (FindNextFileA(search, &found));
+        const DWORD error = GetLastError();
+        if (error != ERROR_NO_MORE_FILES) {
+            FindClose(search);
+            throw NTException("FindNextFile", error);
+        }
+        if (!FindClose(search))
+            throw NTException("FindClose", GetLastError());
     }
-    do {
-        engine.EnrollRuleSet(CString((ServiceDirectory() + "/" + found.cFileName).c_str()));
-    } while (FindNextFileA(search, &found));
-    const DWORD error = GetLastError();
-    if (error != ERROR_NO_MORE_FILES) {
-        FindClose(search);
-        throw NTException("FindNextFile", error);
-    }
-    if (!FindClose(search))
-        throw NTException("FindClose", GetLastError());
+
+    std::vector<std::string> enrolled;
+    position = nullptr;
+    while (engine.WalkEnrollees(name, position))
+        enrolled.emplace_back(static_cast<const char*>(name));
+    const EnrollmentMessage message = MakeEnrollmentMessage(enrolled);
+    DWORD types = 0;
+    if (!PMGetNotTypes(types))
+        types = 0;
+    CNotify notify(types, PMQIRLGetRouteCode(), nullptr);
+    notify.SendTxtBuffer(message.text.c_str(), message.subject.c_str(), 0);
+}
+
+EnrollmentMessage MakeEnrollmentMessage(const std::vector<std::string>& enrolled)
+{
+    if (enrolled.empty())
+        return {"Sorvik Automatic Analysis warning",
+                "The Sorvik Automatic Analysis service will not be able to\nanalyze any event log records because no "
+                "knowledge rule sets\nare enrolled.\n"};
+    EnrollmentMessage message{
+        "Sorvik Automatic Analysis informational message",
+        "The Sorvik Automatic Analysis service was started with no\nknowledge rule sets enrolled.  "
+        "The service enrolled the\nfollowing:\n\n"};
+    for (const std::string& name : enrolled)
+        message.text += "\t" + name + "\n";
+    return message;
 }
 
 void Worker::SendBusyNotice()

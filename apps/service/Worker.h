@@ -6,6 +6,9 @@
 #include "apps/service/EventRecordRef.h"
 #include "port/win32/WinTypes.h"
 
+#include <string>
+#include <vector>
+
 class AutoAnalysisService;
 class Orvel;
 
@@ -17,6 +20,13 @@ DWORD CurrentTime();
 
 // Removes a lock file left by a run that did not end cleanly; one that another process holds is kept.
 void RemoveStaleLockFile(const char* path);
+
+// The mail that says which rule sets the service enrolled at start, or warns that none is enrolled.
+struct EnrollmentMessage {
+    std::string subject;
+    std::string text;
+};
+EnrollmentMessage MakeEnrollmentMessage(const std::vector<std::string>& enrolled);
 
 class Worker {
 public:

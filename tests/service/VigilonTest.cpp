@@ -3,11 +3,14 @@
 #include "common/PipeChannel.h"
 #include "parameters/FennickState.h"
 #include "parameters/ParameterManager.h"
+#include "pel/PortableEventLog.h"
+#include "port/eventlog/EventLog.h"
 #include "port/win32/ServiceRunState.h"
 #include "port/win32/Waits.h"
 #include "port/win32/WinError.h"
 #include "tests/parameters/OpenCommand.h"
 #include "tests/port/Win32TestRoot.h"
+#include "tests/support/smtp/SmtpSink.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +20,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -25,6 +30,7 @@ namespace {
 
 constexpr const char* ServiceName = "Sorvik Automatic Analysis";
 using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
 class Vigilon : public Win32TestRoot {
 protected:
@@ -94,6 +100,89 @@ protected:
         return std::nullopt;
     }
 
+    // Mail to the sink (or to a port where nothing listens), and the notification test's rule set in the
+    // service directory.
+    void SetUpMail(int port)
+    {
+        ASSERT_TRUE(PMSetNotTypes(1));
+        WriteFile(PMSMTPGetConfigFileName("Main"),
+                  "Server = 127.0.0.1\nPort = " + std::to_string(port) +
+                      "\nSecurity = none\nFrom = sorvik@example.org\n"
+                      "To = admin@example.org\n");
+        std::filesystem::create_directories(State("service"));
+        std::filesystem::permissions(State("service"), std::filesystem::perms::owner_all);
+        std::filesystem::copy_file(std::string(KNOWLEDGE_DIR) + "/QZTTest.krs", State("service/QZTTest.krs"));
+    }
+    static void AppendTestEvent()
+    {
+        ASSERT_EQ(Run(std::string(EVTLOG_TOOL) + " append --log System --source QZTTest --id 0 --data 5465737421"), 0);
+    }
+    static std::string StatusText()
+    {
+        CPipeChannel client(5000);
+        const auto deadline = Clock::now() + 60s;
+        while (client.Connect("\\\\.\\pipe\\AACmdPipe") != CPipeChannel::Success && Clock::now() < deadline)
+            std::this_thread::sleep_for(10ms);
+        if (client.Send(PipeStatusRequest, 0, nullptr) != 8 ||
+            WaitForSingleObject(client.GetEvent(), 30000) != WAIT_OBJECT_0)
+            return "(no answer)";
+        CPipeMessage* reply = client.Receive();
+        std::string text = "(no reply)";
+        if (reply != nullptr && reply->code == PipeStatusReport && reply->length > 0 &&
+            reply->payload[reply->length - 1] == 0)
+            text = reinterpret_cast<const char*>(reply->payload.get());
+        CPipeChannel::FreeMessage(reply);
+        return text;
+    }
+    static std::string WaitForStatus(const std::string& part)
+    {
+        const auto deadline = Clock::now() + 60s;
+        std::string text;
+        while (Clock::now() < deadline && (text = StatusText()).find(part) == std::string::npos)
+            std::this_thread::sleep_for(50ms);
+        return text;
+    }
+    static std::vector<SinkMessage> WithSubject(const std::vector<SinkMessage>& messages, const std::string& subject)
+    {
+        std::vector<SinkMessage> chosen;
+        for (const SinkMessage& message : messages)
+            if (message.Header("Subject") == subject)
+                chosen.push_back(message);
+        return chosen;
+    }
+    static std::vector<SinkMessage> WaitForSubject(const SmtpSink& sink, const std::string& subject, size_t count = 1)
+    {
+        const auto deadline = Clock::now() + 60s;
+        std::vector<SinkMessage> chosen;
+        while ((chosen = WithSubject(sink.WaitFor(0, 0ms), subject)).size() < count && Clock::now() < deadline)
+            std::this_thread::sleep_for(20ms);
+        return chosen;
+    }
+    // The last record of the System log, as the store holds it.
+    static std::string LastSystemRecord()
+    {
+        HANDLE log = OpenEventLogA(nullptr, "System");
+        std::string last;
+        std::vector<BYTE> buffer(65536);
+        DWORD read = 0, needed = 0;
+        while (ReadEventLogA(log,
+                             EVENTLOG_SEQUENTIAL_READ | EVENTLOG_FORWARDS_READ,
+                             0,
+                             buffer.data(),
+                             static_cast<DWORD>(buffer.size()),
+                             &read,
+                             &needed) &&
+               read > 0) {
+            for (DWORD at = 0; at < read;) {
+                const auto* record = reinterpret_cast<const EVENTLOGRECORD*>(buffer.data() + at);
+                last.assign(reinterpret_cast<const char*>(record), record->Length);
+                at += record->Length;
+            }
+        }
+        CloseEventLog(log);
+        return last;
+    }
+
     pid_t child = -1;
 };
 
@@ -136,6 +225,79 @@ TEST_F(Vigilon, InTheForegroundItAnswersPingAnalysesNewRecordsAndStopsOnSigterm)
     EXPECT_TRUE(std::filesystem::exists(State("service/auto.ins")));
 }
 
+TEST_F(Vigilon, AFindingIsMailedWithTheEventAttachedAndTheStatusAndSummaryReportIt)
+{
+    SmtpSink sink(root + "/sink");
+    SetUpMail(sink.Port());
+    StartForeground();
+    ASSERT_TRUE(WaitForState(SERVICE_RUNNING));
+    const auto enrolled = WaitForSubject(sink, "Sorvik Automatic Analysis informational message");
+    ASSERT_EQ(enrolled.size(), 1u);
+    EXPECT_NE(enrolled[0].parts.at("body.txt").find("following:\r\n\r\n\t"), std::string::npos);
+    EXPECT_NE(enrolled[0].parts.at("body.txt").find("QZTTest"), std::string::npos);
+    WaitForStatus("Idle");
+
+    const auto appended = Clock::now();
+    AppendTestEvent();
+    const std::string subject = "Sorvik NT v(unknown) Service Request - Analysis:[TEST-0001]";
+    const auto findings = WaitForSubject(sink, subject);
+    ASSERT_EQ(findings.size(), 1u);
+    const auto latency = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - appended);
+    EXPECT_LT(latency, 10s);
+    std::printf("latency from the append to the finding mail at the sink: %lld ms\n",
+                static_cast<long long>(latency.count()));
+    const std::string body = findings[0].parts.at("body.txt");
+    EXPECT_EQ(body.rfind(std::string(78, '*') + "\r\n" + std::string(25, ' ') +
+                             "Sorvik NT v(unknown) Notification Message\r\n\r\nCallout Number:  TEST-0001\r\n"
+                             "Full Description:  A test event was received. Notifications work.\r\n",
+                         0),
+              0u)
+        << body;
+    ASSERT_EQ(findings[0].parts.count("event.pel"), 1u);
+    WriteFile(root + "/attached.pel", findings[0].parts.at("event.pel"));
+    CPEL pel(0);
+    ASSERT_EQ(pel.Read((root + "/attached.pel").c_str()), 0);
+    ASSERT_EQ(pel.GetNumEvents(), 1);
+    const EVENTLOGRECORD* attached = pel.GetFirstEvent(nullptr);
+    const std::string stored = LastSystemRecord();
+    ASSERT_NE(attached, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(attached), attached->Length), stored);
+    EXPECT_FALSE(std::filesystem::exists(State("service/event.pel")));
+
+    const std::string status = WaitForStatus("resulted in a finding");
+    EXPECT_NE(status.find("\r\n1 log record resulted in a finding this session.\r\n"), std::string::npos) << status;
+    EXPECT_NE(status.find("Last Notification Status:\r\n\r\nNotification: Mail sent to 1 recipient(s) on "),
+              std::string::npos)
+        << status;
+    EXPECT_EQ(status.rfind("Sorvik NT Version (unknown)\r\nReport generated ", 0), 0u) << status;
+
+    kill(child, SIGUSR1);
+    const auto summaries = WaitForSubject(sink, "Sorvik Automatic Analysis status");
+    ASSERT_EQ(summaries.size(), 1u);
+    EXPECT_NE(
+        summaries[0].parts.at("body.txt").find("1 event log record has resulted in a finding during this session."),
+        std::string::npos)
+        << summaries[0].parts.at("body.txt");
+    kill(child, SIGTERM);
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(Vigilon, AMailServerThatRefusesShowsInTheStatusAndTheWorkerGoesOn)
+{
+    SetUpMail(ClosedPort());
+    StartForeground();
+    ASSERT_TRUE(WaitForState(SERVICE_RUNNING));
+    WaitForStatus("Idle");
+    AppendTestEvent();
+    const std::string failed = WaitForStatus("Notification: Mail failed: ");
+    EXPECT_NE(failed.find("\r\nNotification: Mail failed: "), std::string::npos) << failed;
+    AppendTestEvent();
+    const std::string again = WaitForStatus("2 log records resulted in a finding this session.");
+    EXPECT_NE(again.find("2 log records resulted in a finding this session."), std::string::npos) << again;
+    kill(child, SIGTERM);
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
 TEST_F(Vigilon, WithNoLogSelectedItStopsAtOnceWithExitCodeZero)
 {
     ASSERT_TRUE(PMAASetLogsToMonitor(0));
@@ -156,6 +318,8 @@ TEST_F(Vigilon, StartedFromAShellItReportsTheDispatcherFailure)
 
 TEST_F(Vigilon, TheServiceManagerInstallsStartsQueriesAndStopsIt)
 {
+    SmtpSink sink(root + "/sink");
+    SetUpMail(sink.Port());
     const std::string sc = std::string(SORVIK_SC) + " ";
     const std::string name = std::string(" \"") + ServiceName + "\"";
     EXPECT_EQ(Run(sc + "install" + name + " relative/Vigilon"), 1);
@@ -170,6 +334,7 @@ TEST_F(Vigilon, TheServiceManagerInstallsStartsQueriesAndStopsIt)
     EXPECT_EQ(Run(sc + "start" + name, &output), 1);
     EXPECT_NE(output.find("Error 1056"), std::string::npos) << output;
     EXPECT_EQ(Run(sc + "control" + name + " 128"), 0);
+    EXPECT_EQ(WaitForSubject(sink, "Sorvik Automatic Analysis status").size(), 1u);
     ASSERT_EQ(Run(sc + "stop" + name), 0);
     ASSERT_TRUE(WaitForState(SERVICE_STOPPED));
     const auto deadline = Clock::now() + std::chrono::seconds(60);

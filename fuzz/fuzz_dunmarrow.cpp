@@ -1,0 +1,66 @@
+// Dunmarrow's exported structure translators and its field decoders called directly on any bytes
+// (fuzz/support/RuleTranslators.h).
+#include "fuzz/support/RuleTranslators.h"
+#include "port/afx/Modules.h"
+#include "rules/tamsel/Decoders.h"
+#include "rules/tamsel/Dunmarrow.h"
+#include "rules/tamsel/DunmarrowModule.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// The decoders load their texts from the program's table while it is current.
+const ModuleStringTable g_texts(DunmarrowTexts().data(), DunmarrowTexts().size());
+
+StructureTranslator* const kStructures[] = {
+    &Translate_SYS22_ERR_FLGS,
+    &Translate_SYS22_SE_CPU_REGS,
+    &Translate_SYS22_INVALID_SE_CPU_REGS,
+};
+
+using namespace dunmarrow;
+
+FieldTranslator* const kFields[] = {
+    &Translate_SW_ERR_FLAGS,
+    &Translate_LOGOUT_FRAME_STATUS,
+    &Translate_S22_MCHK_CODE_MEM,
+    &Translate_S22_MCHK_CODE,
+    &Translate_S22_ZV5_MCHK_CODE,
+    &Translate_S22_ZV5_PCI,
+    &Translate_SE_CPU_WHOAMI_CACHED,
+    &Translate_INV_WHOAMI,
+    &Translate_EI_STAT,
+    &Translate_EI_ADDR,
+    &Translate_FIL_SYN,
+    &Translate_ISR,
+    &Translate_INV_EI_STAT,
+    &Translate_INV_EI_ADDR,
+    &Translate_INV_FIL_SYN,
+    &Translate_INV_ISR,
+    &Translate_ZV5_EXC_ADDR,
+    &Translate_ZV5_EXC_SUM,
+    &Translate_ZV5_EXC_MSK,
+    &Translate_ZV5_PAL_BASE,
+    &Translate_ZV5_ISR,
+    &Translate_ZV5_ICSR,
+    &Translate_ZV5_VA,
+    &Translate_ZV5_SC_ADDR,
+    &Translate_ZV5_SC_STAT,
+    &Translate_ZV5_EI_ADDR,
+    &Translate_ZV5_FIL_SYN,
+    &Translate_ZV5_IC_PERR_STAT,
+    &Translate_ZV5_DC_PERR_STAT,
+    &Translate_ZV5_MM_STAT,
+    &Translate_ZV5_BC_TAG,
+    &Translate_ZV5_EI_STAT,
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzzcheck::CallRuleTranslator(data, size, kStructures, kFields);
+    return 0;
+}

@@ -1,0 +1,48 @@
+#include "rules/tamsel/Structure.h"
+
+#include "port/translation/TransHelpers.h"
+#include "rules/tamsel/DunmarrowModule.h"
+#include "rules/toolkit/kit/RuleKit.h"
+
+namespace dunmarrow {
+
+namespace {
+
+// Each part gets its offset and width; in a pattern pass the negative length instead, and no data when
+// there is none (its decoder then tries its values on a buffer of its own).
+int WalkParts(const StructureForm& form, void* data, DWORD length, CEvtInfo& info, WORD instance)
+{
+    for (const StructurePart& part : form.parts) {
+        void* field = data != nullptr ? static_cast<BYTE*>(data) + part.offset : nullptr;
+        const DWORD partLength = IsPatternPass(length) ? length : part.width;
+        if (!part.decoder(field, partLength, info, instance, MakeFieldId(form.table, part.entry)))
+            return 0;
+    }
+    return 1;
+}
+
+}  // namespace
+
+int TranslateStructure(const StructureForm& form,
+                       TRANSLATE_FUNC self,
+                       void* data,
+                       void* translatorMap,
+                       DWORD length,
+                       CEvtInfo& info,
+                       WORD instance)
+{
+    CIDSResource resources(DunmarrowModule());
+    if (length == kSelfTestLength)
+        return RunSelfTest(self, form.name, form.size, translatorMap, info, instance);
+    if (!IsPatternPass(length) && (length < form.size || data == nullptr))
+        return 0;
+    if (!WalkParts(form, data, length, info, instance))
+        return 0;
+    if (form.tail != nullptr && !form.tail(data, length, info, instance))
+        return 0;
+    if (IsPatternPass(length) || !form.exactLength)
+        return 1;
+    return length == form.size;
+}
+
+}  // namespace dunmarrow

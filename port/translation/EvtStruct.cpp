@@ -2,10 +2,14 @@
 
 #include "port/afx/Exceptions.h"
 #include "port/translation/EventTexts.h"
+#include "port/translation/SharedNames.h"
 #include "util/Bytes.h"
 
 #include <cstddef>
 #include <cstring>
+#include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 IMPLEMENT_SERIAL(CEvtStruct, CObject, 1)
@@ -24,34 +28,35 @@ bool Inside(DWORD offset, DWORD length, DWORD recordLength)
 
 // The NUL-terminated text at offset; end receives the offset after its NUL. A text that runs to the end
 // of the record is malformed and reads as empty, with end at the record's end.
-CString TextAt(const BYTE* record, DWORD offset, DWORD recordLength, DWORD& end)
+std::string_view TextAt(const BYTE* record, DWORD offset, DWORD recordLength, DWORD& end)
 {
     end = recordLength;
     if (offset >= recordLength)
-        return CString();
+        return {};
     const void* nul = std::memchr(record + offset, 0, recordLength - offset);
     if (nul == nullptr)
-        return CString();
+        return {};
     DWORD stop = static_cast<DWORD>(static_cast<const BYTE*>(nul) - record);
     end = stop + 1;
-    return CString(reinterpret_cast<const char*>(record + offset), static_cast<int>(stop - offset));
+    return {reinterpret_cast<const char*>(record + offset), stop - offset};
 }
 
 }  // namespace
 
-CEvtStruct::CEvtStruct() = default;
+CEvtStruct::CEvtStruct() : m_pSource(sharednames::Empty()), m_pComputer(sharednames::Empty()) {}
 
-CEvtStruct::CEvtStruct(const EVENTLOGRECORD* record, DWORD length)
+CEvtStruct::CEvtStruct(const EVENTLOGRECORD* record, DWORD length) : CEvtStruct()
 {
     Take(record, length, true);
 }
 
-CEvtStruct::CEvtStruct(const EVENTLOGRECORD* record)
+CEvtStruct::CEvtStruct(const EVENTLOGRECORD* record) : CEvtStruct()
 {
     Take(record, record != nullptr ? record->Length : 0, false);
 }
 
-CEvtStruct::CEvtStruct(const CEvtStruct& other) : CObject(other)
+CEvtStruct::CEvtStruct(const CEvtStruct& other)
+    : CObject(other), m_pSource(sharednames::Empty()), m_pComputer(sharednames::Empty())
 {
     *this = other;
 }
@@ -68,19 +73,34 @@ CEvtStruct& CEvtStruct::operator=(const CEvtStruct& other)
     return *this;
 }
 
-CEvtStruct::~CEvtStruct() = default;
+CEvtStruct::~CEvtStruct()
+{
+    if (m_bOwnsRecord)
+        delete[] m_pRecord;
+    sharednames::Release(m_pSource);
+    sharednames::Release(m_pComputer);
+}
 
 void CEvtStruct::Take(const EVENTLOGRECORD* record, DWORD length, bool copy)
 {
-    m_Copy.clear();
+    // The record being taken may be this object's own.
+    const std::unique_ptr<const BYTE[]> previous(m_bOwnsRecord ? m_pRecord : nullptr);
+    m_bOwnsRecord = false;
+    const CString* previousSource = std::exchange(m_pSource, sharednames::Empty());
+    const CString* previousComputer = std::exchange(m_pComputer, sharednames::Empty());
     m_pRecord = nullptr;
     m_dwLength = 0;
-    m_strSource.Empty();
-    m_strComputer.Empty();
     m_strUser.Empty();
-    m_bUserKnown = FALSE;
+    m_bUserKnown = false;
     m_strTranslation.Empty();
-    m_bTranslationKnown = FALSE;
+    m_bTranslationKnown = false;
+    TakeRecord(record, length, copy);
+    sharednames::Release(previousSource);
+    sharednames::Release(previousComputer);
+}
+
+void CEvtStruct::TakeRecord(const EVENTLOGRECORD* record, DWORD length, bool copy)
+{
     if (record == nullptr || length < kFixedPart)
         return;
     const DWORD recordLength =
@@ -90,15 +110,17 @@ void CEvtStruct::Take(const EVENTLOGRECORD* record, DWORD length, bool copy)
         return;
     const BYTE* bytes = reinterpret_cast<const BYTE*>(record);
     if (copy) {
-        m_Copy.assign(bytes, bytes + recordLength);
-        m_pRecord = m_Copy.data();
+        auto* owned = new BYTE[recordLength];
+        std::memcpy(owned, bytes, recordLength);
+        m_pRecord = owned;
+        m_bOwnsRecord = true;
     } else {
         m_pRecord = bytes;
     }
     m_dwLength = recordLength;
     DWORD end = 0;
-    m_strSource = TextAt(m_pRecord, kFixedPart, m_dwLength, end);
-    m_strComputer = TextAt(m_pRecord, end, m_dwLength, end);
+    m_pSource = sharednames::Acquire(TextAt(m_pRecord, kFixedPart, m_dwLength, end));
+    m_pComputer = sharednames::Acquire(TextAt(m_pRecord, end, m_dwLength, end));
 }
 
 const EVENTLOGRECORD* CEvtStruct::Fixed() const
@@ -141,7 +163,7 @@ const CString& CEvtStruct::GetUserString() const
         } else {
             m_strUser = "N/A";
         }
-        m_bUserKnown = TRUE;
+        m_bUserKnown = true;
     }
     return m_strUser;
 }
@@ -154,11 +176,12 @@ LPCTSTR CEvtStruct::GetTranslation() const
         if (fixed != nullptr && fixed->StringOffset >= kFixedPart) {
             DWORD offset = fixed->StringOffset;
             for (WORD i = 0; i < fixed->NumStrings && offset < m_dwLength; ++i) {
-                strings.push_back(TextAt(m_pRecord, offset, m_dwLength, offset));
+                const std::string_view text = TextAt(m_pRecord, offset, m_dwLength, offset);
+                strings.emplace_back(text.data(), static_cast<int>(text.size()));
             }
         }
-        m_strTranslation = fixed != nullptr ? DescribeEvent(m_strSource, fixed->EventID, strings) : CString();
-        m_bTranslationKnown = TRUE;
+        m_strTranslation = fixed != nullptr ? DescribeEvent(*m_pSource, fixed->EventID, strings) : CString();
+        m_bTranslationKnown = true;
     }
     return m_strTranslation;
 }
@@ -166,7 +189,7 @@ LPCTSTR CEvtStruct::GetTranslation() const
 void CEvtStruct::SetTranslation(LPCTSTR translation)
 {
     m_strTranslation = translation;
-    m_bTranslationKnown = TRUE;
+    m_bTranslationKnown = true;
 }
 
 BYTE* CEvtStruct::GetData() const

@@ -11,8 +11,6 @@
 #include "port/win32/EventLogRecord.h"
 #include "port/win32/WinTypes.h"
 
-#include <vector>
-
 class TRANSLATION_API CEvtStruct : public CObject {
     DECLARE_SERIAL(CEvtStruct)
 
@@ -37,8 +35,8 @@ public:
     DWORD GetEventId() const;
     WORD GetEventType() const;
     WORD GetEventCategory() const;
-    const CString& GetSourceName() const { return m_strSource; }
-    const CString& GetComputerNameA() const { return m_strComputer; }
+    const CString& GetSourceName() const { return *m_pSource; }
+    const CString& GetComputerNameA() const { return *m_pComputer; }
     // The account of the record's user SID ("DOMAIN\name"), its text form when it has no account here,
     // "N/A" without a SID.
     const CString& GetUserString() const;
@@ -56,17 +54,20 @@ public:
 
 private:
     void Take(const EVENTLOGRECORD* record, DWORD length, bool copy);
+    void TakeRecord(const EVENTLOGRECORD* record, DWORD length, bool copy);
     const EVENTLOGRECORD* Fixed() const;
 
-    std::vector<BYTE> m_Copy;         // the record when this object owns it
+    // A document holds a million of these: the names are shared with every event that carries them, and
+    // the record is one block of its own length.
     const BYTE* m_pRecord = nullptr;  // the record, owned or borrowed; null for none or a malformed one
     DWORD m_dwLength = 0;             // its length, as checked
-    CString m_strSource;
-    CString m_strComputer;
+    bool m_bOwnsRecord = false;       // the record is a block of this object's, freed with it
+    mutable bool m_bUserKnown = false;
+    mutable bool m_bTranslationKnown = false;
+    const CString* m_pSource;
+    const CString* m_pComputer;
     mutable CString m_strUser;
-    mutable BOOL m_bUserKnown = FALSE;
     mutable CString m_strTranslation;
-    mutable BOOL m_bTranslationKnown = FALSE;
 };
 
 // Releases what the library keeps for the whole process (the message modules loaded and the account

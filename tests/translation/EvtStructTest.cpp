@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 using evtfixture::Bytes;
@@ -161,6 +162,33 @@ TEST_F(CEvtStructTest, BorrowingKeepsTheCallersRecordAndCopiesAreDeep)
     EXPECT_STREQ(empty.GetTranslation(), "");
     empty = copy;
     EXPECT_EQ(empty.GetRecordNumber(), 42u);
+}
+
+// Events share one copy of each name; a name outlives any one of the events that carry it, and an
+// event that takes another record (its own included) keeps names of the record it now holds.
+TEST_F(CEvtStructTest, EventsShareTheirNamesAndEachKeepsItsOwn)
+{
+    const Bytes first = Record8(FullSpec());
+    RecordSpec other = FullSpec();
+    other.source = "Disk";
+    other.computer = "SERVER7";
+    const Bytes second = Record8(other);
+    auto a = std::make_unique<CEvtStruct>(AsRecord(first), static_cast<DWORD>(first.size()));
+    CEvtStruct b(AsRecord(first), static_cast<DWORD>(first.size()));
+    CEvtStruct c(AsRecord(second), static_cast<DWORD>(second.size()));
+    EXPECT_EQ(&a->GetSourceName(), &b.GetSourceName());
+    EXPECT_EQ(&a->GetComputerNameA(), &c.GetComputerNameA());
+    EXPECT_NE(&a->GetSourceName(), &c.GetSourceName());
+    a.reset();
+    EXPECT_EQ(b.GetSourceName(), CString("ErrorSvc"));
+    b = c;
+    EXPECT_EQ(b.GetSourceName(), CString("Disk"));
+    c = CEvtStruct(b.GetEvent(), b.GetEventLength());
+    EXPECT_EQ(c.GetSourceName(), CString("Disk"));
+    EXPECT_EQ(c.GetComputerNameA(), CString("SERVER7"));
+    CEvtStruct reborn(AsRecord(first), static_cast<DWORD>(first.size()));
+    EXPECT_EQ(reborn.GetSourceName(), CString("ErrorSvc"));
+    EXPECT_EQ(CEvtStruct().GetSourceName(), CString());
 }
 
 TEST_F(CEvtStructTest, MalformedRecordsReadAsEmptyNeverPastTheirEnd)

@@ -2,6 +2,7 @@
 
 #include "apps/gui/Resource.h"
 #include "port/afx/Archive.h"
+#include "port/ui/Clipboard.h"
 
 #include <cstring>
 
@@ -154,4 +155,13 @@ void AppendFindingText(CString& joined, const CString& text)
     if (!joined.IsEmpty())
         joined += "\r\n";
     joined += text;
+}
+
+void CopyFindingText(const CString& text)
+{
+    if (text.IsEmpty())
+        return;
+    auto* source = new COleDataSource;
+    source->CacheText(text);
+    source->SetClipboard();
 }

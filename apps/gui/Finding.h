@@ -55,3 +55,5 @@ private:
 
 // Several findings' texts are joined with one CR LF between consecutive texts.
 void AppendFindingText(CString& joined, const CString& text);
+// Puts findings' text on the clipboard as plain text; an empty text puts nothing.
+void CopyFindingText(const CString& text);

@@ -167,3 +167,47 @@ void CPrintFormatter::SetProgress(double fraction)
     if (m_pProgress)
         m_pProgress->SetPos(static_cast<int>(fraction * 1000));
 }
+
+void CPrintFormatter::AddText(const CString& text)
+{
+    const int length = text.GetLength();
+    const char* p = text;
+    int start = 0;
+    for (int i = 0; i < length; ++i) {
+        if (p[i] != '\r')
+            continue;
+        AddLine(CString(p + start, i - start));
+        SetProgress(static_cast<double>(i) / 2 / length);
+        if (i + 1 < length && p[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < length)
+        AddLine(CString(p + start, length - start));
+}
+
+void CFormattedPrintJob::PrepareText(CPrintInfo* info, const CString& text)
+{
+    if (text.IsEmpty())
+        return;
+    CPrintFormatter::Scope scope(m_Formatter, info);
+    m_Formatter.AddText(text);
+    m_Formatter.Paginate();
+}
+
+void CFormattedPrintJob::OnBeginPrinting(CDC*, CPrintInfo* info)
+{
+    info->SetMinPage(1);
+    info->SetMaxPage(static_cast<UINT>(m_Formatter.PageCount()));
+}
+
+void CFormattedPrintJob::OnPrint(CDC* dc, CPrintInfo* info)
+{
+    m_Formatter.SetDC(dc, info);
+    m_Formatter.PrintPage();
+}
+
+void CFormattedPrintJob::OnEndPrinting(CDC*, CPrintInfo*)
+{
+    m_Formatter.ClearAll();
+}

@@ -5,6 +5,7 @@
 
 #include "port/afx/CString.h"
 #include "port/ui/Geometry.h"
+#include "port/ui/Print.h"
 
 #include <memory>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     void End();
     void SetDC(CDC* dc, CPrintInfo* info);
     void AddLine(const CString& line);
+    // Adds a text's lines: a line ends at each CR (a CR LF pair ends one line, a lone LF stays in it),
+    // and a last line without a CR is added too. The progress shows the place in the text as half the bar.
+    void AddText(const CString& text);
     void Paginate();
     int PageCount() const { return static_cast<int>(m_Pages.size()); }
     const std::vector<Page>& Pages() const { return m_Pages; }
@@ -66,4 +70,20 @@ private:
     CRect m_PrintRect;
     std::vector<CString> m_Lines;
     std::vector<Page> m_Pages;
+};
+
+// The print job of a view whose text the formatter lays out: the job's pages are the formatter's, each
+// printed by it, and its lines and pages go at the end of the job.
+class CFormattedPrintJob : public CPrintJob {
+public:
+    CPrintFormatter& GetPrintFormatter() { return m_Formatter; }
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnPrint(CDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
+
+protected:
+    // Lays the text out for the job's printer; an empty text prints nothing.
+    void PrepareText(CPrintInfo* info, const CString& text);
+
+    CPrintFormatter m_Formatter;
 };

@@ -25,6 +25,9 @@ ON_COMMAND(ID_VIEW_TRANSLATE, OnViewTranslate)
 ON_COMMAND(ID_POPUP_TRANSLATE, OnViewTranslate)
 ON_UPDATE_COMMAND_UI(ID_VIEW_TRANSLATE, OnUpdateViewTranslate)
 ON_UPDATE_COMMAND_UI(ID_POPUP_TRANSLATE, OnUpdateViewTranslate)
+ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrintDirect)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
 END_MESSAGE_MAP()
 
 namespace {
@@ -185,12 +188,7 @@ CString CReportListView::GetRowsText(BOOL allWhenNone) const
 
 void CReportListView::OnEditCopy()
 {
-    const CString text = GetRowsText(FALSE);
-    if (text.IsEmpty())
-        return;
-    auto* source = new COleDataSource;
-    source->CacheText(text);
-    source->SetClipboard();
+    CopyFindingText(GetRowsText(FALSE));
 }
 
 void CReportListView::OnEditPaste() {}
@@ -212,4 +210,27 @@ void CReportListView::OnViewTranslate()
 void CReportListView::OnUpdateViewTranslate(CCmdUI* ui)
 {
     ui->Enable(!IsWindows9x());
+}
+
+void CReportListView::OnFilePrint()
+{
+    RunPrintJob(*this, PrintMode::dialog);
+}
+
+void CReportListView::OnFilePrintDirect()
+{
+    RunPrintJob(*this, PrintMode::direct);
+}
+
+void CReportListView::OnFilePrintPreview()
+{
+    RunPrintJob(*this, PrintMode::preview);
+}
+
+BOOL CReportListView::OnPreparePrinting(CPrintInfo* info)
+{
+    if (!DoPreparePrinting(info))
+        return FALSE;
+    PrepareText(info, GetRowsText(TRUE));
+    return TRUE;
 }

@@ -3,6 +3,7 @@
 // findings stay the document's.
 #pragma once
 
+#include "apps/gui/PrintFormatter.h"
 #include "port/ui/ListCtrl.h"
 #include "port/ui/View.h"
 
@@ -11,7 +12,7 @@
 class CAnaDoc;
 class CFinding;
 
-class CReportListView : public CView, public CListCtrlOwner {
+class CReportListView : public CView, public CListCtrlOwner, public CFormattedPrintJob {
     DECLARE_DYNCREATE(CReportListView)
 public:
     static constexpr int COLUMN_COUNT = 4;
@@ -44,7 +45,13 @@ public:
     void OnColumnClick(int column) override;
     void OnDeleteItem(LPARAM data) override;
 
+    // The list texts of the selected rows, or of every row when none is selected.
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+
 protected:
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
     void OnEditCopy();
     void OnEditPaste();
     void OnUpdateEditCopy(CCmdUI* ui);

@@ -5,8 +5,19 @@
 #include "apps/gui/Pictures.h"
 #include "apps/gui/ReportListView.h"
 #include "apps/gui/Resource.h"
+#include "port/ui/Clipboard.h"
 
 IMPLEMENT_DYNCREATE(CReportTreeView, CView)
+
+BEGIN_MESSAGE_MAP(CReportTreeView, CView)
+ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
+ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
+ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrintDirect)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -155,4 +166,55 @@ CString CReportTreeView::GetTreeText() const
             AppendFindingText(text, finding->GetTreeText());
     }
     return text;
+}
+
+void CReportTreeView::OnEditCopy()
+{
+    CopyFindingText(GetTreeText());
+}
+
+void CReportTreeView::OnEditPaste() {}
+
+void CReportTreeView::OnUpdateEditCopy(CCmdUI* ui)
+{
+    ui->Enable(m_Tree.GetSelectedItem() != nullptr);
+}
+
+void CReportTreeView::OnUpdateEditPaste(CCmdUI* ui)
+{
+    ui->Enable(IsClipboardFormatAvailable(CF_TEXT));
+}
+
+void CReportTreeView::OnTreeBeginDrag(HTREEITEM)
+{
+    const CString text = GetTreeText();
+    if (text.IsEmpty())
+        return;
+    COleDataSource source;
+    source.CacheText(text);
+    source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
+}
+
+void CReportTreeView::OnFilePrint()
+{
+    RunPrintJob(*this, PrintMode::dialog);
+}
+
+void CReportTreeView::OnFilePrintDirect()
+{
+    RunPrintJob(*this, PrintMode::direct);
+}
+
+void CReportTreeView::OnFilePrintPreview()
+{
+    RunPrintJob(*this, PrintMode::preview);
+}
+
+BOOL CReportTreeView::OnPreparePrinting(CPrintInfo* info)
+{
+    const CString text = GetTreeText();
+    if (text.IsEmpty() || !DoPreparePrinting(info))
+        return FALSE;
+    PrepareText(info, text);
+    return TRUE;
 }

@@ -3,6 +3,7 @@
 // report list.
 #pragma once
 
+#include "apps/gui/PrintFormatter.h"
 #include "port/ui/ListCtrl.h"
 #include "port/ui/TreeCtrl.h"
 #include "port/ui/View.h"
@@ -16,7 +17,7 @@ class CAnaDoc;
 class CFinding;
 class CReportListView;
 
-class CReportTreeView : public CView, public CTreeCtrlOwner {
+class CReportTreeView : public CView, public CTreeCtrlOwner, public CFormattedPrintJob {
     DECLARE_DYNCREATE(CReportTreeView)
 public:
     // Images of the tree's pictures: the root, a derivation and a product.
@@ -44,6 +45,21 @@ public:
     CString GetTreeText() const;
 
     void OnTreeSelChanged(HTREEITEM item) override;
+    // A drag of the tree text, as plain text to copy, move or link.
+    void OnTreeBeginDrag(HTREEITEM item) override;
+
+    // The tree text; printing is cancelled when no item is selected or the text is empty.
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+
+protected:
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnUpdateEditCopy(CCmdUI* ui);
+    void OnUpdateEditPaste(CCmdUI* ui);
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+    DECLARE_MESSAGE_MAP()
 
 private:
     struct Group {

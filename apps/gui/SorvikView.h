@@ -27,7 +27,7 @@ struct EventListItem {
     ULONGLONG sortKey = 0;  // the row's place by the column being sorted, set just before a sort
 };
 
-class CSorvikView : public CView, public CListCtrlOwner, public CPrintJob {
+class CSorvikView : public CView, public CListCtrlOwner, public CFormattedPrintJob {
     DECLARE_DYNCREATE(CSorvikView)
 public:
     CSorvikView();
@@ -64,10 +64,6 @@ public:
     void OnItemActivate() override;
 
     BOOL OnPreparePrinting(CPrintInfo* info) override;
-    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
-    void OnPrint(CDC* dc, CPrintInfo* info) override;
-    void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
-    CPrintFormatter& GetPrintFormatter() { return m_Formatter; }
 
     // The sort direction of a column: 0 not sorted yet, 1 ascending, -1 descending.
     int GetSortDirection(int column) const { return m_nSortDirection[column]; }
@@ -111,7 +107,6 @@ private:
     void SetSortKeys(int column);
 
     CListCtrl m_List;
-    CPrintFormatter m_Formatter;
     CImageList m_SmallImages;
     CImageList m_LargeImages;
     CString m_strHeadings[EVENT_COLUMN_COUNT];

@@ -4,6 +4,7 @@
 //   bench_gui_open_sort [--benchmark_...]; SORVIK_GUI_BENCH_EVT names the log (else one is made),
 //   SORVIK_GUI_BENCH_RECORDS the number of records of a log made (1000000).
 #include "apps/gui/SorvikView.h"
+#include "bench/gui/BenchLog.h"
 #include "port/afx/MessageBox.h"
 #include "tests/gui/GuiFixture.h"
 
@@ -22,29 +23,13 @@
 
 namespace {
 
-// The log, made by make-bench-evt in a process of its own so that its memory is not counted here.
 const std::string& BenchLog()
 {
     static const std::string path = [] {
         if (const char* given = std::getenv("SORVIK_GUI_BENCH_EVT"))
             return std::string(given);
         const char* records = std::getenv("SORVIK_GUI_BENCH_RECORDS");
-        std::string count = records != nullptr ? records : "1000000";
-        std::string made = guifixture::Machine().File("bench-" + count + ".evt");
-        if (!std::filesystem::exists(made)) {
-            pid_t child = fork();
-            if (child == 0) {
-                execl(SORVIK_MAKE_BENCH_EVT,
-                      SORVIK_MAKE_BENCH_EVT,
-                      count.c_str(),
-                      made.c_str(),
-                      static_cast<char*>(nullptr));
-                _exit(127);
-            }
-            int status = 0;
-            waitpid(child, &status, 0);
-        }
-        return made;
+        return MakeBenchLog(records != nullptr ? records : "1000000");
     }();
     return path;
 }

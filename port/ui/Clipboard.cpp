@@ -196,6 +196,8 @@ DROPEFFECT COleDataSource::DoDragDrop(DROPEFFECT allowed)
         actions |= Qt::CopyAction;
     if ((allowed & DROPEFFECT_MOVE) != 0)
         actions |= Qt::MoveAction;
+    if ((allowed & DROPEFFECT_LINK) != 0)
+        actions |= Qt::LinkAction;
     Qt::DropAction result = drag->exec(actions, Qt::CopyAction);
     if (result == Qt::MoveAction)
         return DROPEFFECT_MOVE;

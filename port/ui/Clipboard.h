@@ -19,6 +19,7 @@ using DROPEFFECT = DWORD;
 constexpr DROPEFFECT DROPEFFECT_NONE = 0;
 constexpr DROPEFFECT DROPEFFECT_COPY = 1;
 constexpr DROPEFFECT DROPEFFECT_MOVE = 2;
+constexpr DROPEFFECT DROPEFFECT_LINK = 4;
 
 // Key states of a drag, as at home.
 constexpr DWORD MK_LBUTTON = 0x0001;

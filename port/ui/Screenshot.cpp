@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <cstdlib>
@@ -69,7 +71,14 @@ void DescribeControls(QWidget* top, QStringList& lines)
             lines.append(indent + QStringLiteral("text\t%1 lines").arg(count.toInt()));
             continue;
         }
-        if (auto* tree = qobject_cast<QAbstractItemView*>(widget)) {
+        if (auto* items = qobject_cast<QTreeWidget*>(widget)) {
+            for (QTreeWidgetItemIterator it(items); *it != nullptr; ++it) {
+                int depth = 0;
+                for (QTreeWidgetItem* up = (*it)->parent(); up != nullptr; up = up->parent())
+                    ++depth;
+                lines.append(indent + QStringLiteral("tree\t") + QString(depth * 2, QLatin1Char(' ')) + (*it)->text(0));
+            }
+        } else if (auto* tree = qobject_cast<QAbstractItemView*>(widget)) {
             QAbstractItemModel* model = tree->model();
             if (model == nullptr)
                 continue;

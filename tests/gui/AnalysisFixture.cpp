@@ -1,5 +1,6 @@
 #include "tests/gui/AnalysisFixture.h"
 
+#include "apps/gui/RepChildFrm.h"
 #include "apps/gui/SorvikApp.h"
 #include "port/ui/DocTemplate.h"
 #include "port/ui/UiIds.h"
@@ -76,6 +77,26 @@ std::vector<CAnaDoc*> AnalysisTest::AnalysisDocuments()
     for (POSITION pos = reports->GetFirstDocPosition(); pos != nullptr;)
         docs.push_back(static_cast<CAnaDoc*>(reports->GetNextDoc(pos)));
     return docs;
+}
+
+void ReportWindowTest::SetUp()
+{
+    FreshApp();
+    auto* app = dynamic_cast<CSorvikApp*>(AfxGetApp());
+    doc = dynamic_cast<CAnaDoc*>(app->GetAnalysisTemplate()->OpenDocumentFile(nullptr));
+    ASSERT_NE(doc, nullptr);
+    POSITION pos = doc->GetFirstViewPosition();
+    frame = dynamic_cast<CRepChildFrame*>(doc->GetNextView(pos)->GetParentFrame());
+    ASSERT_NE(frame, nullptr);
+    tree = frame->GetTreeView();
+    list = frame->GetListView();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NE(list, nullptr);
+}
+
+void ReportWindowTest::TearDown()
+{
+    FreshApp();
 }
 
 bool AnalysisTest::ServeUntil(const std::function<bool()>& condition, int milliseconds)

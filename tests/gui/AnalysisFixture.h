@@ -13,7 +13,23 @@
 #include <string>
 #include <vector>
 
+class CRepChildFrame;
+class CReportListView;
+class CReportTreeView;
+
 namespace guifixture {
+
+// A new, empty report window of the analysis template for each test.
+class ReportWindowTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CAnaDoc* doc = nullptr;
+    CRepChildFrame* frame = nullptr;
+    CReportTreeView* tree = nullptr;
+    CReportListView* list = nullptr;
+};
 
 class AnalysisTest : public testing::Test {
 protected:

@@ -128,6 +128,34 @@ std::vector<std::pair<DWORD, std::string>> Events(const CDoc& doc)
     return events;
 }
 
+std::string CommandOutput(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& what)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+int PdfPages(const std::string& pdf)
+{
+    const std::string info = CommandOutput("pdfinfo '" + pdf + "' 2>/dev/null");
+    const std::size_t at = info.find("Pages:");
+    return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
+}
+
 }  // namespace guifixture
 
 // The font library that Qt loads keeps a cache it never frees; that is not the program's leak.

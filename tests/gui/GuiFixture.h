@@ -46,6 +46,13 @@ void WriteBytes(const std::string& path, const std::string& bytes);
 
 // A backup log of the records in the form logs store them.
 std::string WriteLog(const std::string& path, const std::vector<evtfixture::Bytes>& records);
+// What a shell command writes on its standard output.
+std::string CommandOutput(const std::string& command);
+// How often what occurs in text.
+std::size_t Occurrences(const std::string& text, const std::string& what);
+// The number of pages of a PDF file (pdfinfo), 0 when it cannot be read.
+int PdfPages(const std::string& pdf);
+
 // The events of a document in order, as (record number, source name).
 std::vector<std::pair<DWORD, std::string>> Events(const CDoc& doc);
 

@@ -82,30 +82,9 @@ TEST(PrintFormatter, APageHasItsHeaderFooterAndLines)
     EXPECT_FALSE(three.f.PrintPage());
 }
 
-std::string Output(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
-
-size_t Count(const std::string& text, const std::string& what)
-{
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
-
 TEST(PrintedTranslation, APdfHasAHeaderAndFooterOnEveryPageAndACancelPrintsNothing)
 {
-    if (Output("command -v pdfinfo pdftotext").empty())
+    if (CommandOutput("command -v pdfinfo pdftotext").empty())
         GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
     const TempDir dir;
     FreshApp();
@@ -122,13 +101,13 @@ TEST(PrintedTranslation, APdfHasAHeaderAndFooterOnEveryPageAndACancelPrintsNothi
     view->SendMessage(WM_COMMAND, ID_FILE_PRINT);
     SetPrintDialogHandler(previous);
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    const std::string info = Output("pdfinfo '" + pdf + "'");
+    const std::string info = CommandOutput("pdfinfo '" + pdf + "'");
     const size_t at = info.find("Pages:");
     ASSERT_NE(at, std::string::npos) << info;
     const int pages = std::stoi(info.substr(at + 6));
     EXPECT_GE(pages, 2);
-    const std::string text = Output("pdftotext -layout '" + pdf + "' -");
-    EXPECT_EQ(Count(text, "*** Sorvik Error Log ***"), static_cast<size_t>(pages));
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
+    EXPECT_EQ(Occurrences(text, "*** Sorvik Error Log ***"), static_cast<size_t>(pages));
     EXPECT_NE(text.find("Page: "), std::string::npos);
     EXPECT_NE(text.find(std::to_string(pages)), std::string::npos);
     // Printed once: the first event's source appears as often as the list has it.

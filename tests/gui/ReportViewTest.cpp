@@ -8,7 +8,7 @@
 #include "apps/gui/SorvikApp.h"
 #include "port/ui/DocTemplate.h"
 #include "port/ui/UiIds.h"
-#include "tests/gui/GuiFixture.h"
+#include "tests/gui/AnalysisFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,24 +27,8 @@ struct FindingBlueprint {
     const char* brief;
 };
 
-class ReportWindow : public testing::Test {
+class ReportWindow : public ReportWindowTest {
 protected:
-    void SetUp() override
-    {
-        FreshApp();
-        auto* app = dynamic_cast<CSorvikApp*>(AfxGetApp());
-        doc = dynamic_cast<CAnaDoc*>(app->GetAnalysisTemplate()->OpenDocumentFile(nullptr));
-        ASSERT_NE(doc, nullptr);
-        POSITION pos = doc->GetFirstViewPosition();
-        frame = dynamic_cast<CRepChildFrame*>(doc->GetNextView(pos)->GetParentFrame());
-        ASSERT_NE(frame, nullptr);
-        tree = frame->GetTreeView();
-        list = frame->GetListView();
-        ASSERT_NE(tree, nullptr);
-        ASSERT_NE(list, nullptr);
-    }
-    void TearDown() override { FreshApp(); }
-
     void Add(std::initializer_list<FindingBlueprint> blueprints)
     {
         for (const FindingBlueprint& b : blueprints) {
@@ -70,11 +54,6 @@ protected:
             texts.push_back(list->GetListCtrl().GetItemText(row, column));
         return texts;
     }
-
-    CAnaDoc* doc = nullptr;
-    CRepChildFrame* frame = nullptr;
-    CReportTreeView* tree = nullptr;
-    CReportListView* list = nullptr;
 };
 
 TEST_F(ReportWindow, FindingsAreGroupedByProductAndDerivationWithCounts)

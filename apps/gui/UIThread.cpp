@@ -48,7 +48,7 @@ BOOL CUIThread::Start()
 
 void CUIThread::WaitUntilStarted()
 {
-    if (!m_bStarted)
+    if (!m_bStarted.load())
         WaitForSingleObject(m_StartedEvent, INFINITE);
 }
 
@@ -72,7 +72,7 @@ BOOL CUIThread::InitInstance()
         m_pShared->AddRef();
         m_bHoldsShared = true;
     }
-    m_bStarted = 1;
+    m_bStarted.store(1);
     m_StartedEvent.SetEvent();
     return TRUE;
 }

@@ -7,6 +7,8 @@
 #include "port/afx/Sync.h"
 #include "port/afx/Threads.h"
 
+#include <atomic>
+
 class CDialog;
 class CRefCountedSync;
 
@@ -35,7 +37,7 @@ public:
     // Starts the thread and waits until it has initialised; FALSE when it could not be started.
     virtual BOOL Start();
     virtual CDialog* GetDialog() const { return m_pDialog; }
-    virtual BOOL IsStarted() const { return m_bStarted; }
+    virtual BOOL IsStarted() const { return m_bStarted.load(); }
     virtual void WaitUntilStarted();
 
     // Ends a dialog thread (its window going, or its dialog deciding so): ExitInstance and deletion follow
@@ -43,7 +45,8 @@ public:
     void EndThread();
 
 private:
-    BYTE m_bStarted = 0;
+    // Set by the new thread, read by the one that started it.
+    std::atomic<BYTE> m_bStarted{0};
     CEvent m_StartedEvent;
     CRuntimeClass* m_pDialogClass = nullptr;
     UINT m_nTemplateId = 0;

@@ -5,6 +5,7 @@
 #include "apps/service/ServiceExceptions.h"
 #include "apps/service/ServiceProgram.h"
 #include "apps/service/StopSignal.h"
+#include "apps/service/SupportLogScheduler.h"
 #include "parameters/ParameterManager.h"
 #include "port/translation/EvtInfo.h"
 #include "port/translation/EvtStruct.h"
@@ -120,7 +121,10 @@ OrvelSession::~OrvelSession()
 
 void Worker::WorkerMain()
 {
+    std::unique_ptr<SupportLogScheduler> scheduler = StartSupportLogForwarder();
     try {
+        if (scheduler)
+            scheduler->Start();
         ProcessEvents();
     } catch (const Stopping&) {
         try {
@@ -142,6 +146,21 @@ void Worker::WorkerMain()
     } catch (...) {
         m_service.SetServiceSpecificExitCode(4000);
     }
+    if (scheduler) {
+        scheduler->RequestStop();
+        while (scheduler->GetState() != Thread::Finished)
+            Sleep(1000);
+    }
+}
+
+std::unique_ptr<SupportLogScheduler> Worker::StartSupportLogForwarder()
+{
+    std::vector<std::unique_ptr<CVSTCLogs>> watchers;
+    for (const std::string& path : CVSTCLogs().FindLogFiles())
+        watchers.push_back(std::make_unique<CVSTCLogs>(path.c_str()));
+    if (watchers.empty())
+        return nullptr;
+    return std::make_unique<SupportLogScheduler>(std::move(watchers));
 }
 
 void Worker::ProcessEvents()

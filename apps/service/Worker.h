@@ -6,10 +6,12 @@
 #include "apps/service/EventRecordRef.h"
 #include "port/win32/WinTypes.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class AutoAnalysisService;
+class SupportLogScheduler;
 class Orvel;
 
 // Seconds since 1970 for a UTC calendar time (1 for a year before 1970).
@@ -38,6 +40,8 @@ public:
     void ProcessEvent(const EventRecordRef& record);
 
 private:
+    // One watcher per support-log file, each scanned once; a scheduler over them, or none without files.
+    std::unique_ptr<SupportLogScheduler> StartSupportLogForwarder();
     [[noreturn]] void ProcessEvents();
     void AnalyseEvent(const EventRecordRef& record);
     void EnrollRuleSets();

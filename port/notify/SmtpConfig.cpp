@@ -198,7 +198,7 @@ SmtpConfig ParseSmtpConfig(std::string_view text)
         const size_t end = text.find('\n');
         std::string_view key, value;
         if (SplitLine(text.substr(0, end), key, value))
-            SetValue(config, key, WithoutControls(value));
+            SetValue(config, key, std::string(Trim(WithoutControls(value))));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     }
     return config;

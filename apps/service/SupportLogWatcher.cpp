@@ -148,21 +148,27 @@ bool CVSTCLogs::Scan()
 {
     if (m_interval == 0)
         m_interval = m_defaultInterval;
+    bool forwarded = false;
     struct stat info {};
     if (stat(m_path.c_str(), &info) == 0) {
         const FileIdentity file{info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
         // Reading an unchanged file again would only find its end.
         if (!m_scanned || !m_haveLastRead || !(file == m_lastRead)) {
             m_scanned = true;
-            m_haveLastRead = Forward(file);
+            int reported = 0;
+            m_haveLastRead = Forward(file, reported);
             m_lastRead = file;
+            forwarded = reported > 0;
         }
     }
     m_dueTime = std::time(nullptr) + m_interval;
+    // Kept at once: a service that ends before the next due scan must not forward these records again.
+    if (forwarded)
+        SaveState();
     return true;
 }
 
-bool CVSTCLogs::Forward(const FileIdentity& file)
+bool CVSTCLogs::Forward(const FileIdentity& file, int& reported)
 {
     CSupportLogReader reader(m_path.c_str());
     if (!reader.IsOpen())
@@ -177,13 +183,15 @@ bool CVSTCLogs::Forward(const FileIdentity& file)
         std::unique_ptr<BYTE[]> record = reader.ReadAt(offset);
         if (!record)
             return true;
-        if (!Report(record.get(), static_cast<DWORD>(offset - m_readPosition)))
+        bool sent = false;
+        if (!Report(record.get(), static_cast<DWORD>(offset - m_readPosition), sent))
             return false;
+        reported += sent ? 1 : 0;
         m_readPosition = offset;
     }
 }
 
-bool CVSTCLogs::Report(BYTE* record, DWORD length)
+bool CVSTCLogs::Report(BYTE* record, DWORD length, bool& sent)
 {
     MAP_StorageHdr map(record, length);
     ULONGLONG eventLength = 0, sequence = 0, type = 0;
@@ -202,6 +210,7 @@ bool CVSTCLogs::Report(BYTE* record, DWORD length)
             m_eventSource.get(), EVENTLOG_INFORMATION_TYPE, 0, eventId, nullptr, 0, dataSize, nullptr, record))
         return false;
     m_dirty = true;
+    sent = true;
     return true;
 }
 

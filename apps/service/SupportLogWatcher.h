@@ -62,10 +62,12 @@ private:
         long nanoseconds = 0;
         bool operator==(const FileIdentity&) const = default;
     };
-    // The records from the read position on; false when a report failed (that record is read again).
-    bool Forward(const FileIdentity& file);
-    // Reports one whole record; false only when the report failed. A record lacking a field is skipped.
-    bool Report(BYTE* record, DWORD length);
+    // The records from the read position on, counted in reported; false when a report failed (that
+    // record is read again).
+    bool Forward(const FileIdentity& file, int& reported);
+    // Reports one whole record (sent); false only when the report failed. A record lacking a field is
+    // skipped.
+    bool Report(BYTE* record, DWORD length, bool& sent);
 
     LONG m_defaultInterval = DefaultInterval;
     bool m_scanned = false;

@@ -4,11 +4,11 @@
 #include "parameters/FennickState.h"
 #include "parameters/ParameterManager.h"
 #include "pel/PortableEventLog.h"
-#include "port/eventlog/EventLog.h"
 #include "port/win32/ServiceRunState.h"
 #include "port/win32/Waits.h"
 #include "port/win32/WinError.h"
 #include "tests/parameters/OpenCommand.h"
+#include "tests/port/EventLogReading.h"
 #include "tests/port/Win32TestRoot.h"
 #include "tests/support/smtp/SmtpSink.h"
 
@@ -162,25 +162,10 @@ protected:
     static std::string LastSystemRecord()
     {
         HANDLE log = OpenEventLogA(nullptr, "System");
-        std::string last;
-        std::vector<BYTE> buffer(65536);
-        DWORD read = 0, needed = 0;
-        while (ReadEventLogA(log,
-                             EVENTLOG_SEQUENTIAL_READ | EVENTLOG_FORWARDS_READ,
-                             0,
-                             buffer.data(),
-                             static_cast<DWORD>(buffer.size()),
-                             &read,
-                             &needed) &&
-               read > 0) {
-            for (DWORD at = 0; at < read;) {
-                const auto* record = reinterpret_cast<const EVENTLOGRECORD*>(buffer.data() + at);
-                last.assign(reinterpret_cast<const char*>(record), record->Length);
-                at += record->Length;
-            }
-        }
+        const ReadOutcome outcome = ReadUntilFailure(log, EVENTLOG_SEQUENTIAL_READ | EVENTLOG_FORWARDS_READ, true);
         CloseEventLog(log);
-        return last;
+        return outcome.records.empty() ? std::string()
+                                       : std::string(outcome.records.back().begin(), outcome.records.back().end());
     }
 
     pid_t child = -1;
@@ -296,6 +281,36 @@ TEST_F(Vigilon, AMailServerThatRefusesShowsInTheStatusAndTheWorkerGoesOn)
     EXPECT_NE(again.find("2 log records resulted in a finding this session."), std::string::npos) << again;
     kill(child, SIGTERM);
     EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(Vigilon, SupportLogRecordsAreForwardedAndAStopDoesNotWaitForTheForwardersSleep)
+{
+    // A console record: header, one text item, an array controller event body of type 0x85.
+    std::string record = std::string("\xfd\xff\xff\xff\x2c\0\0\0\0\0\0\0\1\0\0\0\1\0\0\0\1\0\0\0\7\0\0\0", 28) +
+                         std::string(12, '\0') + std::string("\1\0\0\0\x20\0\x08\0SUBSYS1\0", 16) +
+                         std::string("\1\x85\7\0\x0c\x1b\x7e\2\x28\0", 10) + std::string(6, '\xa5');
+    record[8] = static_cast<char>(record.size());
+    const std::string directory = State("windows/system32/VSTCSupLogs");
+    WriteFile(directory + "/SUPLOG_01_QzhConsole.log", record);
+    std::filesystem::permissions(directory, std::filesystem::perms::owner_all);
+    StartForeground();
+    ASSERT_TRUE(WaitForState(SERVICE_RUNNING));
+    const auto deadline = Clock::now() + 60s;
+    ReadOutcome forwarded;
+    while (forwarded.records.empty() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(20ms);
+        if (HANDLE log = OpenEventLogA(nullptr, "Application")) {
+            forwarded = ReadUntilFailure(log, EVENTLOG_SEQUENTIAL_READ | EVENTLOG_FORWARDS_READ, true);
+            CloseEventLog(log);
+        }
+    }
+    ASSERT_EQ(forwarded.records.size(), 1u);
+    EXPECT_EQ(evtfixture::RecordSource(forwarded.records[0].data()), "QzhConsole");
+    EXPECT_EQ(evtfixture::RecordEventId(forwarded.records[0].data()), 0xFFFFFF85u);
+    // The forwarder sleeps a minute between scans: the stop gives up on the worker after its bounded waits.
+    kill(child, SIGTERM);
+    EXPECT_EQ(WaitForExit(), 0);
+    EXPECT_TRUE(std::filesystem::exists(directory + "/SUPLOG_01_QzhConsole.log.Ins"));
 }
 
 TEST_F(Vigilon, WithNoLogSelectedItStopsAtOnceWithExitCodeZero)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ravelle;
 
@@ -118,13 +119,15 @@ TEST_F(SmtpConfigFiles, APasswordFileIsReadOnlyWhenItsOwnerAloneMayReadIt)
     ASSERT_EQ(chmod(path.c_str(), 0640), 0);
     EXPECT_FALSE(ReadPasswordFile(path, &error));
     EXPECT_EQ(error, "password file " + path + " is not mode 0600");
-    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
-    ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
-    EXPECT_FALSE(ReadPasswordFile(path, &error));
-    EXPECT_EQ(error, "password file " + path + " is not owned by this account");
     EXPECT_FALSE(ReadPasswordFile(root + "/none.pw", &error));
     EXPECT_EQ(error, "password file " + root + "/none.pw cannot be opened");
     EXPECT_FALSE(WritePasswordFile(path + "2", "line\nbreak"));
+    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    if (geteuid() != 0)
+        GTEST_SKIP() << "giving the file to another account needs root";
+    ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+    EXPECT_FALSE(ReadPasswordFile(path, &error));
+    EXPECT_EQ(error, "password file " + path + " is not owned by this account");
 }
 
 TEST(MailHeaders, ValuesLoseLineBreaksAndNonAsciiSubjectsAreEncoded)

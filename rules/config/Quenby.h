@@ -1,0 +1,87 @@
+// Quenby, the configuration-frame rule library: the FRU table walk and the subpacket translators it
+// hands each subpacket to. Every translator here makes Quenby's string table current for the call.
+//
+// Lengths are DWORDs read as signed 32-bit numbers: -1 runs the translator's self-test on a work area of
+// its own; any other negative length is a pattern pass, which WRITES its test values into the data it is
+// given and checks no size: for work areas of the callee's full size only.
+//
+// The platform selector is 1 in the walk of a Tamsel frame (Translate_FRU_TABLE_22), else 0. The model
+// flag belongs to one walk: a Tamsel platform subpacket sets it for the (Wexo) models, and the FRU
+// subpackets after it read it.
+#pragma once
+
+#include "port/translation/EvtInfo.h"
+#include "port/win32/WinTypes.h"
+#include "rules/toolkit/Toolkit.h"
+
+#define QUENBY_API RULE_API
+
+extern "C" {
+
+// The walk: listed by EnumerateFunctions and reached by name.
+QUENBY_API StructureTranslator Translate_FRU_TABLE;
+QUENBY_API StructureTranslator Translate_FRU_TABLE_22;
+QUENBY_API StructureTranslator Translate_FRU_REVISION;
+
+// Subpacket headers.
+QUENBY_API StructureTranslator Translate_FRU_ANALYZE_HEADER;
+QUENBY_API StructureTranslator Translate_SWI_CFG_FRU40_SUBPKT_HDR;
+// firstSelector chooses the Tamsel slot decoders, secondSelector their memory forms, which modelFlag
+// turns into the DIMM slot decoder.
+QUENBY_API int Translate_SWI_FRU_STD_SUBPKT_HDR(void* data,
+                                                void* translatorMap,
+                                                DWORD length,
+                                                CEvtInfo& info,
+                                                WORD instance,
+                                                DWORD fieldId,
+                                                BYTE firstSelector,
+                                                BYTE secondSelector,
+                                                BYTE* modelFlag);
+
+// System resource subpackets.
+QUENBY_API int Translate_PLATFORM_RESOURCE(void* data,
+                                           void* translatorMap,
+                                           DWORD length,
+                                           CEvtInfo& info,
+                                           WORD instance,
+                                           DWORD fieldId,
+                                           BYTE platformSelector,
+                                           BYTE* modelFlag);
+// The eleven environment strings. reportConsumed nonzero adds the bytes of every string decoded to
+// *consumed; available bounds the strings: the bytes from the block's start to its subpacket's end.
+QUENBY_API int Translate_PLATFORM_EV(void* data,
+                                     void* translatorMap,
+                                     DWORD length,
+                                     CEvtInfo& info,
+                                     WORD instance,
+                                     DWORD reportConsumed,
+                                     DWORD* consumed,
+                                     DWORD available);
+QUENBY_API StructureTranslator Translate_CPU_RESOURCE;
+QUENBY_API StructureTranslator Translate_CACHE_RESOURCE;
+QUENBY_API StructureTranslator Translate_MEMORY_RESOURCE;
+QUENBY_API StructureTranslator Translate_POWER_RESOURCE;
+QUENBY_API StructureTranslator Translate_ID_STATUS;
+QUENBY_API StructureTranslator Translate_COOLING_RESOURCE;
+QUENBY_API StructureTranslator Translate_COOL_STATUS;
+QUENBY_API StructureTranslator Translate_POWERUP_LOG_RESOURCE;
+
+// FRU subpackets. modelFlag may be null (read as 0).
+QUENBY_API int Translate_STANDARD_FRU(void* data,
+                                      void* translatorMap,
+                                      DWORD length,
+                                      CEvtInfo& info,
+                                      WORD instance,
+                                      DWORD fieldId,
+                                      BYTE platformSelector,
+                                      BYTE* modelFlag);
+QUENBY_API int Translate_MEMORY_FRU(void* data,
+                                    void* translatorMap,
+                                    DWORD length,
+                                    CEvtInfo& info,
+                                    WORD instance,
+                                    DWORD fieldId,
+                                    BYTE platformSelector,
+                                    BYTE* modelFlag);
+
+}  // extern "C"

@@ -1,0 +1,85 @@
+// Quenby's field-name tables: their numbers, the entries its field ids use, and their registration.
+#pragma once
+
+#include "port/win32/WinTypes.h"
+
+enum : DWORD {
+    TABLE_CACHE_RESOURCE = 106,
+    TABLE_COOLING_RESOURCE = 108,
+    TABLE_COOL_STATUS = 109,
+    TABLE_CPU_RESOURCE = 110,
+    TABLE_FRU_ANALYZE_HEADER = 112,
+    TABLE_FRU_REVISION = 113,
+    TABLE_FRU_TABLE = 114,
+    TABLE_ID_STATUS = 115,
+    TABLE_MEMORY_FRU = 116,
+    TABLE_MEMORY_RESOURCE = 117,
+    TABLE_PLATFORM_EV = 120,
+    TABLE_PLATFORM_RESOURCE = 121,
+    TABLE_POWERUP_LOG_RESOURCE = 122,
+    TABLE_POWER_RESOURCE = 123,
+    TABLE_STANDARD_FRU = 124,
+    TABLE_SWI_CFG_FRU40_SUBPKT_HDR = 125,
+    TABLE_SWI_FRU_STD_SUBPKT_HDR = 126,
+    TABLE_FRU_TABLE_22 = 515,
+};
+
+// Entries, by table.
+enum : DWORD {
+    SUBPKT_LENGTH_ENTRY = 1,
+    SUBPKT_CLASS_ENTRY,
+    SUBPKT_TYPE_ENTRY,
+    SUBPKT_REV_ENTRY,
+};
+enum : DWORD {
+    CD_STD_FRU_SLOT_ENTRY = 1,
+    CD_ST_STATUS_ENTRY,
+};
+// Tables 124 and 116 number their seven strings from these entries on.
+enum : DWORD {
+    STANDARD_FRU_FIRST_STRING_ENTRY = 1,
+    MEMORY_FRU_FIRST_STRING_ENTRY = 4,
+};
+enum : DWORD {
+    CD_SYS_VARIATION_ENTRY = 1,
+    RESET_REASON_ENTRY,
+    EV_COUNT_ENTRY,
+    PLATFORM_MFG_ENTRY,
+    PLATFORM_MODEL_ENTRY,
+    PLATFORM_SERIAL_NUM_ENTRY,
+    PLATFORM_REV_LEVEL_ENTRY,
+    PLATFORM_CONSOLE_REV_ENTRY,
+};
+enum : DWORD {
+    PROCESSOR_ID_ENTRY = 1,
+    PROCESSOR_FAMILY_ENTRY,
+    CPU_STATE_ENTRY,
+    ONRV_PALCODE_REV_ENTRY,
+    UNIX_PALCODE_REV_ENTRY,
+    VEXA_ZQP_TYPE_ENTRY,
+    PROCESSOR_VARIATION_ENTRY,
+    CPU_MFG_ENTRY,
+    CPU_SERIAL_NUM_ENTRY,
+    CPU_SUBPKT_REV_ENTRY,
+};
+enum : DWORD {
+    MEM_SIZE_ENTRY = 1,
+    MEM_AVAIL_ENTRY,
+    TLV_STR_INTER_LEAVE_ENTRY,
+};
+enum : DWORD {
+    FRU_MEM_SIZE_ENTRY = 1,
+    FRU_MEM_BASE_ENTRY,
+    FRU_MEM_TYPE_ENTRY,
+};
+// Tables 123, 108 and 122: their one entry; tables 115 and 109: the element's three fields.
+enum : DWORD {
+    COUNT_ENTRY = 1,
+    TLV_STR_INIT_LOG_ENTRY = 1,
+    ELEMENT_TYPE_ENTRY = 1,
+    ELEMENT_ID_ENTRY,
+    ELEMENT_STATUS_ENTRY,
+};
+
+// Registers the tables this build defines, in the library's registration order.
+void RegisterQuenbyTables();

@@ -1,0 +1,34 @@
+// Quenby's registration with the translation library.
+#include "rules/config/QuenbyNames.h"
+#include "rules/toolkit/Toolkit.h"
+
+namespace {
+
+// The entry translators in listing order; only those this build defines (the PCI FRU and the PCI, EISA
+// and system bus resources come with their translators).
+constexpr const char* kListed[] = {
+    "Translate_MEMORY_RESOURCE",
+    "Translate_STANDARD_FRU",
+    "Translate_MEMORY_FRU",
+    "Translate_CPU_RESOURCE",
+    "Translate_CACHE_RESOURCE",
+    "Translate_POWER_RESOURCE",
+    "Translate_POWERUP_LOG_RESOURCE",
+    "Translate_COOLING_RESOURCE",
+    "Translate_PLATFORM_RESOURCE",
+    "Translate_FRU_TABLE",
+    "Translate_FRU_TABLE_22",
+};
+
+}  // namespace
+
+// Found by the translation library with dlsym in this library; -Bsymbolic keeps Ambrith's namesake apart.
+extern "C" RULE_API int EnumerateFunctions(CStringList* names)
+{
+    if (names != nullptr) {
+        for (const char* name : kListed)
+            names->AddTail(name);
+    }
+    RegisterQuenbyTables();
+    return 1;
+}

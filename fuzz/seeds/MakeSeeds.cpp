@@ -16,6 +16,7 @@
 #include "tests/layvex/recordheaders/NtRecords.h"
 #include "tests/layvex/recordheaders/OsHeaders.h"
 #include "tests/port/MessageModuleImage.h"
+#include "tests/support/config/ConfigFrames.h"
 #include "tests/support/evt/EvtFixture.h"
 #include "tests/support/storage/ScsiEventFixture.h"
 #include "tests/support/storage/StorageRecordFixture.h"
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -546,6 +548,34 @@ void PlatformSeeds()
     }
 }
 
+// Configuration events that the configuration rules walk: a frame with one subpacket of each type, as
+// an event's data and behind an OS error-log header of a Tamsel and of another system.
+void ConfigurationEventSeeds(const std::function<void(const std::string&, const Bytes&)>& put)
+{
+    evtfixture::RecordSpec blueprint;
+    blueprint.source = "ZvrErSvc";
+    blueprint.utf16 = false;
+    oshdrtest::ExtendedSpec header;  // as long as the header rules require
+    header.major = 110;
+    header.minor = 3;
+    for (const configframe::Subpacket& subpacket : configframe::EveryTranslatedKind()) {
+        const std::string kind = std::to_string(subpacket.cls) + "-" + std::to_string(subpacket.type);
+        const Bytes frame = configframe::Frame({subpacket});
+        blueprint.data = frame;
+        put("fru-event-" + kind, Record(blueprint, false));
+        header.frame = frame;
+        header.hwType = subpacket.cls == 2 ? 22 : 12;
+        blueprint.data = oshdrtest::BuildExtended(header);
+        put("fru-entry-" + kind, Record(blueprint, false));
+    }
+    blueprint.data = configframe::Frame(configframe::EveryTranslatedKind());
+    put("fru-event-every-kind", Record(blueprint, false));
+    header.frame = blueprint.data;
+    header.hwType = 22;
+    blueprint.data = oshdrtest::BuildExtended(header);
+    put("fru-entry-every-kind-22", Record(blueprint, false));
+}
+
 void TransSeeds()
 {
     const std::string t = "fuzz_ctrans";
@@ -560,6 +590,40 @@ void TransSeeds()
         put("storage-event", StorageEventRecord(storage));
     for (const auto& [type, storage] : ControllerEventRecords())
         put("controller-event-" + std::to_string(type), StorageEventRecord(storage));
+    ConfigurationEventSeeds(put);
+}
+
+// Quenby's translators called directly: the pick, flags and length bytes of fuzz_quenby, then the data.
+void QuenbySeeds()
+{
+    const std::string t = "fuzz_quenby";
+    int n = 0;
+    auto put = [&](BYTE pick, BYTE flags, const Bytes& data) {
+        Bytes seed = {pick, flags, static_cast<BYTE>(data.size()), static_cast<BYTE>(data.size() >> 8)};
+        seed.insert(seed.end(), data.begin(), data.end());
+        Put(t, std::to_string(++n) + "-" + std::to_string(pick), seed);
+    };
+    const Bytes frame = configframe::Frame(configframe::EveryTranslatedKind());
+    put(0, 0, frame);
+    put(1, 0x13, frame);
+    put(0, 0x80, {});
+    // Picks of the subpacket translators (the structures' order, then the special forms).
+    const struct {
+        BYTE pick;
+        WORD cls;
+        WORD type;
+    } kKinds[] = {
+        {14, 1, 1}, {5, 1, 2}, {7, 1, 3}, {6, 1, 7}, {8, 1, 8}, {10, 1, 9}, {12, 1, 10}, {16, 2, 1}, {17, 2, 2}};
+    for (const configframe::Subpacket& subpacket : configframe::EveryTranslatedKind()) {
+        for (const auto& kind : kKinds) {
+            if (kind.cls == subpacket.cls && kind.type == subpacket.type) {
+                const Bytes whole = configframe::Whole(subpacket.cls, subpacket.type, subpacket.body);
+                put(kind.pick, 0, whole);
+                put(kind.pick, 0x71, whole);
+                put(kind.pick, 0x80, whole);
+            }
+        }
+    }
 }
 
 void RawSeeds()
@@ -723,10 +787,11 @@ void GuiSeeds()
         ar << CString(brief) << CString("clRPT_Disk") << CString("disk0") << CString("Disk")
            << CString("Full\ndescription") << 0 << 0;
     };
-    const std::string anaHeader("\xFF\xFF\x01\x00\x07\x00"
-                                "CAnaDoc\x02\x00\xFF\xFF\x01\x00\x08\x00"
-                                "CFinding",
-                                27);
+    const std::string anaHeader(
+        "\xFF\xFF\x01\x00\x07\x00"
+        "CAnaDoc\x02\x00\xFF\xFF\x01\x00\x08\x00"
+        "CFinding",
+        27);
     Bytes report(anaHeader.begin(), anaHeader.end());
     const Bytes findings = Archived([&](CArchive& ar) {
         finding(ar, "first");
@@ -755,6 +820,7 @@ int main(int argc, char** argv)
     MapSeeds();
     PlatformSeeds();
     TransSeeds();
+    QuenbySeeds();
     RawSeeds();
     StorageLogSeeds();
     MarletSeeds();

@@ -147,11 +147,7 @@ extern "C" int Translate_CPU_RESOURCE(
                            instance,
                            {{0, kHeaderSize}, {kCpuFixedSize, kCpuNominalSize - kCpuFixedSize}});
     }
-    const bool pattern = IsPatternPass(length);
-    if (!pattern && (length < kCpuFixedSize || data == nullptr))
-        return 0;
-    if (!Translate_SWI_CFG_FRU40_SUBPKT_HDR(
-            data, translatorMap, MemberLength(length, kHeaderSize), info, instance, 0) ||
+    if (!quenby::OpenResource(data, translatorMap, length, kCpuFixedSize, info, instance) ||
         !DecodeFields(data, length, kCpuFields, TABLE_CPU_RESOURCE, info, instance))
         return 0;
     using namespace quenby;
@@ -163,7 +159,7 @@ extern "C" int Translate_CPU_RESOURCE(
     DWORD at = kCpuFixedSize;
     if (!DecodeStrings(data, length, length, at, strings, kStringNominal, info, instance))
         return 0;
-    return pattern || at == length;
+    return IsPatternPass(length) || at == length;
 }
 
 extern "C" int Translate_CACHE_RESOURCE(
@@ -179,10 +175,8 @@ extern "C" int Translate_CACHE_RESOURCE(
                            instance,
                            {{0, kHeaderSize}});
     }
-    if (!IsPatternPass(length) && (length < kCacheSize || data == nullptr))
-        return 0;
     // Bytes after the eight fields are not looked at: the last field's result is the subpacket's.
-    if (!Translate_SWI_CFG_FRU40_SUBPKT_HDR(data, translatorMap, MemberLength(length, kHeaderSize), info, instance, 0))
+    if (!quenby::OpenResource(data, translatorMap, length, kCacheSize, info, instance))
         return 0;
     return DecodeFields(data, length, kCacheFields, TABLE_CACHE_RESOURCE, info, instance);
 }

@@ -96,18 +96,18 @@ constexpr ResourceField kCoolingElement[] = {
 int TranslateElement(
     std::span<const ResourceField> fields, DWORD table, void* data, DWORD length, CEvtInfo& info, WORD instance)
 {
-    if (!IsPatternPass(length) && (length < kElementSize || data == nullptr))
+    if (quenby::TooShort(data, length, kElementSize))
         return 0;
     return quenby::DecodeFields(data, length, fields, table, info, instance) &&
            brannock::StructureResult(length, kElementSize);
 }
 
 // The header and the count, common to the power and cooling subpackets.
-int TranslateCountedHead(void* data, void* translatorMap, DWORD length, DWORD table, CEvtInfo& info, WORD instance)
+int TranslateCountedHead(
+    void* data, void* translatorMap, DWORD length, DWORD minimum, DWORD table, CEvtInfo& info, WORD instance)
 {
     const ResourceField count[] = {{16, 8, &DecimalCount, COUNT_ENTRY}};
-    return Translate_SWI_CFG_FRU40_SUBPKT_HDR(
-               data, translatorMap, MemberLength(length, kHeaderSize), info, instance, 0) &&
+    return quenby::OpenResource(data, translatorMap, length, minimum, info, instance) &&
            quenby::DecodeFields(data, length, count, table, info, instance);
 }
 
@@ -145,11 +145,9 @@ extern "C" int Translate_POWER_RESOURCE(
                            instance,
                            {{0, kHeaderSize}, {kFixedSize, kPowerNominalSize - kFixedSize}});
     }
+    if (!TranslateCountedHead(data, translatorMap, length, kFixedSize, TABLE_POWER_RESOURCE, info, instance))
+        return 0;
     const bool pattern = IsPatternPass(length);
-    if (!pattern && (length < kFixedSize || data == nullptr))
-        return 0;
-    if (!TranslateCountedHead(data, translatorMap, length, TABLE_POWER_RESOURCE, info, instance))
-        return 0;
     // The count as its decoder left it (a pattern pass leaves zero in a work area).
     const ULONGLONG count = data != nullptr ? ReadFieldValue<ULONGLONG>(Member(data, 16)) : 0;
     for (ULONGLONG i = 0; i < count; ++i) {
@@ -180,9 +178,7 @@ extern "C" int Translate_COOLING_RESOURCE(
                            instance,
                            {{0, kHeaderSize}, {kFixedSize, kCoolingSize - kFixedSize}});
     }
-    if (!IsPatternPass(length) && (length < kCoolingSize || data == nullptr))
-        return 0;
-    if (!TranslateCountedHead(data, translatorMap, length, TABLE_COOLING_RESOURCE, info, instance))
+    if (!TranslateCountedHead(data, translatorMap, length, kCoolingSize, TABLE_COOLING_RESOURCE, info, instance))
         return 0;
     // The count is shown only: there are always seven entries.
     for (DWORD i = 0; i < kCoolingElements; ++i) {
@@ -210,9 +206,7 @@ extern "C" int Translate_POWERUP_LOG_RESOURCE(
                            instance,
                            {{0, kInitLogNominalSize}});
     }
-    if (!IsPatternPass(length) && (length < kInitLogNominalSize || data == nullptr))
-        return 0;
-    if (!Translate_SWI_CFG_FRU40_SUBPKT_HDR(data, translatorMap, MemberLength(length, kHeaderSize), info, instance, 0))
+    if (!quenby::OpenResource(data, translatorMap, length, kInitLogNominalSize, info, instance))
         return 0;
     const quenby::CountedField log[] = {
         {quenby::Translate_TLV_STR_INIT_LOG, MakeFieldId(TABLE_POWERUP_LOG_RESOURCE, TLV_STR_INIT_LOG_ENTRY)}};

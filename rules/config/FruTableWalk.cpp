@@ -107,9 +107,11 @@ int Walk(void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD ins
     info.AddMatchKey("FRU_Config");
     BYTE* frame = static_cast<BYTE*>(data);
     if (IsPatternPass(length)) {
-        // A negative length bounds no subpacket: the revision's pattern pass is the walk's result.
+        // A negative length bounds no subpacket: the revision's pattern pass is the walk's result. The
+        // Tamsel walk's -1 is a pattern pass too, never the revision's self-test.
+        const DWORD pattern = length == kSelfTestLength ? kPatternLength : length;
         return Translate_FRU_REVISION(
-            frame != nullptr ? frame + kRevisionOffset : nullptr, translatorMap, length, info, instance, 0);
+            frame != nullptr ? frame + kRevisionOffset : nullptr, translatorMap, pattern, info, instance, 0);
     }
     if (length < kFrameHeaderSize || frame == nullptr ||
         !Translate_FRU_REVISION(frame + kRevisionOffset, translatorMap, kRevisionSize, info, instance, 0))

@@ -1,5 +1,6 @@
 #include "rules/config/LeafDecoder.h"
 
+#include "rules/config/Quenby.h"
 #include "rules/kestral/Members.h"
 
 namespace quenby {
@@ -14,6 +15,14 @@ int AddCodeLine(CEvtInfo& info, ULONGLONG code, std::span<const CodeText> rows, 
         }
     }
     return text == 0 || AddFreeText(info, LoadText(text), instance);
+}
+
+int OpenResource(void* data, void* translatorMap, DWORD length, DWORD minimum, CEvtInfo& info, WORD instance)
+{
+    constexpr DWORD kHeaderSize = 16;
+    return !TooShort(data, length, minimum) &&
+           Translate_SWI_CFG_FRU40_SUBPKT_HDR(
+               data, translatorMap, brannock::MemberLength(length, kHeaderSize), info, instance, 0);
 }
 
 int DecodeFields(

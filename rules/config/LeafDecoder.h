@@ -1,6 +1,6 @@
-// The frame of Quenby's field decoders: a labelled value line, then at most one free-text line naming
-// the value's code. A decoder with trial values runs them as its pattern pass; one without ("as is")
-// decodes what the field holds whatever the length's sign.
+// The frame of Quenby's field decoders and the openings of its structures. A field decoder: a labelled value line, then
+// at most one free-text line naming the value's code. A decoder with trial values runs them as its pattern pass; one
+// without ("as is") decodes what the field holds whatever the length's sign.
 #pragma once
 
 #include "port/translation/EvtInfo.h"
@@ -66,6 +66,16 @@ int DecodeLeafAsIs(const Leaf& leaf, void* field, DWORD length, CEvtInfo& info, 
         return 0;
     return AddLeafLines<T>(leaf, field, info, instance, fieldId) && (IsPatternPass(length) || length == sizeof(T));
 }
+
+// A structure of at least size bytes at data cannot be translated (a pattern pass checks no size).
+inline bool TooShort(const void* data, DWORD length, DWORD size)
+{
+    return !IsPatternPass(length) && (length < size || data == nullptr);
+}
+
+// Opens a system resource subpacket of at least minimum bytes: its 16-byte header. 0 when it is too
+// short (no line) or the header fails.
+int OpenResource(void* data, void* translatorMap, DWORD length, DWORD minimum, CEvtInfo& info, WORD instance);
 
 // A fixed field of a structure: where it lies and how it is decoded.
 struct ResourceField {

@@ -164,10 +164,7 @@ extern "C" int Translate_MEMORY_RESOURCE(
                            instance,
                            {{0, kHeaderSize}, {kMemoryFixedSize, kMemoryNominalSize - kMemoryFixedSize}});
     }
-    if (!IsPatternPass(length) && (length < kMemoryFixedSize || data == nullptr))
-        return 0;
-    if (!Translate_SWI_CFG_FRU40_SUBPKT_HDR(
-            data, translatorMap, MemberLength(length, kHeaderSize), info, instance, 0) ||
+    if (!quenby::OpenResource(data, translatorMap, length, kMemoryFixedSize, info, instance) ||
         !quenby::DecodeFields(data, length, kMemoryFields, TABLE_MEMORY_RESOURCE, info, instance))
         return 0;
     // The interleave decoder's result is the subpacket's; bytes after the string are not looked at.
@@ -191,7 +188,7 @@ extern "C" int Translate_MEMORY_FRU(void* data,
     BYTE model = modelFlag != nullptr ? *modelFlag : 0;
     if (length == kSelfTestLength)
         return 1;  // no self-test of its own
-    if (!IsPatternPass(length) && (length < kMemoryFruFixedSize || data == nullptr))
+    if (quenby::TooShort(data, length, kMemoryFruFixedSize))
         return 0;
     const BYTE selector = platformSelector != 0 ? 1 : 0;
     if (!Translate_SWI_FRU_STD_SUBPKT_HDR(

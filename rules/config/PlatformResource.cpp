@@ -144,10 +144,7 @@ extern "C" int Translate_PLATFORM_RESOURCE(void* data,
                            instance,
                            {{0, kHeaderSize}, {kFirstString, kPlatformSize - kFirstString}});
     }
-    const bool pattern = IsPatternPass(length);
-    if (!pattern && (length < kPlatformSize || data == nullptr))
-        return 0;
-    if (!Translate_SWI_CFG_FRU40_SUBPKT_HDR(data, translatorMap, MemberLength(length, kHeaderSize), info, instance, 0))
+    if (!quenby::OpenResource(data, translatorMap, length, kPlatformSize, info, instance))
         return 0;
     const DWORD variationLength = MemberLength(length, 8);
     const int variation =
@@ -182,7 +179,7 @@ extern "C" int Translate_PLATFORM_RESOURCE(void* data,
                                &consumed,
                                length - at))
         return 0;
-    return pattern || at + consumed == length;
+    return IsPatternPass(length) || at + consumed == length;
 }
 
 extern "C" int Translate_PLATFORM_EV(void* data,
@@ -204,7 +201,7 @@ extern "C" int Translate_PLATFORM_EV(void* data,
                            instance,
                            {{0, kEnvironmentSize}});
     }
-    if (!IsPatternPass(length) && (length < kEnvironmentSize || data == nullptr))
+    if (quenby::TooShort(data, length, kEnvironmentSize))
         return 0;
     std::array<quenby::CountedField, quenby::kEnvironmentStrings> strings{};
     for (int i = 0; i < quenby::kEnvironmentStrings; ++i)

@@ -1,5 +1,6 @@
 // The standard FRU subpacket: the FRU subpacket header and seven counted strings.
 #include "rules/config/CountedStrings.h"
+#include "rules/config/LeafDecoder.h"
 #include "rules/config/Quenby.h"
 #include "rules/config/QuenbyModule.h"
 #include "rules/config/QuenbyNames.h"
@@ -39,7 +40,7 @@ extern "C" int Translate_STANDARD_FRU(void* data,
                            instance,
                            {{0, kStandardFruSize}});
     }
-    if (!IsPatternPass(length) && (length < kStandardFruSize || data == nullptr))
+    if (quenby::TooShort(data, length, kStandardFruSize))
         return 0;
     if (!Translate_SWI_FRU_STD_SUBPKT_HDR(data,
                                           translatorMap,

@@ -20,7 +20,6 @@ using quenby::DecodeLeafAsIs;
 constexpr DWORD kSubpacketHeaderSize = 8;
 constexpr DWORD kLongHeaderSize = 16;
 constexpr WORD kWords[] = {0xFFFF, 0};
-constexpr DWORD kDwords[] = {0xFFFFFFFFu, 0};
 constexpr BYTE kFruClass = 2;
 
 int Translate_SUBPKT_LENGTH(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
@@ -189,7 +188,7 @@ extern "C" int Translate_FRU_ANALYZE_HEADER(
                            info,
                            instance);
     }
-    if (!IsPatternPass(length) && (length < kSubpacketHeaderSize || data == nullptr))
+    if (quenby::TooShort(data, length, kSubpacketHeaderSize))
         return 0;
     const DWORD word = MemberLength(length, 2);
     if (!Translate_SUBPKT_LENGTH(Member(data, 0), word, info, instance, HeaderId(SUBPKT_LENGTH_ENTRY)) ||
@@ -217,7 +216,7 @@ extern "C" int Translate_SWI_CFG_FRU40_SUBPKT_HDR(
                            instance,
                            {{0, kSubpacketHeaderSize}});
     }
-    if (!IsPatternPass(length) && (length < kLongHeaderSize || data == nullptr))
+    if (quenby::TooShort(data, length, kLongHeaderSize))
         return 0;
     // The FRU count and offset are not shown.
     if (!Translate_FRU_ANALYZE_HEADER(
@@ -259,7 +258,7 @@ extern "C" int Translate_SWI_FRU_STD_SUBPKT_HDR(void* data,
                            instance,
                            {{0, kSubpacketHeaderSize}});
     }
-    if (!IsPatternPass(length) && (length < kLongHeaderSize || data == nullptr))
+    if (quenby::TooShort(data, length, kLongHeaderSize))
         return 0;
     if (!Translate_FRU_ANALYZE_HEADER(
             data, translatorMap, MemberLength(length, kSubpacketHeaderSize), info, instance, 0))

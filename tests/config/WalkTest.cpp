@@ -163,6 +163,7 @@ TEST(WalkTest, TamselModelFlagReachesOnlyTheMemoryFrusAfterThePlatform)
 
 TEST(WalkTest, BothWalksDifferOnlyWhereTheSelectorIsRead)
 {
+    RegisterQuenby();  // the memory FRU's fields are told by their names
     Bytes frame = Frame(configframe::EveryTranslatedKind());
     CEvtInfo plain;
     CEvtInfo tamsel;

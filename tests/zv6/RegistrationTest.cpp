@@ -4,12 +4,15 @@
 
 #include "port/afx/CString.h"
 #include "port/afx/Lists.h"
+#include "port/afx/MessageBox.h"
 #include "port/afx/Modules.h"
+#include "port/translation/RuleLoader.h"
 #include "port/translation/TransHelpers.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -21,15 +24,21 @@ struct Pellmont {
     int (*enumerate)(CStringList*);
 };
 
+// The directory of the rule libraries: the toolkit's.
+std::string LibraryDirectory()
+{
+    Dl_info where{};
+    if (dladdr(reinterpret_cast<const void*>(&LookupName), &where) == 0)
+        throw std::runtime_error("dladdr");
+    const std::string path = where.dli_fname;
+    return path.substr(0, path.rfind('/'));
+}
+
 // libPellmont.so from beside the toolkit, opened once as the loader opens it.
 const Pellmont& LoadPellmont()
 {
     static const Pellmont pellmont = [] {
-        Dl_info where{};
-        if (dladdr(reinterpret_cast<const void*>(&LookupName), &where) == 0)
-            throw std::runtime_error("dladdr");
-        std::string path = where.dli_fname;
-        path = path.substr(0, path.rfind('/')) + "/libPellmont.so";
+        const std::string path = LibraryDirectory() + "/libPellmont.so";
         void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (handle == nullptr)
             throw std::runtime_error(dlerror());
@@ -48,6 +57,25 @@ TEST(PellmontRegistrationTest, ListsNoTranslatorYetAndReturnsOne)
     EXPECT_EQ(LoadPellmont().enumerate(&names), 1);
     EXPECT_EQ(names.GetCount(), 0);
     EXPECT_EQ(AfxGetResourceHandle(), caller);
+}
+
+TEST(PellmontRegistrationTest, TheLoaderOpensPellmontAfterBrannockAndFindsNoFault)
+{
+    MessageBoxScript script;
+    CRuleLoader loader(LibraryDirectory().c_str(), {});
+    loader.Load();
+    for (const CString& problem : loader.GetProblems())
+        EXPECT_LT(problem.Find("Pellmont"), 0) << problem;
+    std::vector<std::string> loaded;
+    for (const CRuleLoader::Library& library : loader.GetLibraries())
+        loaded.push_back(std::string(library.path).substr(std::string(library.path).rfind('/') + 1));
+    const auto brannock = std::find(loaded.begin(), loaded.end(), "libBrannock.so");
+    const auto pellmont = std::find(loaded.begin(), loaded.end(), "libPellmont.so");
+    ASSERT_NE(pellmont, loaded.end());
+    EXPECT_LT(brannock, pellmont);
+    DWORD outputs = 0;
+    EXPECT_EQ(std::string(LookupName(MakeFieldId(201, 4), outputs)), "SYS12_MCHK_REASON");
+    EXPECT_EQ(outputs, 10u);
 }
 
 TEST(PellmontRegistrationTest, EveryTableEndsAtItsLastRow)

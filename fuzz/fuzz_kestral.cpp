@@ -4,6 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <memory>
 
 namespace {
 
@@ -13,7 +16,39 @@ StructureTranslator* const kStructures[] = {
     &Translate_SERIAL_NUM,
     &Translate_MOD_SERIAL_NUM,
     &Translate_CA_SYS12_PALTEMPS,
+    &Translate_PCI_BUS_SNAP,
+    &Translate_PCI_NODE_REGISTERS,
+    &Translate_PCI_COMMON_HEADER,
+    &Translate_u_type0,
+    &Translate_u_type1,
+    &Translate_ESC_SUBPACKET,
+    &Translate_FNC_AND_DEV,
+    &Translate_IODB_QKIOP_INFO,
+    &Translate_IODB_PCIA_INFO,
+    &Translate_HPCWMASK_A,
+    &Translate_HPCWMASK_B,
+    &Translate_HPCWMASK_C,
+    &Translate_HPCWIN_BASE_A0,
+    &Translate_HPCWIN_BASE_B0,
+    &Translate_HPCWIN_BASE_C0,
+    &Translate_HPCTRANS_BASE_A0,
+    &Translate_HPCTRANS_BASE_B0,
+    &Translate_HPCTRANS_BASE_C0,
 };
+
+// The translators that take a further argument after the key: byte 2 gives the key and that argument.
+int HpcStatus(void* data, DWORD length, CEvtInfo& info, WORD instance, BYTE mode, DWORD selection)
+{
+    return Translate_HPC_STATUS(data, nullptr, length, info, instance, mode & 1, selection);
+}
+
+int CommonHeaderPart(void* data, DWORD length, CEvtInfo& info, WORD instance, BYTE mode, DWORD)
+{
+    return Translate_PCI_COMMON_HEADER_u(data, nullptr, length, info, instance, 0, mode);
+}
+
+using ModeTranslator = int(void*, DWORD, CEvtInfo&, WORD, BYTE, DWORD);
+ModeTranslator* const kModes[] = {&HpcStatus, &CommonHeaderPart};
 
 FieldTranslator* const kFields[] = {
     &Translate_CA_ZQP_SYS12_SW_GEN_FLGS,
@@ -29,6 +64,26 @@ FieldTranslator* const kFields[] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzzcheck::CallRuleTranslator(data, size, kStructures, kFields);
+    if (size < 4)
+        return 0;
+    const std::size_t pick = data[0] % (std::size(kStructures) + std::size(kFields) + std::size(kModes));
+    const WORD instance = data[1] & 0xF;
+    const bool selfTest = (data[1] & 0x80) != 0;
+    const std::size_t rest = size - 4;
+    const DWORD length = selfTest ? 0xFFFFFFFF : static_cast<DWORD>((data[2] | data[3] << 8) % (rest + 1));
+    auto copy = std::make_unique<std::uint8_t[]>(rest);
+    std::memcpy(copy.get(), data + 4, rest);
+    CEvtInfo info;
+    if (pick < std::size(kStructures)) {
+        kStructures[pick](copy.get(), nullptr, length, info, instance, 0);
+    } else if (pick < std::size(kStructures) + std::size(kFields)) {
+        const DWORD fieldId = static_cast<DWORD>(data[2]) << 20;
+        kFields[pick - std::size(kStructures)](copy.get(), length, info, instance, fieldId);
+    } else {
+        const DWORD selection = static_cast<DWORD>(data[3]) * 0x01010101u;
+        kModes[pick - std::size(kStructures) - std::size(kFields)](
+            copy.get(), length, info, instance, data[2], selection);
+    }
+    fuzzcheck::TouchFields(info);
     return 0;
 }

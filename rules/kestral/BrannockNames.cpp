@@ -120,20 +120,13 @@ FIELD_DATA g_palTemps[] = {
     {"CA_Q_PALTEMP21", 2}, {"CA_Q_PALTEMP22", 2}, {"CA_Q_PALTEMP23", 2}, {"End of Table", 0},
 };
 
-struct Table {
-    DWORD number;
-    FIELD_DATA* rows;
-    DWORD count;
-};
-
 template <std::size_t N>
-constexpr Table Entry(DWORD number, FIELD_DATA (&rows)[N])
+constexpr NameTable Entry(DWORD number, FIELD_DATA (&rows)[N])
 {
-    return {number, rows, static_cast<DWORD>(N)};
+    return MakeNameTable(number, rows);
 }
 
-// Registration order: the tables of the listed translators first, then the others by number.
-const Table kTables[] = {
+const NameTable kTables[] = {
     Entry(TABLE_CORRECTABLE_ERROR_ENTRY, g_correctableEntry),
     Entry(TABLE_UNCORRECTABLE_ERROR_ENTRY, g_uncorrectableEntry),
     Entry(TABLE_SW_ERR_FLAGS, g_swErrFlags),
@@ -145,10 +138,30 @@ const Table kTables[] = {
     Entry(TABLE_PALTEMPS, g_palTemps),
 };
 
+// Registration order: the tables of the listed translators first, then the others by number.
+constexpr DWORD kRegistrationOrder[] = {60, 66, 70, 72, 84, 85, 86, 87, 88, 89, 94, 96, 61, 62, 63, 64, 65, 67, 68,
+                                        69, 71, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 90, 91, 92, 93, 95, 97};
+
+const NameTable* FindTable(DWORD number)
+{
+    for (const NameTable& table : kTables) {
+        if (table.number == number)
+            return &table;
+    }
+    for (const NameTable& table : IoNameTables()) {
+        if (table.number == number)
+            return &table;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void RegisterBrannockTables()
 {
-    for (const Table& table : kTables)
-        RegisterNameTable(table.number, table.rows, table.count);
+    // Only the tables this build defines.
+    for (const DWORD number : kRegistrationOrder) {
+        if (const NameTable* table = FindTable(number))
+            RegisterNameTable(table->number, table->rows, table->count);
+    }
 }

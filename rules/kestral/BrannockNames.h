@@ -2,6 +2,10 @@
 #pragma once
 
 #include "port/win32/WinTypes.h"
+#include "rules/toolkit/Toolkit.h"
+
+#include <cstddef>
+#include <span>
 
 enum : DWORD {
     TABLE_CORRECTABLE_ERROR_ENTRY = 60,
@@ -23,6 +27,22 @@ enum : DWORD {
     QKEP_HEADER_SYS_REV_ENTRY = 5,
     SERIAL_NUM_SN_ENTRY = 1,
 };
+
+// One table and its row count.
+struct NameTable {
+    DWORD number;
+    FIELD_DATA* rows;
+    DWORD count;
+};
+
+template <std::size_t N>
+constexpr NameTable MakeNameTable(DWORD number, FIELD_DATA (&rows)[N])
+{
+    return {number, rows, static_cast<DWORD>(N)};
+}
+
+// The tables of the I/O and PCI structures (IoNames.cpp).
+std::span<const NameTable> IoNameTables();
 
 // Registers every table this library defines, in registration order.
 void RegisterBrannockTables();

@@ -2,6 +2,7 @@
 #include "port/afx/Modules.h"
 #include "rules/kestral/BrannockModule.h"
 #include "rules/kestral/shared/KestralTexts.h"
+#include "rules/kestral/shared/PciTexts.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ const ModuleString kStrings[] = {
 ModuleStringTable g_strings(kStrings);
 // The shared decoders' texts, at Brannock's text base (0).
 ModuleStringTable g_sharedStrings(kestral::kSharedTexts, kestral::kSharedTextCount);
+ModuleStringTable g_pciStrings(kestral::kPciTexts, kestral::kPciTextCount);
 
 }  // namespace
 

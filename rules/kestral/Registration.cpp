@@ -7,7 +7,12 @@
 namespace {
 
 // The translators found by name, in listing order; only those this build defines.
-constexpr std::array<const char*, 0> kListed{};
+constexpr std::array kListed{
+    "Translate_PCI_BUS_SNAP",
+    "Translate_PCI_NODE_REGISTERS",
+    "Translate_ESC_SUBPACKET",
+    "Translate_IODB_QKIOP_INFO",
+};
 
 }  // namespace
 

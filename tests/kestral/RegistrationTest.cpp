@@ -8,14 +8,48 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace kestraltest {
 namespace {
 
-TEST(BrannockRegistrationTest, ListsNoTranslatorYetAndReturnsOne)
+// The names the translation library may find, in listing order; this build lists those it defines.
+const char* const kListingOrder[] = {
+    "Translate_CORRECTABLE_ERROR_ENTRY",
+    "Translate_UNCORRECTABLE_ERROR_ENTRY",
+    "Translate_QKIOP_ERROR_ENTRY",
+    "Translate_PCIA_ERROR_ENTRY",
+    "Translate_QKSB_SUBPACKET",
+    "Translate_QKEP_SUBPACKET",
+    "Translate_QKMEM_SUBPACKET",
+    "Translate_CHANNEL_SUBPACKET_HEADER",
+    "Translate_PCI_BUS_SNAP",
+    "Translate_PCI_NODE_REGISTERS",
+    "Translate_ESC_SUBPACKET",
+    "Translate_IODB_QKIOP_INFO",
+};
+
+TEST(BrannockRegistrationTest, ListsItsTranslatorsInOrderAndReturnsOne)
 {
     CStringList names;
     EXPECT_EQ(CallBrannockEnumerate(&names), 1);
-    EXPECT_EQ(names.GetCount(), 0);
+    std::vector<std::string> listed;
+    POSITION position = names.GetHeadPosition();
+    while (position != nullptr)
+        listed.push_back(static_cast<LPCTSTR>(names.GetNext(position)));
+    std::vector<std::string> expected;
+    for (const char* name : kListingOrder) {
+        if (std::find(listed.begin(), listed.end(), name) != listed.end())
+            expected.push_back(name);
+    }
+    EXPECT_EQ(listed, expected);
+    for (const char* name : {"Translate_PCI_BUS_SNAP",
+                             "Translate_PCI_NODE_REGISTERS",
+                             "Translate_ESC_SUBPACKET",
+                             "Translate_IODB_QKIOP_INFO"})
+        EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end()) << name;
 }
 
 TEST(BrannockRegistrationTest, EveryTableHasTheRowsItsLayoutGives)

@@ -1,6 +1,7 @@
 #include "rules/kestral/shared/KestralTexts.h"
 
 #include "rules/kestral/BrannockStrings.h"
+#include "rules/kestral/shared/PciTexts.h"
 
 #include <iterator>
 
@@ -47,6 +48,7 @@ namespace {
 std::vector<ModuleString> Shifted(UINT base)
 {
     std::vector<ModuleString> rows(kSharedTexts, kSharedTexts + kSharedTextCount);
+    rows.insert(rows.end(), kPciTexts, kPciTexts + kPciTextCount);
     for (ModuleString& row : rows)
         row.id += base;
     return rows;

@@ -1,0 +1,35 @@
+#include "rules/kestral/shared/DecodedLines.h"
+
+#include "rules/toolkit/Toolkit.h"
+#include "rules/toolkit/kit/RuleKit.h"
+#include "util/Bytes.h"
+
+namespace kestral {
+
+int AddTextLine(CEvtInfo& info, UINT textId, WORD instance)
+{
+    return AddFreeText(info, LoadText(textId), instance);
+}
+
+CString JoinedText(const CString& caption, const CString& text)
+{
+    CString line;
+    line.Format("%s %s", caption, text);
+    return line;
+}
+
+CString MaskedNumberText(const CString& caption, ULONGLONG value, ULONGLONG mask, bool decimal)
+{
+    int bytes = 0;
+    const ULONGLONG number = bitslam(value, mask, bytes);
+    CString line;
+    line.Format(decimal ? "%s %#*I64d" : "%s %#*I64x", caption, bytes, number);
+    return line;
+}
+
+ULONGLONG FieldValue(const void* field, DWORD width)
+{
+    return bytes::LeN({static_cast<const BYTE*>(field), width}, 0, width).value_or(0);
+}
+
+}  // namespace kestral

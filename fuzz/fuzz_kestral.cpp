@@ -34,6 +34,7 @@ StructureTranslator* const kStructures[] = {
     &Translate_HPCTRANS_BASE_A0,
     &Translate_HPCTRANS_BASE_B0,
     &Translate_HPCTRANS_BASE_C0,
+    &Translate_CPU_REGS,
 };
 
 // The translators that take a further argument after the key: byte 2 gives the key and that argument.

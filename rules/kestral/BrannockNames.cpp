@@ -120,6 +120,28 @@ FIELD_DATA g_palTemps[] = {
     {"CA_Q_PALTEMP21", 2}, {"CA_Q_PALTEMP22", 2}, {"CA_Q_PALTEMP23", 2}, {"End of Table", 0},
 };
 
+FIELD_DATA g_cpuRegs[] = {
+    {"Start of Table", 0},
+    {"SYS12_ZQP_EXC_ADDR", 2},
+    {"SYS12_ZQP_EXC_SUM", 2},
+    {"SYS12_ZQP_EXC_MSK", 2},
+    {"SYS12_ZQP_PAL_BASE", 2},
+    {"SYS12_ISR", 2},
+    {"SYS12_ICSR", 2},
+    {"IC_PERR_STAT", 7},
+    {"DC_PERR_STAT", 7},
+    {"SYS12_VA", 2},
+    {"MM_STAT", 3},
+    {"SYS12_SC_ADDR", 2},
+    {"SC_STAT", 3},
+    {"SYS12_BC_TAG", 2},
+    {"EI_ADDR", 3},
+    {"SYS12_COMM_FIL_SYN", 6},
+    {"EI_STAT", 7},
+    {"SYS12_LD_LOCK_VLD", 2},
+    {"End of Table", 0},
+};
+
 template <std::size_t N>
 constexpr NameTable Entry(DWORD number, FIELD_DATA (&rows)[N])
 {
@@ -136,6 +158,7 @@ const NameTable kTables[] = {
     Entry(TABLE_CORR_LOGOUT_FRAME, g_corrLogoutFrame),
     Entry(TABLE_UNCORR_LOGOUT_FRAME, g_uncorrLogoutFrame),
     Entry(TABLE_PALTEMPS, g_palTemps),
+    Entry(TABLE_CPU_REGS, g_cpuRegs),
 };
 
 // Registration order: the tables of the listed translators first, then the others by number.

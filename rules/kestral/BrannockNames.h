@@ -17,6 +17,7 @@ enum : DWORD {
     TABLE_UNCORRECTABLE_ERROR_ENTRY = 66,
     TABLE_UNCORR_LOGOUT_FRAME = 67,
     TABLE_PALTEMPS = 68,
+    TABLE_CPU_REGS = 69,
 };
 
 // Entries that translators hand out as field ids.

@@ -34,8 +34,7 @@ const ModuleString kStrings[] = {
 };
 ModuleStringTable g_strings(kStrings);
 // The shared decoders' texts, at Brannock's text base (0).
-ModuleStringTable g_sharedStrings(kestral::kSharedTexts, kestral::kSharedTextCount);
-ModuleStringTable g_pciStrings(kestral::kPciTexts, kestral::kPciTextCount);
+kestral::SharedTexts g_sharedStrings;
 
 }  // namespace
 

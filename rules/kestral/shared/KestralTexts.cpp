@@ -45,12 +45,24 @@ const std::size_t kSharedTextCount = std::size(kSharedTexts);
 
 namespace {
 
+struct Group {
+    const ModuleString* rows;
+    const std::size_t& count;
+};
+
+const Group kGroups[] = {
+    {kSharedTexts, kSharedTextCount},
+    {kCpuRegisterTexts, kCpuRegisterTextCount},
+    {kPciTexts, kPciTextCount},
+};
+
 std::vector<ModuleString> Shifted(UINT base)
 {
-    std::vector<ModuleString> rows(kSharedTexts, kSharedTexts + kSharedTextCount);
-    rows.insert(rows.end(), kPciTexts, kPciTexts + kPciTextCount);
-    for (ModuleString& row : rows)
-        row.id += base;
+    std::vector<ModuleString> rows;
+    for (const Group& group : kGroups) {
+        for (std::size_t k = 0; k < group.count; ++k)
+            rows.push_back({group.rows[k].id + base, group.rows[k].text});
+    }
     return rows;
 }
 

@@ -17,8 +17,11 @@ namespace kestral {
 // Defined by each library that carries the shared decoders.
 extern const UINT kTextBase;
 
-extern const ModuleString kSharedTexts[];
+// The texts by decoder group; SharedTexts registers them all.
+extern const ModuleString kSharedTexts[];  // PAL temporaries block
 extern const std::size_t kSharedTextCount;
+extern const ModuleString kCpuRegisterTexts[];
+extern const std::size_t kCpuRegisterTextCount;
 
 // The id under which the carrier's table holds Brannock's text id.
 inline UINT TextId(UINT id)

@@ -2,10 +2,11 @@
 
 #include "rules/kestral/shared/KestralTexts.h"
 #include "rules/toolkit/Toolkit.h"
+#include "rules/toolkit/kit/FieldDecoder.h"
 #include "rules/toolkit/kit/RuleKit.h"
-#include "util/Bytes.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace kestral {
 namespace {
@@ -15,32 +16,17 @@ CString Text(UINT id)
     return LoadText(TextId(id));
 }
 
-int AddValueLine(const RegisterLayout& layout, ULONGLONG value, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    const UINT label = TextId(layout.label);
-    if (layout.width == 4)
-        return AddILV(info, label, fieldId, instance, static_cast<DWORD>(value), CString(), CField::HEX);
-    return AddILV(info, label, fieldId, instance, value, CString(), CField::HEX);
-}
-
+// All ones and zero at the register's width, then the layout's own patterns.
+template <typename T>
 int RunPatterns(
     const RegisterLayout& layout, void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId, bool decode)
 {
-    BYTE local[8] = {};
-    BYTE* target = length == kPatternLength && field != nullptr ? static_cast<BYTE*>(field) : local;
-    const ULONGLONG allOnes = layout.width == 4 ? 0xFFFFFFFFULL : ~0ULL;
-    auto run = [&](ULONGLONG value) {
-        for (DWORD k = 0; k < layout.width; ++k)
-            target[k] = static_cast<BYTE>(value >> (8 * k));
-        return TranslateRegister(layout, target, layout.width, info, instance, fieldId, decode);
-    };
-    int result = run(allOnes) && run(0);
-    for (const RegisterPattern& pattern : layout.patterns) {
-        if (!result)
-            break;
-        result = run(bitunslam(pattern.mask, pattern.value));
-    }
-    return result;
+    std::vector<T> values{static_cast<T>(~T{0}), T{0}};
+    for (const RegisterPattern& pattern : layout.patterns)
+        values.push_back(static_cast<T>(bitunslam(pattern.mask, pattern.value)));
+    return RunPatternCompanion<T>(field, length, std::span<const T>(values), [&](void* value, DWORD width) {
+        return TranslateRegister(layout, value, width, info, instance, fieldId, decode);
+    });
 }
 
 }  // namespace
@@ -58,7 +44,6 @@ int AddRegisterLine(const RegisterLine& line, ULONGLONG value, CEvtInfo& info, W
         return 1;
     int bytes = 0;
     const ULONGLONG field = bitslam(value, line.mask, bytes);
-    CString text;
     switch (line.kind) {
     case LineKind::Set:
         return (value & line.mask) != line.mask || AddFreeText(info, Text(line.text), instance);
@@ -72,16 +57,16 @@ int AddRegisterLine(const RegisterLine& line, ULONGLONG value, CEvtInfo& info, W
         const UINT code = FindCode(line.codes, field);
         if (code == 0)
             return 1;
+        CString text;
         text.Format("%s %s", Text(line.text), Text(code));
         return AddFreeText(info, text, instance);
     }
+    // A formatted line that is refused does not end the decoder.
     case LineKind::Hex:
-        text.Format("%s %#*I64x", Text(line.text), bytes, field);
-        AddFreeText(info, text, instance);
+        AddSubFieldLine(info, TextId(line.text), value, line.mask, instance, SubFieldBase::Hex);
         return 1;
     case LineKind::Decimal:
-        text.Format("%s %#*I64d", Text(line.text), bytes, field);
-        AddFreeText(info, text, instance);
+        AddSubFieldLine(info, TextId(line.text), value, line.mask, instance, SubFieldBase::Decimal);
         return 1;
     }
     return 1;
@@ -90,12 +75,18 @@ int AddRegisterLine(const RegisterLine& line, ULONGLONG value, CEvtInfo& info, W
 int TranslateRegister(
     const RegisterLayout& layout, void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId, bool decode)
 {
-    if (IsPatternPass(length))
-        return RunPatterns(layout, field, length, info, instance, fieldId, decode);
+    const bool wide = layout.width == 8;
+    if (IsPatternPass(length)) {
+        return wide ? RunPatterns<ULONGLONG>(layout, field, length, info, instance, fieldId, decode)
+                    : RunPatterns<DWORD>(layout, field, length, info, instance, fieldId, decode);
+    }
     if (length < layout.width || field == nullptr)
         return 0;
-    const ULONGLONG value = bytes::LeN({static_cast<const BYTE*>(field), layout.width}, 0, layout.width).value_or(0);
-    if (!AddValueLine(layout, value, info, instance, fieldId))
+    const ULONGLONG value = wide ? ReadFieldValue<ULONGLONG>(field) : ReadFieldValue<DWORD>(field);
+    const UINT label = TextId(layout.label);
+    const int added = wide ? AddValueLine(info, label, fieldId, instance, value, CField::HEX)
+                           : AddValueLine(info, label, fieldId, instance, static_cast<DWORD>(value), CField::HEX);
+    if (!added)
         return 0;
     if (decode) {
         for (const RegisterLine& line : layout.lines) {

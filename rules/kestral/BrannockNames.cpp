@@ -142,6 +142,92 @@ FIELD_DATA g_cpuRegs[] = {
     {"End of Table", 0},
 };
 
+FIELD_DATA g_qkiopSubpacket[] = {
+    {"Start of Table", 0},
+    {"BASE_PHYS_ADDR", 7},
+    {"QKIOP_SUBPACKET_ValidBits", 0},
+    {"QKDEV", 7},
+    {"QKBER", 7},
+    {"SYS12_COMMON_QKCNR", 2},
+    {"QKIOP_SUBPACKET_Spare0", 0},
+    {"SYS12_QKIOP_QKMMR0", 3},
+    {"SYS12_QKIOP_QKMMR1", 3},
+    {"SYS12_QKIOP_QKMMR2", 3},
+    {"SYS12_QKIOP_QKMMR3", 3},
+    {"SYS12_QKIOP_QKMMR4", 3},
+    {"SYS12_QKIOP_QKMMR5", 3},
+    {"SYS12_QKIOP_QKMMR6", 3},
+    {"SYS12_QKIOP_QKMMR7", 3},
+    {"SYS12_QKMEM_FADR0_MS", 2},
+    {"QKFADR1", 3},
+    {"QKESR%d", 7},
+    {"SYS12_QKIOP_QKCPUMASK", 2},
+    {"SYS12_QKIOP_ICCMSR", 2},
+    {"ICCNSE", 7},
+    {"SYS12_QKIOP_ICCMTR", 2},
+    {"IDPNSE%d", 7},
+    {"SYS12_QKIOP_IDPVR", 2},
+    {"ICCWTR", 7},
+    {"SYS12_QKIOP_QKMBPR", 2},
+    {"SYS12_QKIOP_IDPDR0", 2},
+    {"SYS12_QKIOP_IDPDR1", 2},
+    {"SYS12_QKIOP_IDPDR2", 2},
+    {"SYS12_QKIOP_IDPDR3", 2},
+    {"End of Table", 0},
+};
+
+FIELD_DATA g_qksbSubpacket[] = {
+    {"Start of Table", 0},
+    {"SYS12_QKSB_SNAP_SIZE", 0},
+    {"SYS12_QKSB_NODES", 0},
+    {"BASE_PHYS_ADDR", 7},
+    {"End of Table", 0},
+};
+
+FIELD_DATA g_qkepSubpacket[] = {
+    {"Start of Table", 0},
+    {"BASE_PHYS_ADDR", 7},
+    {"QKEP_SUBPACKET_ValidBits", 0},
+    {"QKDEV", 7},
+    {"QKBER", 7},
+    {"SYS12_COMMON_QKCNR", 2},
+    {"SYS12_COMMON_QKVID", 2},
+    {"QKESR%d", 7},
+    {"QKEPAERR", 7},
+    {"SYS12_COMMON_MODCONFIG", 2},
+    {"QKEPMERR", 7},
+    {"QKEPDERR", 7},
+    {"SYS12_COMM_INTRMASK0", 2},
+    {"SYS12_COMM_INTRSUM0", 2},
+    {"SYS12_COMM_INTRMASK1", 2},
+    {"SYS12_COMM_INTRSUM1", 2},
+    {"SYS12_QKEP_VMG", 2},
+    {"QKEP_SUBPACKET_Rsvd", 2},
+    {"End of Table", 0},
+};
+
+FIELD_DATA g_qkmemSubpacket[] = {
+    {"Start of Table", 0},
+    {"BASE_PHYS_ADDR", 7},
+    {"QKMEM_SUBPACKET_ValidBits", 0},
+    {"QKDEV", 7},
+    {"QKBER", 7},
+    {"QKCNR", 7},
+    {"QKVID", 7},
+    {"QKFADR0", 7},
+    {"QKFADR1", 3},
+    {"QKESR%d", 7},
+    {"MIR", 7},
+    {"MCR", 7},
+    {"MER", 3},
+    {"SYS12_QKMEM_QKMDRA", 2},
+    {"SYS12_QKMEM_QKDDR0", 2},
+    {"SYS12_QKMEM_QKDDR1", 2},
+    {"SYS12_QKMEM_QKDDR2", 2},
+    {"SYS12_QKMEM_QKDDR3", 2},
+    {"End of Table", 0},
+};
+
 template <std::size_t N>
 constexpr NameTable Entry(DWORD number, FIELD_DATA (&rows)[N])
 {
@@ -151,6 +237,9 @@ constexpr NameTable Entry(DWORD number, FIELD_DATA (&rows)[N])
 const NameTable kTables[] = {
     Entry(TABLE_CORRECTABLE_ERROR_ENTRY, g_correctableEntry),
     Entry(TABLE_UNCORRECTABLE_ERROR_ENTRY, g_uncorrectableEntry),
+    Entry(TABLE_QKSB_SUBPACKET, g_qksbSubpacket),
+    Entry(TABLE_QKEP_SUBPACKET, g_qkepSubpacket),
+    Entry(TABLE_QKMEM_SUBPACKET, g_qkmemSubpacket),
     Entry(TABLE_SW_ERR_FLAGS, g_swErrFlags),
     Entry(TABLE_COMMON_QKEP_HEADER, g_commonQkepHeader),
     Entry(TABLE_SERIAL_NUM, g_serialNum),
@@ -159,6 +248,7 @@ const NameTable kTables[] = {
     Entry(TABLE_UNCORR_LOGOUT_FRAME, g_uncorrLogoutFrame),
     Entry(TABLE_PALTEMPS, g_palTemps),
     Entry(TABLE_CPU_REGS, g_cpuRegs),
+    Entry(TABLE_QKIOP_SUBPACKET, g_qkiopSubpacket),
 };
 
 // Registration order: the tables of the listed translators first, then the others by number.

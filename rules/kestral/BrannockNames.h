@@ -18,6 +18,10 @@ enum : DWORD {
     TABLE_UNCORR_LOGOUT_FRAME = 67,
     TABLE_PALTEMPS = 68,
     TABLE_CPU_REGS = 69,
+    TABLE_QKIOP_SUBPACKET = 71,
+    TABLE_QKSB_SUBPACKET = 84,
+    TABLE_QKEP_SUBPACKET = 85,
+    TABLE_QKMEM_SUBPACKET = 86,
 };
 
 // Entries that translators hand out as field ids.

@@ -8,6 +8,11 @@ namespace {
 
 // The translators found by name, in listing order; only those this build defines.
 constexpr std::array kListed{
+    "Translate_CORRECTABLE_ERROR_ENTRY",
+    "Translate_UNCORRECTABLE_ERROR_ENTRY",
+    "Translate_QKSB_SUBPACKET",
+    "Translate_QKEP_SUBPACKET",
+    "Translate_QKMEM_SUBPACKET",
     "Translate_PCI_BUS_SNAP",
     "Translate_PCI_NODE_REGISTERS",
     "Translate_ESC_SUBPACKET",

@@ -6,7 +6,7 @@
 #include "rules/kestral/Brannock.h"
 #include "rules/toolkit/Toolkit.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <string>
@@ -59,7 +59,20 @@ TEST(BrannockRegistrationTest, EveryTableHasTheRowsItsLayoutGives)
     const struct {
         DWORD table;
         DWORD rows;
-    } kTables[] = {{60, 3}, {61, 6}, {62, 7}, {63, 5}, {64, 5}, {65, 20}, {66, 3}, {67, 30}, {68, 34}, {69, 19}};
+    } kTables[] = {{60, 3},
+                   {61, 6},
+                   {62, 7},
+                   {63, 5},
+                   {64, 5},
+                   {65, 20},
+                   {66, 3},
+                   {67, 30},
+                   {68, 34},
+                   {69, 19},
+                   {71, 31},
+                   {84, 5},
+                   {85, 19},
+                   {86, 19}};
     for (const auto& t : kTables) {
         SCOPED_TRACE(t.table);
         DWORD outputs = 99;

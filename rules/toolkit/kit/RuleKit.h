@@ -46,6 +46,9 @@ int RunSelfTest(TRANSLATE_FUNC translator,
                 WORD instance,
                 std::initializer_list<ByteRange> kept);
 
+// The self-test's closing line: "<name> returned TRUE" or "<name> returned FALSE" as result says.
+int AddSelfTestLine(CEvtInfo& info, const char* name, int result, WORD instance);
+
 // A free-text line (id 208, no label) holding text.
 int AddFreeText(CEvtInfo& info, const CString& text, WORD instance);
 // String id of the current resource module.

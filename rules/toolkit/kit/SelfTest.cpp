@@ -28,6 +28,11 @@ int RunSelfTest(TRANSLATE_FUNC translator,
     }
     buffer.swap(zeroed);
     const int result = translator(buffer.data(), translatorMap, size, info, 0, 0);
-    AddFreeText(info, CString(name) + (result ? " returned TRUE" : " returned FALSE"), instance);
+    AddSelfTestLine(info, name, result, instance);
     return result;
+}
+
+int AddSelfTestLine(CEvtInfo& info, const char* name, int result, WORD instance)
+{
+    return AddFreeText(info, CString(name) + (result ? " returned TRUE" : " returned FALSE"), instance);
 }

@@ -35,6 +35,14 @@ StructureTranslator* const kStructures[] = {
     &Translate_HPCTRANS_BASE_B0,
     &Translate_HPCTRANS_BASE_C0,
     &Translate_CPU_REGS,
+    &Translate_CORRECTABLE_ERROR_ENTRY,
+    &Translate_UNCORRECTABLE_ERROR_ENTRY,
+    &Translate_CORR_LOGOUT_FRAME,
+    &Translate_UNCORR_LOGOUT_FRAME,
+    &Translate_QKSB_SUBPACKET,
+    &Translate_QKMEM_SUBPACKET,
+    &Translate_QKEP_SUBPACKET,
+    &Translate_QKIOP_SUBPACKET,
 };
 
 // The translators that take a further argument after the key: byte 2 gives the key and that argument.

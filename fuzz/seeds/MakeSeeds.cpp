@@ -576,6 +576,60 @@ void ConfigurationEventSeeds(const std::function<void(const std::string&, const 
     put("fru-entry-every-kind-22", Record(blueprint, false));
 }
 
+// The Kestral processor entries behind the OS error-log header (ZV5 subtype 4): bare, with a snapshot of
+// an I/O port, a memory module and a CPU module, and with every optional part.
+std::vector<std::pair<std::string, Bytes>> KestralEntryRecords()
+{
+    using errorframe::Bits;
+    const struct {
+        const char* kind;
+        WORD minor;
+        Bytes frame;
+    } entries[] = {
+        {"zv5-cor", 3, errorframe::QkCor(0)},
+        {"zv5-cor-snapshot", 3, errorframe::QkCor(Bits({32}))},
+        {"zv5-unc", 1, errorframe::QkUnc(0)},
+        {"zv5-unc-snapshot", 1, errorframe::QkUnc(Bits({32}))},
+        {"zv5-unc-every-part", 2, errorframe::QkUnc(errorframe::EveryUncorrectable())},
+    };
+    evtfixture::RecordSpec event = DiskEvent();
+    event.source = "ZvrErSvc";
+    std::vector<std::pair<std::string, Bytes>> records;
+    for (const auto& entry : entries) {
+        oshdrtest::ExtendedSpec header = CommonHeaderSpec();
+        header.hwType = 12;
+        header.subtype = 4;
+        header.major = 100;
+        header.minor = entry.minor;
+        header.frame = entry.frame;
+        event.data = oshdrtest::BuildExtended(header);
+        records.emplace_back(entry.kind, Record(event, false));
+    }
+    return records;
+}
+
+// fuzz_kestral: byte 0 picks the translator (its place in the target's table), byte 1 the instance (bit 7:
+// the self-test), bytes 2-3 the length, then the data.
+void KestralSeeds()
+{
+    using errorframe::Bits;
+    auto put = [](const std::string& kind, BYTE translator, const Bytes& data) {
+        Bytes seed{translator, 1, static_cast<BYTE>(data.size()), static_cast<BYTE>(data.size() >> 8)};
+        seed.insert(seed.end(), data.begin(), data.end());
+        Put("fuzz_kestral", kind, seed);
+    };
+    const Bytes uncorrectable = errorframe::QkUnc(Bits({32}));
+    put("correctable-entry", 6, errorframe::QkCor(Bits({32})));
+    put("uncorrectable-entry", 7, uncorrectable);
+    put("correctable-frame", 8, Bytes(uncorrectable.begin() + 88, uncorrectable.begin() + 176));
+    put("uncorrectable-frame", 9, Bytes(uncorrectable.begin() + 88, uncorrectable.begin() + 600));
+    put("snapshot", 10, errorframe::SystemBus());
+    put("memory-node", 11, kestralframe::Node(0x5000));
+    put("cpu-node", 12, kestralframe::Node(0x8012));
+    put("io-port-node", 13, kestralframe::Node(0x2000));
+    Put("fuzz_kestral", "snapshot-self-test", Bytes{10, 0x80, 0, 0});
+}
+
 void TransSeeds()
 {
     const std::string t = "fuzz_ctrans";
@@ -590,6 +644,7 @@ void TransSeeds()
         put("storage-event", StorageEventRecord(storage));
     for (const auto& [type, storage] : ControllerEventRecords())
         put("controller-event-" + std::to_string(type), StorageEventRecord(storage));
+<<<<<<< HEAD
     ConfigurationEventSeeds(put);
 }
 
@@ -624,6 +679,10 @@ void QuenbySeeds()
             }
         }
     }
+=======
+    for (const auto& [kind, record] : KestralEntryRecords())
+        put(kind, record);
+>>>>>>> d216b2f (Both processor entries are reached from an NT record through the header rules; fuzz_kestral calls the entries, frames and subpackets, and the processor entries seed it and fuzz_ctrans)
 }
 
 void RawSeeds()
@@ -820,7 +879,11 @@ int main(int argc, char** argv)
     MapSeeds();
     PlatformSeeds();
     TransSeeds();
+<<<<<<< HEAD
     QuenbySeeds();
+=======
+    KestralSeeds();
+>>>>>>> d216b2f (Both processor entries are reached from an NT record through the header rules; fuzz_kestral calls the entries, frames and subpackets, and the processor entries seed it and fuzz_ctrans)
     RawSeeds();
     StorageLogSeeds();
     MarletSeeds();

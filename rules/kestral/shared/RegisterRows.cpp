@@ -1,7 +1,7 @@
 #include "rules/kestral/shared/RegisterRows.h"
 
-#include "rules/kestral/shared/FieldPattern.h"
 #include "rules/kestral/shared/KestralTexts.h"
+#include "rules/toolkit/kit/FieldDecoder.h"
 #include "rules/toolkit/kit/RuleKit.h"
 #include "util/Bytes.h"
 
@@ -60,16 +60,16 @@ bool AddRowLine(const RegisterRow& row, ULONGLONG value, CEvtInfo& info, WORD in
         return AddFreeText(info, line, instance);
     }
     case RegisterRow::HEX:
-        line.Format("%s %#*I64x", LoadText(TextId(row.text)), bytes, field);
-        break;
+        AddSubFieldLine(info, TextId(row.text), value, row.mask, instance, SubFieldBase::Hex);
+        return true;
     case RegisterRow::DECIMAL:
-        line.Format("%s %#*I64d", LoadText(TextId(row.text)), bytes, field);
-        break;
+        AddSubFieldLine(info, TextId(row.text), value, row.mask, instance, SubFieldBase::Decimal);
+        return true;
     case RegisterRow::UNSIGNED:
         line.Format("%s %u", LoadText(TextId(row.text)), static_cast<DWORD>(field));
-        break;
+        AddFreeText(info, line, instance);
+        return true;
     }
-    AddFreeText(info, line, instance);
     return true;
 }
 
@@ -97,7 +97,7 @@ int RunPattern(const RegisterLayout& layout, void* field, DWORD length, CEvtInfo
     std::vector<T> values;
     for (const ULONGLONG value : PatternValues(layout))
         values.push_back(static_cast<T>(value));
-    return RunFieldPattern<T>(field, length, std::span<const T>(values), [&](void* target, DWORD width) {
+    return RunPatternCompanion<T>(field, length, std::span<const T>(values), [&](void* target, DWORD width) {
         return TranslateRegister(layout, target, width, info, instance, fieldId);
     });
 }

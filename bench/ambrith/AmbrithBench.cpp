@@ -6,6 +6,7 @@
 // fail-safe lock, a switch's event trap, the storage controller's memory-failure and disk-transfer
 // templates, and sources that get only a hex dump. Reports events per second.
 #include "bench/support/BenchEvents.h"
+#include "bench/support/BenchRules.h"
 #include "port/translation/RuleLoader.h"
 #include "port/translation/Trans.h"
 #include "rules/toolkit/Ambrith.h"
@@ -14,11 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 namespace {
@@ -103,33 +99,10 @@ std::vector<Bytes> MixedRecords()
     return records;
 }
 
-// Ambrith alone in a rule directory of its own, before the loader's first use.
-void UseAmbrithAlone()
-{
-    static const bool ready = [] {
-        char pattern[] = "/tmp/sorvik-bench-ambrith-XXXXXX";
-        if (mkdtemp(pattern) == nullptr)
-            return false;
-        const std::string root = pattern;
-        Dl_info where{};
-        if (dladdr(reinterpret_cast<void*>(&TranslateHeader), &where) == 0)
-            return false;
-        std::filesystem::create_directories(root + "/rules");
-        std::filesystem::create_directories(root + "/state");
-        std::filesystem::create_symlink(std::filesystem::canonical(where.dli_fname), root + "/rules/libAmbrith.so");
-        setenv("SORVIK_ROOT", (root + "/state").c_str(), 1);
-        setenv("SORVIK_RULES_DIR", (root + "/rules").c_str(), 1);
-        unsetenv("SORVIK_RULES");
-        CRuleLoader::Process().Load();
-        std::filesystem::remove_all(root);
-        return true;
-    }();
-    (void)ready;
-}
-
 void BM_AmbrithTranslateMixedRecords(benchmark::State& state)
 {
-    UseAmbrithAlone();
+    static const bool loaded = UseRuleLibrariesOf({reinterpret_cast<const void*>(&TranslateHeader)});
+    (void)loaded;
     static const std::vector<Bytes> records = MixedRecords();
     CTrans translator;
     int64_t fields = 0;

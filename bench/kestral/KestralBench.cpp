@@ -2,6 +2,7 @@
 // system-bus snapshot of three nodes (an I/O port, a memory module and a CPU module, every register
 // valid), through CTrans::Translate with Ambrith, Corriden and Brannock as the rule libraries. Reports
 // events and lines per second.
+#include "bench/support/BenchRules.h"
 #include "port/translation/EvtStruct.h"
 #include "port/translation/RuleLoader.h"
 #include "port/translation/Trans.h"
@@ -14,11 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 namespace {
@@ -50,43 +46,13 @@ std::vector<std::vector<BYTE>> UncorrectableRecords()
     return records;
 }
 
-std::string LibraryOf(const void* symbol)
-{
-    Dl_info where{};
-    if (dladdr(symbol, &where) == 0)
-        return {};
-    return std::filesystem::canonical(where.dli_fname).string();
-}
-
-// Ambrith, Corriden and Brannock in a rule directory of their own, before the loader's first use.
-void UseKestralRules()
-{
-    static const bool ready = [] {
-        char pattern[] = "/tmp/sorvik-bench-kestral-XXXXXX";
-        if (mkdtemp(pattern) == nullptr)
-            return false;
-        const std::string root = pattern;
-        std::filesystem::create_directories(root + "/rules");
-        std::filesystem::create_directories(root + "/state");
-        for (const void* symbol : {reinterpret_cast<const void*>(&TranslateHeader),
-                                   reinterpret_cast<const void*>(&Translate_OS_ERRORLOG_HEADER),
-                                   reinterpret_cast<const void*>(&Translate_UNCORRECTABLE_ERROR_ENTRY)}) {
-            const std::filesystem::path library = LibraryOf(symbol);
-            std::filesystem::create_symlink(library, root + "/rules/" + library.filename().string());
-        }
-        setenv("SORVIK_ROOT", (root + "/state").c_str(), 1);
-        setenv("SORVIK_RULES_DIR", (root + "/rules").c_str(), 1);
-        unsetenv("SORVIK_RULES");
-        CRuleLoader::Process().Load();
-        std::filesystem::remove_all(root);
-        return true;
-    }();
-    (void)ready;
-}
-
 void BM_BrannockTranslateUncorrectableEntries(benchmark::State& state)
 {
-    UseKestralRules();
+    static const bool loaded =
+        benchevents::UseRuleLibrariesOf({reinterpret_cast<const void*>(&TranslateHeader),
+                                         reinterpret_cast<const void*>(&Translate_OS_ERRORLOG_HEADER),
+                                         reinterpret_cast<const void*>(&Translate_UNCORRECTABLE_ERROR_ENTRY)});
+    (void)loaded;
     static const std::vector<std::vector<BYTE>> records = UncorrectableRecords();
     CTrans translator;
     int64_t lines = 0;

@@ -12,18 +12,9 @@ namespace {
 
 using kestral::RegisterLayout;
 using kestral::RegisterRow;
+using kestral::LowBitRows;
 using kestral::TranslateRegister;
 using kestral::ValueForm;
-
-// One bit row for each of bits 0 to N-1, their texts numbered from firstText.
-template <std::size_t N>
-constexpr std::array<RegisterRow, N> LowBitRows(UINT firstText)
-{
-    std::array<RegisterRow, N> rows{};
-    for (std::size_t bit = 0; bit < N; ++bit)
-        rows[bit] = {RegisterRow::BIT, 1ULL << bit, static_cast<UINT>(firstText + bit)};
-    return rows;
-}
 
 // Bits 0-18 in bit order, then bits 22 and 21 together.
 constexpr auto kAddressErrorRows = [] {

@@ -3,9 +3,6 @@
 #include "rules/kestral/BrannockStrings.h"
 #include "rules/kestral/shared/RegisterRows.h"
 
-#include <array>
-#include <cstddef>
-
 namespace kestral {
 
 namespace {
@@ -18,15 +15,6 @@ constexpr RegisterRow kBaseAddressRows[] = {
 constexpr unsigned kMaskBits[] = {0, 7, 4, 1, 8, 5, 2, 6, 3};
 constexpr unsigned kSummaryBits[] = {0, 10, 20, 7, 17, 27, 4, 14, 24, 1,  11, 21, 8,  18, 28,
                                      5, 15, 25, 2, 12, 22, 9, 19, 6,  16, 26, 3,  13, 23};
-
-template <std::size_t N>
-constexpr std::array<RegisterRow, N> BitRows(const unsigned (&bits)[N], UINT firstText)
-{
-    std::array<RegisterRow, N> rows{};
-    for (std::size_t k = 0; k < N; ++k)
-        rows[k] = {RegisterRow::BIT, 1ULL << bits[k], static_cast<UINT>(firstText + k)};
-    return rows;
-}
 
 constexpr auto kMask0Rows = BitRows(kMaskBits, IDS_INTRMASK0_ROW_1);
 constexpr auto kMask1Rows = BitRows(kMaskBits, IDS_INTRMASK1_ROW_1);

@@ -6,6 +6,8 @@
 #include "port/translation/EvtInfo.h"
 #include "port/win32/WinTypes.h"
 
+#include <array>
+#include <cstddef>
 #include <span>
 
 namespace kestral {
@@ -47,6 +49,26 @@ struct RegisterLayout {
     // row order.
     std::span<const ULONGLONG> patterns = {};
 };
+
+// One bit row for each bit of bits, in that order, their texts numbered from firstText.
+template <std::size_t N>
+constexpr std::array<RegisterRow, N> BitRows(const unsigned (&bits)[N], UINT firstText)
+{
+    std::array<RegisterRow, N> rows{};
+    for (std::size_t k = 0; k < N; ++k)
+        rows[k] = {RegisterRow::BIT, 1ULL << bits[k], static_cast<UINT>(firstText + k)};
+    return rows;
+}
+
+// One bit row for each of bits 0 to N-1.
+template <std::size_t N>
+constexpr std::array<RegisterRow, N> LowBitRows(UINT firstText)
+{
+    unsigned bits[N]{};
+    for (std::size_t k = 0; k < N; ++k)
+        bits[k] = static_cast<unsigned>(k);
+    return BitRows(bits, firstText);
+}
 
 // The value line and the rows of value; false when a line whose result counts could not be added.
 bool AddRegisterLines(const RegisterLayout& layout, ULONGLONG value, CEvtInfo& info, WORD instance, DWORD fieldId);

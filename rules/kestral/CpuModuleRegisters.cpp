@@ -10,10 +10,10 @@ namespace brannock {
 
 namespace {
 
-using kestral::RegisterLayout;
-using kestral::RegisterRow;
 using kestral::LowBitRows;
-using kestral::TranslateRegister;
+using kestral::RegisterRow;
+using kestral::RowLayout;
+using kestral::TranslateRows;
 using kestral::ValueForm;
 
 // Bits 0-18 in bit order, then bits 22 and 21 together.
@@ -29,31 +29,31 @@ constexpr auto kMemoryErrorRows = LowBitRows<7>(IDS_QKEPMERR_BIT_0);
 constexpr auto kDataErrorRows = LowBitRows<3>(IDS_QKEPDERR_BIT_0);
 constexpr auto kVoltageMarginRows = LowBitRows<4>(IDS_QKEP_VMG_BIT_0);
 
-constexpr RegisterLayout kAddressError{IDS_QKEPAERR, 4, ValueForm::HEX, kAddressErrorRows};
-constexpr RegisterLayout kMemoryError{IDS_QKEPMERR, 4, ValueForm::HEX, kMemoryErrorRows};
-constexpr RegisterLayout kDataError{IDS_QKEPDERR, 4, ValueForm::HEX, kDataErrorRows};
-constexpr RegisterLayout kVoltageMargin{IDS_QKEP_VMG, 4, ValueForm::HEX, kVoltageMarginRows};
+constexpr RowLayout kAddressError{IDS_QKEPAERR, 4, ValueForm::HEX, kAddressErrorRows};
+constexpr RowLayout kMemoryError{IDS_QKEPMERR, 4, ValueForm::HEX, kMemoryErrorRows};
+constexpr RowLayout kDataError{IDS_QKEPDERR, 4, ValueForm::HEX, kDataErrorRows};
+constexpr RowLayout kVoltageMargin{IDS_QKEP_VMG, 4, ValueForm::HEX, kVoltageMarginRows};
 
 }  // namespace
 
 int Translate_QKEPAERR(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kAddressError, field, length, info, instance, fieldId);
+    return TranslateRows(kAddressError, field, length, info, instance, fieldId);
 }
 
 int Translate_QKEPMERR(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kMemoryError, field, length, info, instance, fieldId);
+    return TranslateRows(kMemoryError, field, length, info, instance, fieldId);
 }
 
 int Translate_QKEPDERR(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kDataError, field, length, info, instance, fieldId);
+    return TranslateRows(kDataError, field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKEP_VMG(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kVoltageMargin, field, length, info, instance, fieldId);
+    return TranslateRows(kVoltageMargin, field, length, info, instance, fieldId);
 }
 
 }  // namespace brannock

@@ -12,9 +12,9 @@ namespace brannock {
 namespace {
 
 using kestral::CodeText;
-using kestral::RegisterLayout;
 using kestral::RegisterRow;
-using kestral::TranslateRegister;
+using kestral::RowLayout;
+using kestral::TranslateRows;
 using kestral::ValueForm;
 
 // The whole 32-bit value is the code.
@@ -74,16 +74,16 @@ constexpr RegisterRow kMiscrRows[] = {
 };
 constexpr ULONGLONG kMiscrPatterns[] = {0x00, 0x01, 0x02, 0xFB, 0x04, 0x08, 0x10, 0x40, 0x80};
 
-constexpr RegisterLayout kPalcode660{IDS_PALCODE_REVISION_660, 8, ValueForm::HEX, {}};
-constexpr RegisterLayout kByteCount{IDS_BYTE_COUNT, 4, ValueForm::HEX, {}};
-constexpr RegisterLayout kProcOffset{IDS_PROC_SPECIFIC_OFFSET, 4, ValueForm::HEX, {}};
-constexpr RegisterLayout kSysOffset{IDS_SYS_SPECIFIC_OFFSET, 4, ValueForm::HEX, {}};
-constexpr RegisterLayout kMachineCheck{IDS_MCHK_REASON, 4, ValueForm::HEX, kMachineCheckRows, kMachineCheckPatterns};
-constexpr RegisterLayout kFrameRevision{IDS_PAL_FRAME_REVISION, 4, ValueForm::HEX, {}};
-constexpr RegisterLayout kWhami{IDS_WHAMI, 1, ValueForm::SIGNED_BYTE_HEX, kWhamiRows, kWhamiPatterns};
-constexpr RegisterLayout kMiscr{IDS_MISCR, 1, ValueForm::SIGNED_BYTE_HEX, kMiscrRows, kMiscrPatterns};
-constexpr RegisterLayout kDofCount{IDS_DOFCNT, 4, ValueForm::DECIMAL, {}};
-constexpr RegisterLayout kWriteError[] = {
+constexpr RowLayout kPalcode660{IDS_PALCODE_REVISION_660, 8, ValueForm::HEX, {}};
+constexpr RowLayout kByteCount{IDS_BYTE_COUNT, 4, ValueForm::HEX, {}};
+constexpr RowLayout kProcOffset{IDS_PROC_SPECIFIC_OFFSET, 4, ValueForm::HEX, {}};
+constexpr RowLayout kSysOffset{IDS_SYS_SPECIFIC_OFFSET, 4, ValueForm::HEX, {}};
+constexpr RowLayout kMachineCheck{IDS_MCHK_REASON, 4, ValueForm::HEX, kMachineCheckRows, kMachineCheckPatterns};
+constexpr RowLayout kFrameRevision{IDS_PAL_FRAME_REVISION, 4, ValueForm::HEX, {}};
+constexpr RowLayout kWhami{IDS_WHAMI, 1, ValueForm::SIGNED_BYTE_HEX, kWhamiRows, kWhamiPatterns};
+constexpr RowLayout kMiscr{IDS_MISCR, 1, ValueForm::SIGNED_BYTE_HEX, kMiscrRows, kMiscrPatterns};
+constexpr RowLayout kDofCount{IDS_DOFCNT, 4, ValueForm::DECIMAL, {}};
+constexpr RowLayout kWriteError[] = {
     {IDS_QKEPWERR_0 + 0, 4, ValueForm::HEX, {}},
     {IDS_QKEPWERR_0 + 1, 4, ValueForm::HEX, {}},
     {IDS_QKEPWERR_0 + 2, 4, ValueForm::HEX, {}},
@@ -100,15 +100,15 @@ int TranslateWindowSpaceRegister(unsigned cpu,
                                  int decode,
                                  const void* partner)
 {
-    const RegisterLayout& layout = kWriteError[2 * cpu + 1];
+    const RowLayout& layout = kWriteError[2 * cpu + 1];
     // The pattern pass runs without the address lines.
     if (IsPatternPass(length))
-        return TranslateRegister(layout, field, length, info, instance, fieldId);
+        return TranslateRows(layout, field, length, info, instance, fieldId);
     constexpr DWORD kWidth = 4;
     if (length < kWidth || field == nullptr)
         return 0;
     const DWORD value = bytes::Le32({static_cast<const BYTE*>(field), kWidth}, 0).value_or(0);
-    if (!kestral::AddRegisterLines(layout, value, info, instance, fieldId))
+    if (!kestral::AddRowLines(layout, value, info, instance, fieldId))
         return 0;
     if (decode && partner != nullptr) {
         const DWORD low = bytes::Le32({static_cast<const BYTE*>(partner), kWidth}, 0).value_or(0);
@@ -125,59 +125,59 @@ int TranslateWindowSpaceRegister(unsigned cpu,
 
 int Translate_SYS12_660_PALCODE(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kPalcode660, field, length, info, instance, fieldId);
+    return TranslateRows(kPalcode660, field, length, info, instance, fieldId);
 }
 
 int Translate_CA_W_ZQP_BYTE_CNT(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kByteCount, field, length, info, instance, fieldId);
+    return TranslateRows(kByteCount, field, length, info, instance, fieldId);
 }
 
 int Translate_CA_L_ZQP_PROC_OFFSET(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kProcOffset, field, length, info, instance, fieldId);
+    return TranslateRows(kProcOffset, field, length, info, instance, fieldId);
 }
 
 int Translate_CA_L_ZQP_SYS_OFFSET(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kSysOffset, field, length, info, instance, fieldId);
+    return TranslateRows(kSysOffset, field, length, info, instance, fieldId);
 }
 
 int Translate_MCHK_REASON(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kMachineCheck, field, length, info, instance, fieldId);
+    return TranslateRows(kMachineCheck, field, length, info, instance, fieldId);
 }
 
 int Translate_CA_L_ZQP_FRAME_REV(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kFrameRevision, field, length, info, instance, fieldId);
+    return TranslateRows(kFrameRevision, field, length, info, instance, fieldId);
 }
 
 int Translate_WHAMI(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kWhami, field, length, info, instance, fieldId);
+    return TranslateRows(kWhami, field, length, info, instance, fieldId);
 }
 
 // The one frame field that makes Brannock's texts current itself.
 int Translate_SYS12_660_MISCR(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
     CIDSResource resources(BrannockModule());
-    return TranslateRegister(kMiscr, field, length, info, instance, fieldId);
+    return TranslateRows(kMiscr, field, length, info, instance, fieldId);
 }
 
 int Translate_CORR_LOGOUT_FRAME_DOFCnt(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kDofCount, field, length, info, instance, fieldId);
+    return TranslateRows(kDofCount, field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_660_QKEPWERR0(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kWriteError[0], field, length, info, instance, fieldId);
+    return TranslateRows(kWriteError[0], field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_660_QKEPWERR2(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kWriteError[2], field, length, info, instance, fieldId);
+    return TranslateRows(kWriteError[2], field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_660_QKEPWERR1(

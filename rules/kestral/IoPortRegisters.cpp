@@ -8,9 +8,9 @@ namespace brannock {
 namespace {
 
 using kestral::CodeText;
-using kestral::RegisterLayout;
 using kestral::RegisterRow;
-using kestral::TranslateRegister;
+using kestral::RowLayout;
+using kestral::TranslateRows;
 using kestral::ValueForm;
 
 constexpr RegisterRow kCpuMaskRows[] = {
@@ -132,7 +132,7 @@ constexpr RegisterRow kIdpMarginRows[] = {
     {RegisterRow::BIT, 1u << 31, IDS_IDPDR_0 + 7},
 };
 
-constexpr RegisterLayout kMappings[] = {
+constexpr RowLayout kMappings[] = {
 
     {IDS_QKMMR_0 + 0, 4, ValueForm::HEX, {}},
     {IDS_QKMMR_0 + 1, 4, ValueForm::HEX, {}},
@@ -143,15 +143,15 @@ constexpr RegisterLayout kMappings[] = {
     {IDS_QKMMR_0 + 6, 4, ValueForm::HEX, {}},
     {IDS_QKMMR_0 + 7, 4, ValueForm::HEX, {}},
 };
-constexpr RegisterLayout kCpuMask{IDS_QKCPUMASK, 4, ValueForm::HEX, kCpuMaskRows};
-constexpr RegisterLayout kModeSelect{IDS_ICCMSR, 4, ValueForm::HEX, kModeSelectRows};
-constexpr RegisterLayout kIccError{IDS_ICCNSE, 4, ValueForm::HEX, kIccErrorRows};
-constexpr RegisterLayout kMailbox{IDS_ICCMTR, 4, ValueForm::HEX, kMailboxRows};
-constexpr RegisterLayout kIdpError{IDS_IDPNSE, 4, ValueForm::DECIMAL, kIdpErrorRows};
-constexpr RegisterLayout kVector{IDS_IDPVR, 4, ValueForm::HEX, kVectorRows};
-constexpr RegisterLayout kWindow{IDS_ICCWTR, 4, ValueForm::HEX, kWindowRows};
-constexpr RegisterLayout kMailboxPointer{IDS_QKMBPR, 8, ValueForm::HEX, {}};
-constexpr RegisterLayout kIdpMargins[] = {
+constexpr RowLayout kCpuMask{IDS_QKCPUMASK, 4, ValueForm::HEX, kCpuMaskRows};
+constexpr RowLayout kModeSelect{IDS_ICCMSR, 4, ValueForm::HEX, kModeSelectRows};
+constexpr RowLayout kIccError{IDS_ICCNSE, 4, ValueForm::HEX, kIccErrorRows};
+constexpr RowLayout kMailbox{IDS_ICCMTR, 4, ValueForm::HEX, kMailboxRows};
+constexpr RowLayout kIdpError{IDS_IDPNSE, 4, ValueForm::DECIMAL, kIdpErrorRows};
+constexpr RowLayout kVector{IDS_IDPVR, 4, ValueForm::HEX, kVectorRows};
+constexpr RowLayout kWindow{IDS_ICCWTR, 4, ValueForm::HEX, kWindowRows};
+constexpr RowLayout kMailboxPointer{IDS_QKMBPR, 8, ValueForm::HEX, {}};
+constexpr RowLayout kIdpMargins[] = {
 
     {IDS_IDPDR_0 + 0, 4, ValueForm::HEX, std::span(kIdpMarginRows).subspan(0, 1)},
     {IDS_IDPDR_0 + 2, 4, ValueForm::HEX, std::span(kIdpMarginRows).subspan(1, 1)},
@@ -163,102 +163,102 @@ constexpr RegisterLayout kIdpMargins[] = {
 
 int Translate_SYS12_QKIOP_QKMMR0(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kMappings[0], field, length, info, instance, fieldId);
+    return TranslateRows(kMappings[0], field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKIOP_QKMMR1(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kMappings[1], field, length, info, instance, fieldId);
+    return TranslateRows(kMappings[1], field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKIOP_QKMMR2(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kMappings[2], field, length, info, instance, fieldId);
+    return TranslateRows(kMappings[2], field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKIOP_QKMMR3(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kMappings[3], field, length, info, instance, fieldId);
+    return TranslateRows(kMappings[3], field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKIOP_QKMMR4(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kMappings[4], field, length, info, instance, fieldId);
+    return TranslateRows(kMappings[4], field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKIOP_QKMMR5(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kMappings[5], field, length, info, instance, fieldId);
+    return TranslateRows(kMappings[5], field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKIOP_QKMMR6(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kMappings[6], field, length, info, instance, fieldId);
+    return TranslateRows(kMappings[6], field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKIOP_QKMMR7(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kMappings[7], field, length, info, instance, fieldId);
+    return TranslateRows(kMappings[7], field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKIOP_QKCPUMASK(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kCpuMask, field, length, info, instance, fieldId);
+    return TranslateRows(kCpuMask, field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKIOP_ICCMSR(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kModeSelect, field, length, info, instance, fieldId);
+    return TranslateRows(kModeSelect, field, length, info, instance, fieldId);
 }
 
 int Translate_ICCNSE(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kIccError, field, length, info, instance, fieldId);
+    return TranslateRows(kIccError, field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKIOP_ICCMTR(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kMailbox, field, length, info, instance, fieldId);
+    return TranslateRows(kMailbox, field, length, info, instance, fieldId);
 }
 
 int Translate_IDPNSE(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kIdpError, field, length, info, instance, fieldId);
+    return TranslateRows(kIdpError, field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKIOP_IDPVR(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kVector, field, length, info, instance, fieldId);
+    return TranslateRows(kVector, field, length, info, instance, fieldId);
 }
 
 int Translate_ICCWTR(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kWindow, field, length, info, instance, fieldId);
+    return TranslateRows(kWindow, field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKIOP_QKMBPR(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kMailboxPointer, field, length, info, instance, fieldId);
+    return TranslateRows(kMailboxPointer, field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKIOP_IDPDR0(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kIdpMargins[0], field, length, info, instance, fieldId);
+    return TranslateRows(kIdpMargins[0], field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKIOP_IDPDR1(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kIdpMargins[1], field, length, info, instance, fieldId);
+    return TranslateRows(kIdpMargins[1], field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKIOP_IDPDR2(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kIdpMargins[2], field, length, info, instance, fieldId);
+    return TranslateRows(kIdpMargins[2], field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKIOP_IDPDR3(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kIdpMargins[3], field, length, info, instance, fieldId);
+    return TranslateRows(kIdpMargins[3], field, length, info, instance, fieldId);
 }
 
 }  // namespace brannock

@@ -11,9 +11,9 @@ namespace brannock {
 namespace {
 
 using kestral::CodeText;
-using kestral::RegisterLayout;
 using kestral::RegisterRow;
-using kestral::TranslateRegister;
+using kestral::RowLayout;
+using kestral::TranslateRows;
 using kestral::ValueForm;
 
 // Codes 0 to N-1 with consecutive texts.
@@ -100,11 +100,11 @@ constexpr RegisterRow kMarginRows[] = {
     {RegisterRow::BIT, 1u << 31, IDS_QKDDR_0_MARGIN + 6},
 };
 
-constexpr RegisterLayout kFadr0{IDS_QKMEM_FADR0, 4, ValueForm::HEX, {}};
-constexpr RegisterLayout kFadr1{IDS_QKMEM_FADR1, 4, ValueForm::HEX, kFadr1Rows, kFadr1Patterns};
-constexpr RegisterLayout kQkmcr{IDS_QKMEM_QKMCR, 4, ValueForm::HEX, kQkmcrRows, kQkmcrPatterns};
-constexpr RegisterLayout kQkmdra{IDS_QKMEM_QKMDRA, 4, ValueForm::HEX, kQkmdraRows};
-constexpr RegisterLayout kMargins[] = {
+constexpr RowLayout kFadr0{IDS_QKMEM_FADR0, 4, ValueForm::HEX, {}};
+constexpr RowLayout kFadr1{IDS_QKMEM_FADR1, 4, ValueForm::HEX, kFadr1Rows, kFadr1Patterns};
+constexpr RowLayout kQkmcr{IDS_QKMEM_QKMCR, 4, ValueForm::HEX, kQkmcrRows, kQkmcrPatterns};
+constexpr RowLayout kQkmdra{IDS_QKMEM_QKMDRA, 4, ValueForm::HEX, kQkmdraRows};
+constexpr RowLayout kMargins[] = {
     {IDS_QKMEM_QKDDR_0 + 0, 4, ValueForm::HEX, std::span(kMarginRows).subspan(0, 1)},
     {IDS_QKMEM_QKDDR_0 + 1, 4, ValueForm::HEX, std::span(kMarginRows).subspan(1, 1)},
     {IDS_QKMEM_QKDDR_0 + 2, 4, ValueForm::HEX, std::span(kMarginRows).subspan(2, 1)},
@@ -115,43 +115,43 @@ constexpr RegisterLayout kMargins[] = {
 
 int Translate_SYS12_QKMEM_FADR0_MS(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kFadr0, field, length, info, instance, fieldId);
+    return TranslateRows(kFadr0, field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKMEM_FADR1(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kFadr1, field, length, info, instance, fieldId);
+    return TranslateRows(kFadr1, field, length, info, instance, fieldId);
 }
 
 // Size code 4 adds no module-size line, as the layout has it.
 int Translate_SYS12_QKMEM_QKMCR(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kQkmcr, field, length, info, instance, fieldId);
+    return TranslateRows(kQkmcr, field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKMEM_QKMDRA(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kQkmdra, field, length, info, instance, fieldId);
+    return TranslateRows(kQkmdra, field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKMEM_QKDDR0(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kMargins[0], field, length, info, instance, fieldId);
+    return TranslateRows(kMargins[0], field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKMEM_QKDDR1(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kMargins[1], field, length, info, instance, fieldId);
+    return TranslateRows(kMargins[1], field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKMEM_QKDDR2(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kMargins[2], field, length, info, instance, fieldId);
+    return TranslateRows(kMargins[2], field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKMEM_QKDDR3(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kMargins[3], field, length, info, instance, fieldId);
+    return TranslateRows(kMargins[3], field, length, info, instance, fieldId);
 }
 
 }  // namespace brannock

@@ -34,50 +34,50 @@ constexpr RegisterRow kMemoryErrorRows[] = {
     {RegisterRow::HEX, 0x7, IDS_QKMER_FAILING_STRING},
 };
 
-constexpr RegisterLayout kBaseAddress{IDS_PHYS_ADDRESS, 8, ValueForm::HEX, kBaseAddressRows};
-constexpr RegisterLayout kMask0{IDS_INTRMASK0, 4, ValueForm::HEX, kMask0Rows};
-constexpr RegisterLayout kMask1{IDS_INTRMASK1, 4, ValueForm::HEX, kMask1Rows};
-constexpr RegisterLayout kSummary0{IDS_INTRSUM0, 4, ValueForm::HEX, kSummary0Rows};
-constexpr RegisterLayout kSummary1{
+constexpr RowLayout kBaseAddress{IDS_PHYS_ADDRESS, 8, ValueForm::HEX, kBaseAddressRows};
+constexpr RowLayout kMask0{IDS_INTRMASK0, 4, ValueForm::HEX, kMask0Rows};
+constexpr RowLayout kMask1{IDS_INTRMASK1, 4, ValueForm::HEX, kMask1Rows};
+constexpr RowLayout kSummary0{IDS_INTRSUM0, 4, ValueForm::HEX, kSummary0Rows};
+constexpr RowLayout kSummary1{
     IDS_INTRSUM1, 4, ValueForm::HEX, std::span<const RegisterRow>(kSummary1Rows).first(kSummary1Rows.size() - 1)};
-constexpr RegisterLayout kInterleave{IDS_QKMEM_QKMIR, 4, ValueForm::HEX, kInterleaveRows};
-constexpr RegisterLayout kMemoryError{IDS_QKMEM_QKMER, 4, ValueForm::HEX, kMemoryErrorRows};
+constexpr RowLayout kInterleave{IDS_QKMEM_QKMIR, 4, ValueForm::HEX, kInterleaveRows};
+constexpr RowLayout kMemoryError{IDS_QKMEM_QKMER, 4, ValueForm::HEX, kMemoryErrorRows};
 
 }  // namespace
 
 int Translate_NODE_BASE_PHYS_ADDR(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kBaseAddress, field, length, info, instance, fieldId);
+    return TranslateRows(kBaseAddress, field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_COMM_INTRMASK0(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kMask0, field, length, info, instance, fieldId);
+    return TranslateRows(kMask0, field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_COMM_INTRMASK1(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kMask1, field, length, info, instance, fieldId);
+    return TranslateRows(kMask1, field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_COMM_INTRSUM0(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kSummary0, field, length, info, instance, fieldId);
+    return TranslateRows(kSummary0, field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_COMM_INTRSUM1(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kSummary1, field, length, info, instance, fieldId);
+    return TranslateRows(kSummary1, field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKMEM_QKMIR(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kInterleave, field, length, info, instance, fieldId);
+    return TranslateRows(kInterleave, field, length, info, instance, fieldId);
 }
 
 int Translate_SYS12_QKMEM_QKMER(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return TranslateRegister(kMemoryError, field, length, info, instance, fieldId);
+    return TranslateRows(kMemoryError, field, length, info, instance, fieldId);
 }
 
 }  // namespace kestral

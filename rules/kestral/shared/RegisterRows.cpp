@@ -16,7 +16,7 @@ ULONGLONG AllOnes(BYTE width)
     return width >= 8 ? ~0ULL : (1ULL << (8 * width)) - 1;
 }
 
-bool AddValueLine(const RegisterLayout& layout, ULONGLONG value, CEvtInfo& info, WORD instance, DWORD fieldId)
+bool AddValueLine(const RowLayout& layout, ULONGLONG value, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
     const UINT label = TextId(layout.label);
     switch (layout.form) {
@@ -73,7 +73,7 @@ bool AddRowLine(const RegisterRow& row, ULONGLONG value, CEvtInfo& info, WORD in
     return true;
 }
 
-std::vector<ULONGLONG> PatternValues(const RegisterLayout& layout)
+std::vector<ULONGLONG> PatternValues(const RowLayout& layout)
 {
     std::vector<ULONGLONG> values{AllOnes(layout.width), 0};
     if (!layout.patterns.empty()) {
@@ -92,19 +92,19 @@ std::vector<ULONGLONG> PatternValues(const RegisterLayout& layout)
 }
 
 template <typename T>
-int RunPattern(const RegisterLayout& layout, void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
+int RunPattern(const RowLayout& layout, void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
     std::vector<T> values;
     for (const ULONGLONG value : PatternValues(layout))
         values.push_back(static_cast<T>(value));
     return RunPatternCompanion<T>(field, length, std::span<const T>(values), [&](void* target, DWORD width) {
-        return TranslateRegister(layout, target, width, info, instance, fieldId);
+        return TranslateRows(layout, target, width, info, instance, fieldId);
     });
 }
 
 }  // namespace
 
-bool AddRegisterLines(const RegisterLayout& layout, ULONGLONG value, CEvtInfo& info, WORD instance, DWORD fieldId)
+bool AddRowLines(const RowLayout& layout, ULONGLONG value, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
     if (!AddValueLine(layout, value, info, instance, fieldId))
         return false;
@@ -117,8 +117,7 @@ bool AddRegisterLines(const RegisterLayout& layout, ULONGLONG value, CEvtInfo& i
     return true;
 }
 
-int TranslateRegister(
-    const RegisterLayout& layout, void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
+int TranslateRows(const RowLayout& layout, void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
     if (IsPatternPass(length)) {
         switch (layout.width) {
@@ -133,7 +132,7 @@ int TranslateRegister(
     if (length < layout.width || field == nullptr)
         return 0;
     const ULONGLONG value = bytes::LeN({static_cast<const BYTE*>(field), layout.width}, 0, layout.width).value_or(0);
-    return AddRegisterLines(layout, value, info, instance, fieldId) && length == layout.width;
+    return AddRowLines(layout, value, info, instance, fieldId) && length == layout.width;
 }
 
 }  // namespace kestral

@@ -1,6 +1,6 @@
 // A register decoder declared as its layout: the value line, then one decoded line per row in output
 // order. Every Kestral register decoder that is a value and rows is one of these; the few with lines of
-// their own build on AddRegisterLines.
+// their own build on AddRowLines.
 #pragma once
 
 #include "port/translation/EvtInfo.h"
@@ -40,7 +40,7 @@ enum class ValueForm : BYTE {
     SIGNED_BYTE_HEX,  // a 1-byte register as a signed 32-bit number, hexadecimal
 };
 
-struct RegisterLayout {
+struct RowLayout {
     UINT label;
     BYTE width;  // 1, 4 or 8
     ValueForm form;
@@ -71,11 +71,10 @@ constexpr std::array<RegisterRow, N> LowBitRows(UINT firstText)
 }
 
 // The value line and the rows of value; false when a line whose result counts could not be added.
-bool AddRegisterLines(const RegisterLayout& layout, ULONGLONG value, CEvtInfo& info, WORD instance, DWORD fieldId);
+bool AddRowLines(const RowLayout& layout, ULONGLONG value, CEvtInfo& info, WORD instance, DWORD fieldId);
 
 // The whole field translator: pattern pass for a negative length, FALSE without lines below the width,
 // TRUE only for exactly the width.
-int TranslateRegister(
-    const RegisterLayout& layout, void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
+int TranslateRows(const RowLayout& layout, void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
 
 }  // namespace kestral

@@ -6,6 +6,7 @@
 #include "rules/kestral/CpuModuleRegisters.h"
 #include "rules/kestral/FrameFields.h"
 #include "rules/kestral/Members.h"
+#include "rules/kestral/shared/CpuRegisters.h"
 #include "rules/kestral/shared/LogoutFields.h"
 #include "rules/toolkit/kit/RuleKit.h"
 #include "util/Bytes.h"
@@ -35,7 +36,10 @@ constexpr FrameField kCorrectableFields[] = {
     {12, 4, 4, &Translate_CA_L_ZQP_SYS_OFFSET},
     {16, 4, 5, &Translate_MCHK_REASON},
     {20, 4, 6, &Translate_CA_L_ZQP_FRAME_REV},
+    {24, 8, 7, &kestral::Translate_EI_STAT},
     {32, 8, 8, &kestral::Translate_SYS12_630_EI_ADDR},
+    {40, 8, 9, &kestral::Translate_SYS12_COMM_FIL_SYN},
+    {48, 8, 10, &kestral::Translate_SYS12_ISR},
     {56, 1, 11, &Translate_WHAMI},
     {58, 1, 13, &Translate_SYS12_660_MISCR},
     {60, 4, 15, &Translate_CORR_LOGOUT_FRAME_DOFCnt},
@@ -48,15 +52,27 @@ constexpr FrameField kUncorrectableHeader[] = {
     {20, 4, 6, &Translate_CA_L_ZQP_FRAME_REV},
 };
 
-// Table 67: the fields after the CPU registers, up to the voltage margin register.
+// Table 67: the fields after the CPU registers, up to the CPU-module interrupt registers.
 constexpr FrameField kUncorrectableRegisters[] = {
     {416, 1, 7, &Translate_WHAMI},
     {418, 1, 9, &Translate_SYS12_660_MISCR},
     {456, 4, 17, &Translate_QKEPAERR},
     {464, 4, 19, &kestral::Translate_SYS12_660_QKEPMERR},
     {468, 4, 20, &kestral::Translate_SYS12_660_QKEPDERR},
-    {488, 4, 23, &kestral::Translate_SYS12_660_QKEP_VMG},
 };
+
+// The interrupt mask registers 0 and 1, then the summary registers 0 and 1: each pair shares its entry,
+// the register's index is its instance.
+bool TranslateInterruptRegisters(BYTE* frame, DWORD length, CEvtInfo& info)
+{
+    const DWORD width = MemberLength(length, 4);
+    const DWORD mask = MakeFieldId(TABLE_UNCORR_LOGOUT_FRAME, 21);
+    const DWORD summary = MakeFieldId(TABLE_UNCORR_LOGOUT_FRAME, 22);
+    return kestral::Translate_SYS12_COMM_INTRMASK(frame + 472, width, info, 0, mask) &&
+           kestral::Translate_SYS12_COMM_INTRMASK(frame + 476, width, info, 1, mask) &&
+           kestral::Translate_SYS12_COMM_INTRSUM(frame + 480, width, info, 0, summary) &&
+           kestral::Translate_SYS12_COMM_INTRSUM(frame + 484, width, info, 1, summary);
+}
 
 bool TranslateFields(
     std::span<const FrameField> fields, DWORD table, BYTE* frame, DWORD length, CEvtInfo& info, WORD instance)
@@ -130,7 +146,11 @@ extern "C" int Translate_UNCORR_LOGOUT_FRAME(
     const bool ok =
         TranslateFields(kUncorrectableHeader, TABLE_UNCORR_LOGOUT_FRAME, frame, length, info, instance) &&
         Translate_CA_SYS12_PALTEMPS(frame + 24, translatorMap, MemberLength(length, 256), info, instance, 0) &&
+        Translate_CPU_REGS(frame + 280, translatorMap, MemberLength(length, 136), info, instance, 0) &&
         TranslateFields(kUncorrectableRegisters, TABLE_UNCORR_LOGOUT_FRAME, frame, length, info, instance) &&
+        TranslateInterruptRegisters(frame, length, info) &&
+        kestral::Translate_SYS12_660_QKEP_VMG(
+            frame + 488, MemberLength(length, 4), info, instance, MakeFieldId(TABLE_UNCORR_LOGOUT_FRAME, 23)) &&
         TranslateWriteErrors(frame, length, info, instance) &&
         kestral::Translate_SYS12_660_QKEP_SPARE7(
             frame + 508, MemberLength(length, 4), info, instance, MakeFieldId(TABLE_UNCORR_LOGOUT_FRAME, 28));

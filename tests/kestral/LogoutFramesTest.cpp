@@ -99,6 +99,24 @@ TEST(LogoutFrameTest, WriteErrorRegistersShowTheLastWindowSpaceAccess)
     EXPECT_EQ(lines.back().id, 0x043001C0u);
 }
 
+TEST(LogoutFrameTest, InterruptRegistersCarryTheirIndexWhateverTheFramesInstance)
+{
+    Bytes frame(512, 0);
+    CEvtInfo info;
+    EXPECT_TRUE(Translate_UNCORR_LOGOUT_FRAME(frame.data(), nullptr, 512, info, 3, 0));
+    std::vector<std::pair<std::string, DWORD>> interrupts;
+    for (const Line& line : Lines(info)) {
+        if (line.label.rfind("QKEPINTMASK", 0) == 0 || line.label.rfind("QKINTRSUM", 0) == 0)
+            interrupts.emplace_back(line.label, line.id);
+    }
+    EXPECT_THAT(interrupts,
+                ElementsAre(std::pair<std::string, DWORD>{"QKEPINTMASK0", 0x04300150},
+                            std::pair<std::string, DWORD>{"QKEPINTMASK1", 0x04300151},
+                            std::pair<std::string, DWORD>{"QKINTRSUM0", 0x04300160},
+                            std::pair<std::string, DWORD>{"QKINTRSUM1", 0x04300161}));
+    EXPECT_EQ(Lines(info).front().id, 0x04300023u);
+}
+
 TEST(LogoutFrameTest, SelfTestsCloseWithTheirResultLines)
 {
     const struct {

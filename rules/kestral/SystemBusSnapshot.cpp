@@ -6,7 +6,7 @@
 #include "rules/kestral/BrannockNames.h"
 #include "rules/kestral/BrannockStrings.h"
 #include "rules/kestral/Members.h"
-#include "rules/kestral/shared/RegisterRows.h"
+#include "rules/kestral/shared/RegisterDecoder.h"
 #include "rules/toolkit/kit/RuleKit.h"
 #include "util/Bytes.h"
 
@@ -24,7 +24,7 @@ constexpr unsigned kNodeCount = 9;
 // Room for the header and one subpacket of each kind.
 constexpr DWORD kSelfTestSize = 352;
 
-constexpr kestral::RowLayout kBaseAddress{IDS_PHYS_ADDRESS, 8, kestral::ValueForm::HEX, {}};
+constexpr kestral::RegisterLayout kBaseAddress{IDS_PHYS_ADDRESS, 8, {}, {}};
 
 struct NodeKind {
     StructureTranslator* translate;
@@ -131,7 +131,7 @@ namespace brannock {
 
 int Translate_BASE_PHYS_ADDR(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return kestral::TranslateRows(kBaseAddress, field, length, info, instance, fieldId);
+    return kestral::TranslateRegister(kBaseAddress, field, length, info, instance, fieldId);
 }
 
 }  // namespace brannock

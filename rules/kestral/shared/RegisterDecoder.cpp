@@ -68,6 +68,12 @@ int AddRegisterLine(const RegisterLine& line, ULONGLONG value, CEvtInfo& info, W
     case LineKind::Decimal:
         AddSubFieldLine(info, TextId(line.text), value, line.mask, instance, SubFieldBase::Decimal);
         return 1;
+    case LineKind::Unsigned: {
+        CString text;
+        text.Format("%s %u", Text(line.text), static_cast<DWORD>(field));
+        AddFreeText(info, text, instance);
+        return 1;
+    }
     }
     return 1;
 }
@@ -75,17 +81,35 @@ int AddRegisterLine(const RegisterLine& line, ULONGLONG value, CEvtInfo& info, W
 int TranslateRegister(
     const RegisterLayout& layout, void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId, bool decode)
 {
-    const bool wide = layout.width == 8;
     if (IsPatternPass(length)) {
-        return wide ? RunPatterns<ULONGLONG>(layout, field, length, info, instance, fieldId, decode)
-                    : RunPatterns<DWORD>(layout, field, length, info, instance, fieldId, decode);
+        switch (layout.width) {
+        case 1:
+            return RunPatterns<BYTE>(layout, field, length, info, instance, fieldId, decode);
+        case 8:
+            return RunPatterns<ULONGLONG>(layout, field, length, info, instance, fieldId, decode);
+        default:
+            return RunPatterns<DWORD>(layout, field, length, info, instance, fieldId, decode);
+        }
     }
     if (length < layout.width || field == nullptr)
         return 0;
-    const ULONGLONG value = wide ? ReadFieldValue<ULONGLONG>(field) : ReadFieldValue<DWORD>(field);
     const UINT label = TextId(layout.label);
-    const int added = wide ? AddValueLine(info, label, fieldId, instance, value, CField::HEX)
-                           : AddValueLine(info, label, fieldId, instance, static_cast<DWORD>(value), CField::HEX);
+    ULONGLONG value = 0;
+    int added = 0;
+    switch (layout.width) {
+    case 1:
+        value = ReadFieldValue<BYTE>(field);
+        added = AddValueLine(info, label, fieldId, instance, static_cast<int>(value), layout.format);
+        break;
+    case 8:
+        value = ReadFieldValue<ULONGLONG>(field);
+        added = AddValueLine(info, label, fieldId, instance, value, layout.format);
+        break;
+    default:
+        value = ReadFieldValue<DWORD>(field);
+        added = AddValueLine(info, label, fieldId, instance, static_cast<DWORD>(value), layout.format);
+        break;
+    }
     if (!added)
         return 0;
     if (decode) {

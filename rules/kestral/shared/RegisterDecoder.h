@@ -4,6 +4,7 @@
 #pragma once
 
 #include "port/translation/EvtInfo.h"
+#include "port/translation/Field.h"
 #include "port/win32/WinTypes.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@ enum class LineKind : unsigned char {
     Prefixed,  // "%s %s": the text, a blank and the text of the field's code
     Hex,       // "%s %#*I64x": the text, a blank and the field right-aligned in its bitslam width
     Decimal,   // "%s %#*I64d": the same in decimal
+    Unsigned,  // "%s %u": the text, a blank and the field in decimal; the line's result is not looked at
 };
 
 struct RegisterLine {
@@ -45,10 +47,12 @@ struct RegisterPattern {
 
 struct RegisterLayout {
     UINT label;
-    DWORD width;  // 4 or 8
+    DWORD width;  // 1, 4 or 8; a 1-byte register's value line shows it as a signed 32-bit number
     std::span<const RegisterLine> lines;
     // Tried after all ones and zero.
     std::span<const RegisterPattern> patterns;
+    // The value line's format: HEX, or DECIMAL (a 4-byte register as a signed decimal).
+    CField::OUTFORMAT format = CField::HEX;
 };
 
 inline constexpr ULONGLONG Bit(unsigned bit)
@@ -89,6 +93,34 @@ constexpr std::array<RegisterPattern, Count> CodePatterns(const RegisterCode (&c
     std::array<RegisterPattern, Count> patterns{};
     for (std::size_t k = 0; k < Count; ++k)
         patterns[k] = {codes[k].value, mask};
+    return patterns;
+}
+
+// The patterns that lines imply, in line order: each Set line's mask, then each code of a Code or
+// Prefixed line placed in its field.
+constexpr std::size_t PatternCount(std::span<const RegisterLine> lines)
+{
+    std::size_t count = 0;
+    for (const RegisterLine& line : lines)
+        count += line.kind == LineKind::Set                                       ? 1
+                 : line.kind == LineKind::Code || line.kind == LineKind::Prefixed ? line.codes.size()
+                                                                                  : 0;
+    return count;
+}
+
+template <std::size_t Count>
+constexpr std::array<RegisterPattern, Count> LinePatterns(std::span<const RegisterLine> lines)
+{
+    std::array<RegisterPattern, Count> patterns{};
+    std::size_t at = 0;
+    for (const RegisterLine& line : lines) {
+        if (line.kind == LineKind::Set)
+            patterns[at++] = {line.mask};
+        if (line.kind == LineKind::Code || line.kind == LineKind::Prefixed) {
+            for (const RegisterCode& code : line.codes)
+                patterns[at++] = {code.value, line.mask};
+        }
+    }
     return patterns;
 }
 

@@ -1,12 +1,13 @@
 // Pellmont's string table: the register decoders' texts (decoders/, at ZV6_TEXT_BASE 0) and the shared
-// Kestral decoders' texts at Brannock's own numbers (text base 0). Pellmont carries every text it prints,
-// so a number never falls through to another library's table.
+// Kestral decoders' texts at text base 40000 plus Brannock's numbers, since Pellmont's own numbers meet
+// Brannock's (6728 is a text of each). Pellmont carries every text it prints, so a number never falls
+// through to another library's table.
 #include "port/afx/Modules.h"
 #include "rules/kestral/shared/KestralTexts.h"
 #include "rules/zv6/PellmontModule.h"
 
 namespace kestral {
-const UINT kTextBase = 0;
+const UINT kTextBase = 40000;
 }
 
 namespace {

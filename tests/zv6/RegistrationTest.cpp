@@ -151,7 +151,7 @@ TEST(PellmontRegistrationTest, PellmontCarriesTheTextsItPrints)
         {6793, "QKBER"},
         {7269, "Forced Error on CPU1 Probe"},
         {6728, "Multiple Modes Detected"},
-        {6842, "PAL SHADOW REG 0"},  // the shared Kestral texts, at Brannock's numbers
+        {40000 + 6842, "PAL SHADOW REG 0"},  // the shared Kestral texts, at Pellmont's text base
     };
     for (const auto& t : kTexts) {
         CString text;

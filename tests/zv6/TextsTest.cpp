@@ -23,8 +23,11 @@ TEST(PellmontTextsTest, NoNumberStandsTwiceWithTwoTexts)
     };
     for (const ModuleString& row : zv6::Texts())
         check(row);
+    // The shared Kestral texts stand at Pellmont's text base plus Brannock's numbers.
     for (std::size_t i = 0; i < kestral::kSharedTextCount; ++i)
-        check(kestral::kSharedTexts[i]);
+        check({40000 + kestral::kSharedTexts[i].id, kestral::kSharedTexts[i].text});
+    for (std::size_t i = 0; i < kestral::kCpuRegisterTextCount; ++i)
+        check({40000 + kestral::kCpuRegisterTexts[i].id, kestral::kCpuRegisterTexts[i].text});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <span>
 
 namespace kestral {
 

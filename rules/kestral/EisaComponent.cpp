@@ -196,6 +196,7 @@ int SelfTestSubpacket(void* translatorMap, CEvtInfo& info, WORD instance)
 extern "C" int Translate_FNC_AND_DEV(
     void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD /*key*/)
 {
+    CIDSResource resources(BrannockModule());
     constexpr DWORD kSize = 2;
     if (length == kSelfTestLength)
         return RunSelfTest(&Translate_FNC_AND_DEV, "Translate_FNC_AND_DEV", kSize, translatorMap, info, instance);

@@ -2,6 +2,7 @@
 // address-window registers, the error interrupt vector and sixteen device interrupt vectors, each
 // translated when its bit of the selection word is set.
 #include "rules/kestral/Brannock.h"
+#include "rules/kestral/BrannockModule.h"
 #include "rules/kestral/HpcRegisters.h"
 #include "rules/kestral/IoNames.h"
 #include "rules/kestral/Members.h"
@@ -56,6 +57,7 @@ StructureTranslator* const kWindows[kWindowCount] = {
 #define HPC_WINDOW_TRANSLATOR(NAME, DECODER, TABLE, LETTER)                                                  \
     extern "C" int NAME(void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD) \
     {                                                                                                        \
+        CIDSResource resources(BrannockModule());                                                            \
         if (length == kSelfTestLength)                                                                       \
             return RunSelfTest(&NAME, #NAME, kWordWidth, translatorMap, info, instance);                     \
         return TranslateWindowRegister(&kestral::DECODER, TABLE, LETTER, data, length, info, instance);      \
@@ -77,6 +79,7 @@ HPC_WINDOW_TRANSLATOR(Translate_HPCTRANS_BASE_C0, Translate_TRANS_BASE_A0, TABLE
 extern "C" int Translate_HPC_STATUS(
     void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD key, DWORD selection)
 {
+    CIDSResource resources(BrannockModule());
     if (length == kSelfTestLength) {
         // The window registers keep the values of the pattern pass.
         return RunSelfTest(&TranslateWholeBlock,

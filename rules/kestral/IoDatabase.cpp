@@ -35,6 +35,7 @@ const FieldMember kAdapterMembers[] = {
 extern "C" int Translate_IODB_PCIA_INFO(
     void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD /*key*/)
 {
+    CIDSResource resources(BrannockModule());
     if (length == kSelfTestLength) {
         return RunSelfTest(
             &Translate_IODB_PCIA_INFO, "Translate_IODB_PCIA_INFO", kAdapterInfoSize, translatorMap, info, instance);

@@ -1,6 +1,7 @@
 // The 64-byte PCI configuration header of one PCI function: the common part, then the type-0 (device) or
 // type-1 (PCI-to-PCI bridge) part that its header type chooses.
 #include "rules/kestral/Brannock.h"
+#include "rules/kestral/BrannockModule.h"
 #include "rules/kestral/IoMembers.h"
 #include "rules/kestral/IoNames.h"
 #include "rules/kestral/Members.h"
@@ -99,6 +100,7 @@ int TranslatePart(DWORD table,
 extern "C" int Translate_u_type0(
     void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD /*key*/)
 {
+    CIDSResource resources(BrannockModule());
     if (length == kSelfTestLength)
         return RunSelfTest(&Translate_u_type0, "Translate_u_type0", kPartSize, translatorMap, info, instance);
     return TranslatePart(TABLE_U_TYPE0, 6, kType0Members, data, length, info, instance);
@@ -107,6 +109,7 @@ extern "C" int Translate_u_type0(
 extern "C" int Translate_u_type1(
     void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD /*key*/)
 {
+    CIDSResource resources(BrannockModule());
     if (length == kSelfTestLength)
         return RunSelfTest(&Translate_u_type1, "Translate_u_type1", kPartSize, translatorMap, info, instance);
     return TranslatePart(TABLE_U_TYPE1, 2, kType1Members, data, length, info, instance);
@@ -115,6 +118,7 @@ extern "C" int Translate_u_type1(
 extern "C" int Translate_PCI_COMMON_HEADER_u(
     void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD /*key*/, DWORD headerType)
 {
+    CIDSResource resources(BrannockModule());
     if (length == kSelfTestLength) {
         // Both runs see the header type of the call; nothing is set between them.
         std::vector<BYTE> area(kPartSize, 0);
@@ -135,6 +139,7 @@ extern "C" int Translate_PCI_COMMON_HEADER_u(
 extern "C" int Translate_PCI_COMMON_HEADER(
     void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD /*key*/)
 {
+    CIDSResource resources(BrannockModule());
     if (length == kSelfTestLength) {
         // The header-type part keeps what the pattern pass left in it.
         return RunSelfTest(&Translate_PCI_COMMON_HEADER,

@@ -619,15 +619,15 @@ void KestralSeeds()
         Put("fuzz_kestral", kind, seed);
     };
     const Bytes uncorrectable = errorframe::QkUnc(Bits({32}));
-    put("correctable-entry", 6, errorframe::QkCor(Bits({32})));
-    put("uncorrectable-entry", 7, uncorrectable);
-    put("correctable-frame", 8, Bytes(uncorrectable.begin() + 88, uncorrectable.begin() + 176));
-    put("uncorrectable-frame", 9, Bytes(uncorrectable.begin() + 88, uncorrectable.begin() + 600));
-    put("snapshot", 10, errorframe::SystemBus());
-    put("memory-node", 11, kestralframe::Node(0x5000));
-    put("cpu-node", 12, kestralframe::Node(0x8012));
-    put("io-port-node", 13, kestralframe::Node(0x2000));
-    Put("fuzz_kestral", "snapshot-self-test", Bytes{10, 0x80, 0, 0});
+    put("correctable-entry", 24, errorframe::QkCor(Bits({32})));
+    put("uncorrectable-entry", 25, uncorrectable);
+    put("correctable-frame", 26, Bytes(uncorrectable.begin() + 88, uncorrectable.begin() + 176));
+    put("uncorrectable-frame", 27, Bytes(uncorrectable.begin() + 88, uncorrectable.begin() + 600));
+    put("snapshot", 28, errorframe::SystemBus());
+    put("memory-node", 29, kestralframe::Node(0x5000));
+    put("cpu-node", 30, kestralframe::Node(0x8012));
+    put("io-port-node", 31, kestralframe::Node(0x2000));
+    Put("fuzz_kestral", "snapshot-self-test", Bytes{28, 0x80, 0, 0});
 }
 
 void TransSeeds()

@@ -133,7 +133,10 @@ DWORD ControlResult(const DispatchState& state, DWORD control)
     if (control == SERVICE_CONTROL_INTERROGATE)
         return ERROR_SUCCESS;
     const DWORD current = state.status.dwCurrentState;
-    if (current == SERVICE_STOPPED || current == SERVICE_STOP_PENDING || current == SERVICE_START_PENDING)
+    // A service that has reported STOPPED is not active, even while its process is still exiting.
+    if (current == SERVICE_STOPPED)
+        return ERROR_SERVICE_NOT_ACTIVE;
+    if (current == SERVICE_STOP_PENDING || current == SERVICE_START_PENDING)
         return ERROR_SERVICE_CANNOT_ACCEPT_CTRL;
     const DWORD accepted = state.status.dwControlsAccepted;
     switch (control) {

@@ -1,6 +1,10 @@
-// Brannock's exported translators called directly on any bytes (fuzz/support/RuleTranslators.h).
+// Brannock's exported translators, and the shared node register decoders that no export reaches yet,
+// called directly on any bytes (fuzz/support/RuleTranslators.h; a third group takes a mode argument).
 #include "fuzz/support/RuleTranslators.h"
 #include "rules/kestral/Brannock.h"
+#include "rules/kestral/shared/CpuRegisters.h"
+#include "rules/kestral/shared/KestralTexts.h"
+#include "rules/kestral/shared/NodeRegisters.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,7 +12,26 @@
 #include <iterator>
 #include <memory>
 
+// This program carries its own copy of the shared decoders.
+namespace kestral {
+extern const UINT kTextBase = 0;
+}
+
 namespace {
+
+kestral::SharedTexts g_sharedTexts;
+
+// The instance picks the decode flag and which of the four syndrome registers a bus error selects.
+int TranslateQkesr(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
+{
+    return Translate_SYS12_COMMON_QKESR(field, length, info, instance, fieldId, 0, instance & 1);
+}
+
+int TranslateQkesrGroup(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
+{
+    return kestral::Translate_SYS12_COMMON_QKESR_0_3(
+        field, length, info, instance, fieldId, 1, 0x00010000u | (static_cast<DWORD>(instance) << 20));
+}
 
 StructureTranslator* const kStructures[] = {
     &Translate_SW_ERR_FLAGS,
@@ -67,6 +90,15 @@ FieldTranslator* const kFields[] = {
     &Translate_SYS12_SYS_SN,
     &Translate_SYS12_MOD_SN,
     &Translate_SYS12_QKSB_NODES,
+    &Translate_SYS12_COMMON_LDEV,
+    &Translate_SYS12_COMMON_QKCNR,
+    &Translate_SYS12_COMMON_QKVID,
+    &TranslateQkesr,
+    &kestral::Translate_SYS12_COMMON_MODCONFIG,
+    &kestral::Translate_SYS12_COMMON_QKBER,
+    &TranslateQkesrGroup,
+    &kestral::Translate_SYS12_COMM_INTRMASK,
+    &kestral::Translate_SYS12_COMM_INTRSUM,
 };
 
 }  // namespace

@@ -862,6 +862,48 @@ void GuiSeeds()
     Put("fuzz_gui_qvn", "report.qvn", report);
 }
 
+// fuzz_kestral: byte 0 picks the translator by its place in the target's tables (structures, then
+// fields; keep in step with fuzz_kestral.cpp), byte 1 the instance, bytes 2-3 the length, then the data.
+void KestralSeeds()
+{
+    const std::string t = "fuzz_kestral";
+    auto put = [&](const std::string& name, BYTE pick, BYTE instance, Bytes data) {
+        Bytes bytes{pick, instance, static_cast<BYTE>(data.size()), static_cast<BYTE>(data.size() >> 8)};
+        bytes.insert(bytes.end(), data.begin(), data.end());
+        Put(t, name, bytes);
+    };
+    auto le = [](Bytes& data, std::size_t offset, ULONGLONG value, int width) {
+        for (int k = 0; k < width; ++k)
+            data[offset + k] = static_cast<BYTE>(value >> (8 * k));
+    };
+    Bytes flags(24, 0);
+    le(flags, 16, 0x8007800F00000000ULL, 8);
+    put("sw-err-flags", 0, 0, flags);
+    Bytes cpu(136, 0);
+    le(cpu, 0, 0x3, 8);                                         // exception address
+    le(cpu, 32, 0x40000000FULL, 8);                             // ISR
+    le(cpu, 40, 1ULL << 24, 8);                                 // ICSR
+    le(cpu, 88, 25ULL << 11, 8);                                // S-cache status
+    le(cpu, 112, 0x01CE, 8);                                    // fill syndrome
+    le(cpu, 120, (1ULL << 31) | (1ULL << 34) | 0x0F000000, 8);  // EI status
+    put("cpu-regs", 5, 0, cpu);
+    Bytes reg(4, 0);
+    le(reg, 0, 0x4A125000, 4);
+    put("qkdev-memory", 13, 0, reg);
+    le(reg, 0, 0x000000F0, 4);
+    put("qkcnr", 14, 0, reg);
+    le(reg, 0, 0x000080CE, 4);
+    put("qkesr-decoded", 16, 1, reg);
+    le(reg, 0, 0x0000000C, 4);
+    put("modconfig", 17, 0, reg);
+    le(reg, 0, 0x00110000, 4);
+    put("qkber", 18, 0, reg);
+    Bytes syndromes(16, 0);
+    for (int n = 0; n < 4; ++n)
+        le(syndromes, 4 * n, 0x80CE, 4);
+    put("qkesr-group", 19, 0xF, syndromes);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -890,5 +932,6 @@ int main(int argc, char** argv)
     FennickSeeds();
     PipeSeeds();
     GuiSeeds();
+    KestralSeeds();
     return 0;
 }

@@ -197,4 +197,13 @@ enum : UINT {
     IDS_ICCWTR_HOSE_0 = 7205,  // to 7208
     IDS_QKMBPR = 7209,
     IDS_IDPDR_0 = 7210,  // label, then its text, for each of IDPDR0-3 (to 7217)
+    // Common node registers: labels and line prefixes (texts in KestralShared).
+    IDS_QKDEV = 8241,
+    IDS_DEVICE_TYPE_PREFIX = 8242,
+    IDS_MODULE_REVISION_PREFIX = 8243,
+    IDS_MODCONFIG = 8244,
+    IDS_QKBER = 8245,
+    IDS_QKCNR = 8246,
+    IDS_QKVID = 8247,
+    IDS_QKESR = 8248,
 };

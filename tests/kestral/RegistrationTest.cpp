@@ -86,6 +86,12 @@ TEST(BrannockRegistrationTest, EveryTableHasTheRowsItsLayoutGives)
     EXPECT_EQ(outputs, 7u);
     EXPECT_EQ(std::string(LookupName(MakeFieldId(68, 32), outputs)), "CA_Q_PALTEMP23");
     EXPECT_EQ(outputs, 2u);
+    EXPECT_EQ(std::string(LookupName(MakeFieldId(74, 3) | 1, outputs)), "ERR1");
+    EXPECT_EQ(outputs, 7u);
+    // Windows B and C are analysed under window A's names.
+    EXPECT_EQ(std::string(LookupName(MakeFieldId(82, 1), outputs)), "WIN_BASE_A0");
+    EXPECT_EQ(std::string(LookupName(MakeFieldId(94, 25), outputs)), "EISA_LAST_BM_GRANT");
+    EXPECT_EQ(outputs, 6u);
 }
 
 TEST(BrannockRegistrationTest, FieldIdCarriesTableEntryAndInstance)

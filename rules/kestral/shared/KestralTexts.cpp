@@ -152,6 +152,7 @@ const Group kGroups[] = {
     {kSharedTexts, kSharedTextCount},
     {kCpuRegisterTexts, kCpuRegisterTextCount},
     {kPciTexts, kPciTextCount},
+    {kNodeRegisterTexts, kNodeRegisterTextCount},
 };
 
 std::vector<ModuleString> Shifted(UINT base)

@@ -22,6 +22,8 @@ extern const ModuleString kSharedTexts[];  // PAL temporaries block
 extern const std::size_t kSharedTextCount;
 extern const ModuleString kCpuRegisterTexts[];
 extern const std::size_t kCpuRegisterTextCount;
+extern const ModuleString kNodeRegisterTexts[];
+extern const std::size_t kNodeRegisterTextCount;
 
 // The id under which the carrier's table holds Brannock's text id.
 inline UINT TextId(UINT id)

@@ -117,6 +117,8 @@ int TranslateRegister(
             if (!AddRegisterLine(line, value, info, instance))
                 return 0;
         }
+        if (layout.extra != nullptr && !layout.extra(value, info, instance))
+            return 0;
     }
     return length == layout.width;
 }

@@ -45,6 +45,9 @@ struct RegisterPattern {
     ULONGLONG mask = ~0ULL;
 };
 
+// Lines that a table cannot say, added after the layout's own; FALSE when one is refused.
+using ExtraLines = int (*)(ULONGLONG value, CEvtInfo& info, WORD instance);
+
 struct RegisterLayout {
     UINT label;
     DWORD width;  // 1, 4 or 8; a 1-byte register's value line shows it as a signed 32-bit number
@@ -53,6 +56,7 @@ struct RegisterLayout {
     std::span<const RegisterPattern> patterns;
     // The value line's format: HEX, or DECIMAL (a 4-byte register as a signed decimal).
     CField::OUTFORMAT format = CField::HEX;
+    ExtraLines extra = nullptr;
 };
 
 inline constexpr ULONGLONG Bit(unsigned bit)
@@ -86,9 +90,9 @@ constexpr std::array<RegisterPattern, Count> BitPatterns(unsigned firstBit)
     return patterns;
 }
 
-// One pattern per code of the table, placed in the field's mask.
+// One pattern per code of the first Count codes, placed in the field's mask.
 template <std::size_t Count>
-constexpr std::array<RegisterPattern, Count> CodePatterns(const RegisterCode (&codes)[Count], ULONGLONG mask)
+constexpr std::array<RegisterPattern, Count> CodePatterns(const RegisterCode* codes, ULONGLONG mask)
 {
     std::array<RegisterPattern, Count> patterns{};
     for (std::size_t k = 0; k < Count; ++k)
@@ -122,6 +126,13 @@ constexpr std::array<RegisterPattern, Count> LinePatterns(std::span<const Regist
         }
     }
     return patterns;
+}
+
+// One pattern per code of the table.
+template <std::size_t Count>
+constexpr std::array<RegisterPattern, Count> CodePatterns(const RegisterCode (&codes)[Count], ULONGLONG mask)
+{
+    return CodePatterns<Count>(&codes[0], mask);
 }
 
 // Lines or patterns of several arrays, one after the other.

@@ -6,6 +6,7 @@
 #include "rules/kestral/CpuModuleRegisters.h"
 #include "rules/kestral/NodeSubpacket.h"
 #include "rules/kestral/shared/ModuleRegisters.h"
+#include "rules/kestral/shared/NodeRegisters.h"
 #include "rules/toolkit/kit/RuleKit.h"
 
 namespace {
@@ -16,7 +17,13 @@ constexpr DWORD kSubpacketSize = 96;
 
 // Offset, width, valid bit, table entry, translator.
 constexpr NodeField kFields[] = {
+    {16, 4, 0, 3, &kestral::Translate_SYS12_COMMON_LDEV},
+    {20, 4, 1, 4, &kestral::Translate_SYS12_COMMON_QKBER},
+    {24, 4, 2, 5, &kestral::Translate_SYS12_COMMON_QKCNR},
+    {28, 4, 3, 6, &kestral::Translate_SYS12_COMMON_QKVID},
+    {32, 16, brannock::kAlwaysValid, 7, nullptr},
     {48, 4, 8, 8, &brannock::Translate_QKEPAERR},
+    {52, 4, 9, 9, &kestral::Translate_SYS12_COMMON_MODCONFIG},
     {56, 4, 10, 10, &brannock::Translate_QKEPMERR},
     {60, 4, 11, 11, &brannock::Translate_QKEPDERR},
     {64, 4, 12, 12, &kestral::Translate_SYS12_COMM_INTRMASK0},

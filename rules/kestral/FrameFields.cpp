@@ -83,7 +83,8 @@ constexpr RegisterLayout kMachineCheck{IDS_MCHK_REASON, 4, kMachineCheckLines, k
 constexpr RegisterLayout kFrameRevision{IDS_PAL_FRAME_REVISION, 4, {}, {}};
 constexpr RegisterLayout kWhami{IDS_WHAMI, 1, kWhamiLines, kWhamiPatterns};
 constexpr RegisterLayout kMiscr{IDS_MISCR, 1, kMiscrLines, kMiscrPatterns};
-constexpr RegisterLayout kDofCount{IDS_DOFCNT, 4, {}, {}, CField::DECIMAL};
+constexpr RegisterLayout kDofCount{
+    .label = IDS_DOFCNT, .width = 4, .lines = {}, .patterns = {}, .format = CField::DECIMAL};
 constexpr RegisterLayout kWriteError[] = {
     {IDS_QKEPWERR_0 + 0, 4, {}, {}},
     {IDS_QKEPWERR_0 + 1, 4, {}, {}},

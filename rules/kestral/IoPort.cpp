@@ -7,6 +7,7 @@
 #include "rules/kestral/IoPortRegisters.h"
 #include "rules/kestral/MemoryRegisters.h"
 #include "rules/kestral/NodeSubpacket.h"
+#include "rules/kestral/shared/NodeRegisters.h"
 #include "rules/toolkit/kit/RuleKit.h"
 
 namespace {
@@ -18,6 +19,9 @@ constexpr DWORD kSubpacketSize = 152;
 // Offset, width, valid bit, table entry, translator; the four IDP error registers share one entry and
 // carry their register number as their instance.
 constexpr NodeField kFields[] = {
+    {16, 4, 0, 3, &kestral::Translate_SYS12_COMMON_LDEV},
+    {20, 4, 1, 4, &kestral::Translate_SYS12_COMMON_QKBER},
+    {24, 4, 2, 5, &kestral::Translate_SYS12_COMMON_QKCNR},
     {32, 4, 3, 7, &Translate_SYS12_QKIOP_QKMMR0},
     {36, 4, 4, 8, &Translate_SYS12_QKIOP_QKMMR1},
     {40, 4, 5, 9, &Translate_SYS12_QKIOP_QKMMR2},
@@ -28,6 +32,7 @@ constexpr NodeField kFields[] = {
     {60, 4, 10, 14, &Translate_SYS12_QKIOP_QKMMR7},
     {64, 4, 11, 15, &Translate_SYS12_QKMEM_FADR0_MS},
     {68, 4, 12, 16, &Translate_SYS12_QKMEM_FADR1},
+    {72, 16, kAlwaysValid, 17, nullptr},
     {88, 4, 17, 18, &Translate_SYS12_QKIOP_QKCPUMASK},
     {92, 4, 18, 19, &Translate_SYS12_QKIOP_ICCMSR},
     {96, 4, 19, 20, &Translate_ICCNSE},

@@ -158,7 +158,8 @@ constexpr RegisterLayout kCpuMask{IDS_QKCPUMASK, 4, kCpuMaskLines, {}};
 constexpr RegisterLayout kModeSelect{IDS_ICCMSR, 4, kModeSelectLines, kModeSelectPatterns};
 constexpr RegisterLayout kIccError{IDS_ICCNSE, 4, kIccErrorLines, kIccErrorPatterns};
 constexpr RegisterLayout kMailbox{IDS_ICCMTR, 4, kMailboxLines, kMailboxPatterns};
-constexpr RegisterLayout kIdpError{IDS_IDPNSE, 4, kIdpErrorLines, kIdpErrorPatterns, CField::DECIMAL};
+constexpr RegisterLayout kIdpError{
+    .label = IDS_IDPNSE, .width = 4, .lines = kIdpErrorLines, .patterns = kIdpErrorPatterns, .format = CField::DECIMAL};
 constexpr RegisterLayout kVector{IDS_IDPVR, 4, kVectorLines, kVectorPatterns};
 constexpr RegisterLayout kWindow{IDS_ICCWTR, 4, kWindowLines, kWindowPatterns};
 constexpr RegisterLayout kMailboxPointer{IDS_QKMBPR, 8, {}, {}};

@@ -8,6 +8,7 @@
 #include "rules/kestral/Members.h"
 #include "rules/kestral/shared/CpuRegisters.h"
 #include "rules/kestral/shared/LogoutFields.h"
+#include "rules/kestral/shared/NodeRegisters.h"
 #include "rules/toolkit/kit/RuleKit.h"
 #include "util/Bytes.h"
 
@@ -43,6 +44,8 @@ constexpr FrameField kCorrectableFields[] = {
     {56, 1, 11, &Translate_WHAMI},
     {58, 1, 13, &Translate_SYS12_660_MISCR},
     {60, 4, 15, &Translate_CORR_LOGOUT_FRAME_DOFCnt},
+    {64, 4, 16, &kestral::Translate_SYS12_COMMON_LDEV},
+    {68, 4, 17, &kestral::Translate_SYS12_COMMON_QKBER},
 };
 
 // Table 67: the header fields before the PAL temporaries (the byte count and the offsets are not shown).
@@ -52,11 +55,20 @@ constexpr FrameField kUncorrectableHeader[] = {
     {20, 4, 6, &Translate_CA_L_ZQP_FRAME_REV},
 };
 
-// Table 67: the fields after the CPU registers, up to the CPU-module interrupt registers.
-constexpr FrameField kUncorrectableRegisters[] = {
+// Table 67: the fields after the CPU registers, up to the error syndrome registers.
+constexpr FrameField kUncorrectableNodeRegisters[] = {
     {416, 1, 7, &Translate_WHAMI},
     {418, 1, 9, &Translate_SYS12_660_MISCR},
+    {424, 4, 12, &kestral::Translate_SYS12_COMMON_LDEV},
+    {428, 4, 13, &kestral::Translate_SYS12_COMMON_QKBER},
+    {432, 4, 14, &kestral::Translate_SYS12_COMMON_QKCNR},
+    {436, 4, 15, &kestral::Translate_SYS12_COMMON_QKVID},
+};
+
+// Table 67: the CPU module's registers after the syndromes, up to its interrupt registers.
+constexpr FrameField kUncorrectableRegisters[] = {
     {456, 4, 17, &Translate_QKEPAERR},
+    {460, 4, 18, &kestral::Translate_SYS12_COMMON_MODCONFIG},
     {464, 4, 19, &kestral::Translate_SYS12_660_QKEPMERR},
     {468, 4, 20, &kestral::Translate_SYS12_660_QKEPDERR},
 };
@@ -86,6 +98,15 @@ bool TranslateFields(
             return false;
     }
     return true;
+}
+
+// The four error syndrome registers at offset, each decoded as the bus error register at busError says.
+bool TranslateSyndromes(
+    BYTE* frame, DWORD offset, DWORD busError, DWORD table, DWORD entry, DWORD length, CEvtInfo& info, WORD instance)
+{
+    const DWORD selector = bytes::Le32({frame + busError, 4}, 0).value_or(0);
+    return kestral::Translate_SYS12_COMMON_QKESR_0_3(
+        frame + offset, MemberLength(length, 16), info, instance, MakeFieldId(table, entry), 1, selector);
 }
 
 // Write error registers 0-3, shown only when the PAL frame revision is not zero.
@@ -121,7 +142,8 @@ extern "C" int Translate_CORR_LOGOUT_FRAME(
     if (data == nullptr || (!IsPatternPass(length) && length < kCorrectableSize))
         return 0;
     BYTE* frame = static_cast<BYTE*>(data);
-    if (!TranslateFields(kCorrectableFields, TABLE_CORR_LOGOUT_FRAME, frame, length, info, instance))
+    if (!TranslateFields(kCorrectableFields, TABLE_CORR_LOGOUT_FRAME, frame, length, info, instance) ||
+        !TranslateSyndromes(frame, 72, 68, TABLE_CORR_LOGOUT_FRAME, 18, length, info, instance))
         return 0;
     return StructureResult(length, kCorrectableSize);
 }
@@ -147,6 +169,8 @@ extern "C" int Translate_UNCORR_LOGOUT_FRAME(
         TranslateFields(kUncorrectableHeader, TABLE_UNCORR_LOGOUT_FRAME, frame, length, info, instance) &&
         Translate_CA_SYS12_PALTEMPS(frame + 24, translatorMap, MemberLength(length, 256), info, instance, 0) &&
         Translate_CPU_REGS(frame + 280, translatorMap, MemberLength(length, 136), info, instance, 0) &&
+        TranslateFields(kUncorrectableNodeRegisters, TABLE_UNCORR_LOGOUT_FRAME, frame, length, info, instance) &&
+        TranslateSyndromes(frame, 440, 428, TABLE_UNCORR_LOGOUT_FRAME, 16, length, info, instance) &&
         TranslateFields(kUncorrectableRegisters, TABLE_UNCORR_LOGOUT_FRAME, frame, length, info, instance) &&
         TranslateInterruptRegisters(frame, length, info) &&
         kestral::Translate_SYS12_660_QKEP_VMG(

@@ -6,6 +6,7 @@
 #include "rules/kestral/MemoryRegisters.h"
 #include "rules/kestral/NodeSubpacket.h"
 #include "rules/kestral/shared/ModuleRegisters.h"
+#include "rules/kestral/shared/NodeRegisters.h"
 #include "rules/toolkit/kit/RuleKit.h"
 #include "util/Bytes.h"
 
@@ -20,8 +21,13 @@ constexpr DWORD kShowsFailingAddress0 = 1u << 24;
 
 // Offset, width, valid bit, table entry, translator.
 constexpr NodeField kFields[] = {
+    {16, 4, 0, 3, &kestral::Translate_SYS12_COMMON_LDEV},
+    {20, 4, 1, 4, &kestral::Translate_SYS12_COMMON_QKBER},
+    {24, 4, 2, 5, &kestral::Translate_SYS12_COMMON_QKCNR},
+    {28, 4, 3, 6, &kestral::Translate_SYS12_COMMON_QKVID},
     {kFailingAddress0, 4, 4, 7, &brannock::Translate_SYS12_QKMEM_FADR0_MS},
     {kFailingAddress1, 4, 5, 8, &brannock::Translate_SYS12_QKMEM_FADR1},
+    {40, 16, brannock::kAlwaysValid, 9, nullptr},
     {56, 4, 10, 10, &kestral::Translate_SYS12_QKMEM_QKMIR},
     {60, 4, 11, 11, &brannock::Translate_SYS12_QKMEM_QKMCR},
     {64, 4, 12, 12, &kestral::Translate_SYS12_QKMEM_QKMER},

@@ -2,6 +2,7 @@
 
 #include "rules/kestral/Members.h"
 #include "rules/kestral/shared/ModuleRegisters.h"
+#include "rules/kestral/shared/NodeRegisters.h"
 #include "rules/toolkit/kit/RuleKit.h"
 #include "util/Bytes.h"
 
@@ -14,6 +15,7 @@ namespace {
 constexpr DWORD kBaseAddressWidth = 8;
 constexpr DWORD kValidBitsOffset = 8;
 constexpr DWORD kValidBitsWidth = 8;
+constexpr DWORD kBusErrorOffset = 20;  // QKBER, in every node subpacket
 
 void PutValidBits(BYTE* data, ULONGLONG bits)
 {
@@ -44,12 +46,16 @@ int TranslateNodeSubpacket(const NodeLayout& layout, void* data, DWORD length, C
         if (layout.admit != nullptr && !layout.admit(field, bytes, pattern))
             continue;
         const WORD lineInstance = field.instance >= 0 ? static_cast<WORD>(field.instance) : instance;
-        if (!field.translate(bytes + field.offset,
-                             MemberLength(length, field.width),
-                             info,
-                             lineInstance,
-                             MakeFieldId(layout.table, field.entry)))
+        const DWORD fieldId = MakeFieldId(layout.table, field.entry);
+        const DWORD fieldLength = MemberLength(length, field.width);
+        if (field.translate == nullptr) {
+            const DWORD busError = bytes::Le32({bytes + kBusErrorOffset, 4}, 0).value_or(0);
+            if (!kestral::Translate_SYS12_COMMON_QKESR_0_3(
+                    bytes + field.offset, fieldLength, info, lineInstance, fieldId, 1, busError))
+                return 0;
+        } else if (!field.translate(bytes + field.offset, fieldLength, info, lineInstance, fieldId)) {
             return 0;
+        }
     }
     return StructureResult(length, layout.size);
 }

@@ -17,6 +17,7 @@ struct NodeField {
     DWORD width;
     int validBit;  // kAlwaysValid: translated whatever the valid bits say
     DWORD entry;
+    // Null: the four error syndrome registers, decoded as the node's bus error register says.
     FieldTranslator* translate;
     int instance = -1;  // the field's own instance; -1: the subpacket's
 };

@@ -68,6 +68,15 @@ TEST(LogoutFrameTest, CorrectableFrameSkipsItsReservedBytesAndCountsItsLength)
     EXPECT_EQ(lines.front().id, 0x04100010u);
     EXPECT_EQ(lines.front().label, "Byte Count");
     EXPECT_THAT(Labels(exact), Not(Contains("CORR_LOGOUT_FRAME_Rsvd1")));
+    const std::vector<std::string> labels = Labels(lines);
+    const auto dof = std::find(labels.begin(), labels.end(), "DOFCnt");
+    ASSERT_NE(dof, labels.end());
+    std::vector<std::string> registers;
+    for (auto at = dof + 1; at != labels.end(); ++at) {
+        if (!at->empty())
+            registers.push_back(*at);
+    }
+    EXPECT_THAT(registers, ElementsAre("QKDEV", "QKBER", "QKESR0", "QKESR1", "QKESR2", "QKESR3"));
     CEvtInfo longer;
     EXPECT_FALSE(Translate_CORR_LOGOUT_FRAME(frame.data(), nullptr, 89, longer, 0, 0));
     EXPECT_EQ(Lines(longer), lines);

@@ -141,6 +141,25 @@ TEST_F(NodeSubpacketTest, RegistersDecodeInTheirLayoutsOrder)
     }
 }
 
+TEST_F(NodeSubpacketTest, SyndromesAreDecodedAsTheBusErrorRegisterSaysWhateverItsValidBit)
+{
+    for (const Kind& kind : {kMemory, kCpu, kIoPort}) {
+        SCOPED_TRACE(kind.name);
+        Bytes node = Node(kind.size, 0);
+        PutLe(node, 20, 0x00210000, 4);  // uncorrectable data error, data syndrome 1
+        CEvtInfo info;
+        EXPECT_TRUE(kind.translate(node.data(), nullptr, static_cast<DWORD>(kind.size), info, 3, 0));
+        const std::vector<Line> lines = Lines(info);
+        EXPECT_THAT(Labels(lines), Not(Contains("QKBER")));
+        EXPECT_THAT(TextsAfter(lines, "QKESR0"), IsEmpty());
+        EXPECT_THAT(TextsAfter(lines, "QKESR1"), Not(IsEmpty()));
+        EXPECT_THAT(TextsAfter(lines, "QKESR2"), IsEmpty());
+        const auto qkesr3 = std::find_if(lines.begin(), lines.end(), [](const Line& l) { return l.label == "QKESR3"; });
+        ASSERT_NE(qkesr3, lines.end());
+        EXPECT_EQ(qkesr3->id & 0xF, 3u);
+    }
+}
+
 TEST_F(NodeSubpacketTest, FailingAddressZeroNeedsBit24OfRegisterOne)
 {
     Bytes node = Node(88, 0, 1u << 4);

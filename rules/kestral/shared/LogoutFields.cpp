@@ -17,7 +17,8 @@ constexpr RegisterLine kStatusLines[] = {
 constexpr auto kStatusPatterns = LinePatterns<PatternCount(kStatusLines)>(kStatusLines);
 
 constexpr RegisterLayout kPalcode{IDS_PALCODE_REVISION_630, 8, {}, {}};
-constexpr RegisterLayout kStatus{IDS_LOGOUT_FRAME_STATUS, 4, kStatusLines, kStatusPatterns, CField::DECIMAL};
+constexpr RegisterLayout kStatus{
+    .label = IDS_LOGOUT_FRAME_STATUS, .width = 4, .lines = kStatusLines, .patterns = kStatusPatterns, .format = CField::DECIMAL};
 constexpr RegisterLayout kEiAddress{IDS_630_EI_ADDRESS, 8, {}, {}};
 constexpr RegisterLayout kQkepMerr{IDS_660_QKEPMERR, 4, {}, {}};
 constexpr RegisterLayout kQkepDerr{IDS_660_QKEPDERR, 4, {}, {}};

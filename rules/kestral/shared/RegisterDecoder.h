@@ -54,9 +54,9 @@ struct RegisterLayout {
     std::span<const RegisterLine> lines;
     // Tried after all ones and zero.
     std::span<const RegisterPattern> patterns;
+    ExtraLines extra = nullptr;
     // The value line's format: HEX, or DECIMAL (a 4-byte register as a signed decimal).
     CField::OUTFORMAT format = CField::HEX;
-    ExtraLines extra = nullptr;
 };
 
 inline constexpr ULONGLONG Bit(unsigned bit)

@@ -608,28 +608,6 @@ std::vector<std::pair<std::string, Bytes>> KestralEntryRecords()
     return records;
 }
 
-// fuzz_kestral: byte 0 picks the translator (its place in the target's table), byte 1 the instance (bit 7:
-// the self-test), bytes 2-3 the length, then the data.
-void KestralSeeds()
-{
-    using errorframe::Bits;
-    auto put = [](const std::string& kind, BYTE translator, const Bytes& data) {
-        Bytes seed{translator, 1, static_cast<BYTE>(data.size()), static_cast<BYTE>(data.size() >> 8)};
-        seed.insert(seed.end(), data.begin(), data.end());
-        Put("fuzz_kestral", kind, seed);
-    };
-    const Bytes uncorrectable = errorframe::QkUnc(Bits({32}));
-    put("correctable-entry", 24, errorframe::QkCor(Bits({32})));
-    put("uncorrectable-entry", 25, uncorrectable);
-    put("correctable-frame", 26, Bytes(uncorrectable.begin() + 88, uncorrectable.begin() + 176));
-    put("uncorrectable-frame", 27, Bytes(uncorrectable.begin() + 88, uncorrectable.begin() + 600));
-    put("snapshot", 28, errorframe::SystemBus());
-    put("memory-node", 29, kestralframe::Node(0x5000));
-    put("cpu-node", 30, kestralframe::Node(0x8012));
-    put("io-port-node", 31, kestralframe::Node(0x2000));
-    Put("fuzz_kestral", "snapshot-self-test", Bytes{28, 0x80, 0, 0});
-}
-
 void TransSeeds()
 {
     const std::string t = "fuzz_ctrans";
@@ -644,8 +622,9 @@ void TransSeeds()
         put("storage-event", StorageEventRecord(storage));
     for (const auto& [type, storage] : ControllerEventRecords())
         put("controller-event-" + std::to_string(type), StorageEventRecord(storage));
-<<<<<<< HEAD
     ConfigurationEventSeeds(put);
+    for (const auto& [kind, record] : KestralEntryRecords())
+        put(kind, record);
 }
 
 // Quenby's translators called directly: the pick, flags and length bytes of fuzz_quenby, then the data.
@@ -679,10 +658,6 @@ void QuenbySeeds()
             }
         }
     }
-=======
-    for (const auto& [kind, record] : KestralEntryRecords())
-        put(kind, record);
->>>>>>> d216b2f (Both processor entries are reached from an NT record through the header rules; fuzz_kestral calls the entries, frames and subpackets, and the processor entries seed it and fuzz_ctrans)
 }
 
 void RawSeeds()
@@ -886,22 +861,34 @@ void KestralSeeds()
     le(cpu, 88, 25ULL << 11, 8);                                // S-cache status
     le(cpu, 112, 0x01CE, 8);                                    // fill syndrome
     le(cpu, 120, (1ULL << 31) | (1ULL << 34) | 0x0F000000, 8);  // EI status
-    put("cpu-regs", 5, 0, cpu);
+    put("cpu-regs", 23, 0, cpu);
     Bytes reg(4, 0);
     le(reg, 0, 0x4A125000, 4);
-    put("qkdev-memory", 13, 0, reg);
+    put("qkdev-memory", 39, 0, reg);
     le(reg, 0, 0x000000F0, 4);
-    put("qkcnr", 14, 0, reg);
+    put("qkcnr", 40, 0, reg);
     le(reg, 0, 0x000080CE, 4);
-    put("qkesr-decoded", 16, 1, reg);
+    put("qkesr-decoded", 42, 1, reg);
     le(reg, 0, 0x0000000C, 4);
-    put("modconfig", 17, 0, reg);
+    put("modconfig", 43, 0, reg);
     le(reg, 0, 0x00110000, 4);
-    put("qkber", 18, 0, reg);
+    put("qkber", 44, 0, reg);
     Bytes syndromes(16, 0);
     for (int n = 0; n < 4; ++n)
         le(syndromes, 4 * n, 0x80CE, 4);
-    put("qkesr-group", 19, 0xF, syndromes);
+    put("qkesr-group", 45, 0xF, syndromes);
+    // The processor entries, their logout frames, the system-bus snapshot and its three node kinds.
+    using errorframe::Bits;
+    const Bytes uncorrectable = errorframe::QkUnc(Bits({32}));
+    put("correctable-entry", 24, 1, errorframe::QkCor(Bits({32})));
+    put("uncorrectable-entry", 25, 1, uncorrectable);
+    put("correctable-frame", 26, 1, Bytes(uncorrectable.begin() + 88, uncorrectable.begin() + 176));
+    put("uncorrectable-frame", 27, 1, Bytes(uncorrectable.begin() + 88, uncorrectable.begin() + 600));
+    put("snapshot", 28, 1, errorframe::SystemBus());
+    put("memory-node", 29, 1, kestralframe::Node(0x5000));
+    put("cpu-node", 30, 1, kestralframe::Node(0x8012));
+    put("io-port-node", 31, 1, kestralframe::Node(0x2000));
+    put("snapshot-self-test", 28, 0x80, {});
 }
 
 }  // namespace
@@ -921,11 +908,7 @@ int main(int argc, char** argv)
     MapSeeds();
     PlatformSeeds();
     TransSeeds();
-<<<<<<< HEAD
     QuenbySeeds();
-=======
-    KestralSeeds();
->>>>>>> d216b2f (Both processor entries are reached from an NT record through the header rules; fuzz_kestral calls the entries, frames and subpackets, and the processor entries seed it and fuzz_ctrans)
     RawSeeds();
     StorageLogSeeds();
     MarletSeeds();

@@ -42,19 +42,22 @@ int AddRegisterLine(const RegisterLine& line, ULONGLONG value, CEvtInfo& info, W
 {
     if (line.when != 0 && (value & line.when) == 0)
         return 1;
-    int bytes = 0;
-    const ULONGLONG field = bitslam(value, line.mask, bytes);
+    // Bit lines need no gathering; most lines of a register are bit lines.
+    const auto field = [&] {
+        int bytes = 0;
+        return bitslam(value, line.mask, bytes);
+    };
     switch (line.kind) {
     case LineKind::Set:
         return (value & line.mask) != line.mask || AddFreeText(info, Text(line.text), instance);
     case LineKind::Clear:
         return (value & line.mask) != 0 || AddFreeText(info, Text(line.text), instance);
     case LineKind::Code: {
-        const UINT code = FindCode(line.codes, field);
+        const UINT code = FindCode(line.codes, field());
         return code == 0 || AddFreeText(info, Text(code), instance);
     }
     case LineKind::Prefixed: {
-        const UINT code = FindCode(line.codes, field);
+        const UINT code = FindCode(line.codes, field());
         if (code == 0)
             return 1;
         CString text;
@@ -70,7 +73,7 @@ int AddRegisterLine(const RegisterLine& line, ULONGLONG value, CEvtInfo& info, W
         return 1;
     case LineKind::Unsigned: {
         CString text;
-        text.Format("%s %u", Text(line.text), static_cast<DWORD>(field));
+        text.Format("%s %u", Text(line.text), static_cast<DWORD>(field()));
         AddFreeText(info, text, instance);
         return 1;
     }

@@ -18,18 +18,22 @@ namespace {
 
 using testing::Contains;
 
-std::string LibraryDirectory()
+std::string LibraryOf(const void* symbol)
 {
     Dl_info where{};
-    dladdr(reinterpret_cast<const void*>(&Translate_SW_ERR_FLAGS), &where);
-    const std::string path = where.dli_fname;
-    return path.substr(0, path.rfind('/'));
+    dladdr(symbol, &where);
+    return where.dli_fname;
 }
 
 TEST(CorridenRoadTest, ZvrErSvcRecordsReachBothEntries)
 {
     MessageBoxScript script;
-    CRuleLoader loader(LibraryDirectory().c_str(), {});
+    // The three libraries on the road and no other: a rule directory without libraries, then each by path.
+    const std::string brannock = LibraryOf(reinterpret_cast<const void*>(&Translate_SW_ERR_FLAGS));
+    const std::string directory = brannock.substr(0, brannock.rfind('/'));
+    CRuleLoader loader(
+        (directory + "/no-rule-libraries").c_str(),
+        {(directory + "/libAmbrith.so").c_str(), (directory + "/libCorriden.so").c_str(), brannock.c_str()});
     loader.Load();
     CTranslatorMap& map = loader.GetMap();
     ASSERT_NE(loader.GetTranslateHeader(), nullptr);

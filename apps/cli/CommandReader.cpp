@@ -40,10 +40,19 @@ LineRead ReadLine(std::FILE* from, std::string& line)
     return line.empty() ? LineRead::Empty : LineRead::Text;
 }
 
-void DropRestOfLine(std::FILE* from)
+// A refused line's rest is dropped up to its end; input that brings no line end within this many bytes
+// (a device, a binary file) holds no commands at all.
+constexpr std::size_t MaxDroppedBytes = 64 * 1024;
+
+// False when the line does not end within MaxDroppedBytes.
+bool DropRestOfLine(std::FILE* from)
 {
-    for (int c; (c = std::getc(from)) != EOF && c != '\n';) {
+    for (std::size_t dropped = 0; dropped < MaxDroppedBytes; ++dropped) {
+        const int c = std::getc(from);
+        if (c == EOF || c == '\n')
+            return true;
     }
+    return false;
 }
 
 const char* Fault(LineRead read)
@@ -103,8 +112,12 @@ ReadResult ReadCommandLine(CommandWords& words, bool batch)
             if (read == LineRead::End)
                 return ReadResult::End;
             if (read == LineRead::TooLong || read == LineRead::NotText) {
-                DropRestOfLine(stdin);
+                const bool ended = DropRestOfLine(stdin);
                 Refuse((std::string("line refused: ") + Fault(read)).c_str());
+                if (!ended) {
+                    Err("no line end within 64 KiB of input; the rest of the input is not read\n");
+                    return ReadResult::End;
+                }
                 continue;
             }
         } else {

@@ -84,6 +84,19 @@ TEST_F(ModesTest, OverlongLinesAreRefusedWithTheUsage)
               "Marlet NT v4.1\nSorvik>" + Counted("log.evt", 0, 3) + "Sorvik>");
 }
 
+// Input without line ends (a device of zeros, a binary file) is refused once and not read on: the prompt
+// ends as at the end of its input.
+TEST_F(ModesTest, InputWithoutLineEndsEndsThePrompt)
+{
+    for (const std::string& input : {std::string(200 * 1024, '\0'), std::string(200 * 1024, 'a')}) {
+        const RunResult run = Run({"/m", "/x"}, input + "\n/x /r=9 log.evt\n");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, "Marlet NT v4.1\nSorvik>" + Usage());
+        EXPECT_NE(run.err.find("no line end within 64 KiB of input; the rest of the input is not read\n"),
+                  std::string::npos);
+    }
+}
+
 TEST_F(ModesTest, BatchFileLinesThenItsEnd)
 {
     WriteText("batch.txt", "\r\n/x /r=9 log.evt\r\n\n   \n/x /r=2 log.evt\n/h /x\n");

@@ -426,6 +426,14 @@ bool Allows(const SorvikRegistryKey& key, REGSAM right)
     return (key.access & right) == right;
 }
 
+// The key a handle names and the parts of a path below it.
+LONG ResolveSubKey(HKEY key, LPCSTR subKey, SorvikRegistryKey& base, std::vector<std::string>& parts)
+{
+    if (!ResolveHandle(key, base))
+        return ERROR_INVALID_HANDLE;
+    return SplitPath(subKey, parts);
+}
+
 }  // namespace
 
 LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM desired, PHKEY result)
@@ -434,10 +442,8 @@ LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM desired, PHKEY result)
         return ERROR_INVALID_PARAMETER;
     std::lock_guard guard(storeMutex);
     SorvikRegistryKey base;
-    if (!ResolveHandle(key, base))
-        return ERROR_INVALID_HANDLE;
     std::vector<std::string> parts;
-    LONG status = SplitPath(subKey, parts);
+    LONG status = ResolveSubKey(key, subKey, base, parts);
     if (status != ERROR_SUCCESS)
         return status;
     RegKeyNode* node = nullptr;
@@ -471,10 +477,8 @@ LONG RegCreateKeyExA(HKEY key,
         return ERROR_INVALID_PARAMETER;
     std::lock_guard guard(storeMutex);
     SorvikRegistryKey base;
-    if (!ResolveHandle(key, base))
-        return ERROR_INVALID_HANDLE;
     std::vector<std::string> parts;
-    LONG status = SplitPath(subKey, parts);
+    LONG status = ResolveSubKey(key, subKey, base, parts);
     if (status != ERROR_SUCCESS)
         return status;
     for (const auto& part : parts)

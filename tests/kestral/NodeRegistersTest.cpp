@@ -135,6 +135,20 @@ INSTANTIATE_TEST_SUITE_P(
         NodeCase{"ValueOnlyWithoutDecode", &CallQkesrValueOnly, 0x000080CE, "QKESR2", {}}),
     [](const testing::TestParamInfo<NodeCase>& info) { return std::string(info.param.name); });
 
+TEST(NodeRegisterTest, NotPresentMarkerGivesNoValueLineButTheDecodedLines)
+{
+    CIDSResource resources(AfxGetInstanceHandle());
+    Bytes field(4, 0);
+    PutLe(field, 0, FIELD_NOT_PRESENT, 4);
+    CEvtInfo info;
+    EXPECT_TRUE(kestral::Translate_SYS12_COMMON_QKBER(field.data(), 4, info, 0, 0x04100030));
+    const std::vector<std::string> texts = FreeTexts(info);
+    EXPECT_EQ(Lines(info).size(), texts.size());
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "ADDRESS TRANSMIT CHECK ERROR");
+    EXPECT_EQ(texts.back(), "DATA TIMEOUT");
+}
+
 // The free texts of each syndrome register, by instance.
 std::vector<std::vector<std::string>> TextsByRegister(const CEvtInfo& info)
 {

@@ -28,6 +28,8 @@ TEST(PellmontTextsTest, NoNumberStandsTwiceWithTwoTexts)
         check({40000 + kestral::kSharedTexts[i].id, kestral::kSharedTexts[i].text});
     for (std::size_t i = 0; i < kestral::kCpuRegisterTextCount; ++i)
         check({40000 + kestral::kCpuRegisterTexts[i].id, kestral::kCpuRegisterTexts[i].text});
+    for (std::size_t i = 0; i < kestral::kNodeRegisterTextCount; ++i)
+        check({40000 + kestral::kNodeRegisterTexts[i].id, kestral::kNodeRegisterTexts[i].text});
 }
 
 }  // namespace

@@ -138,7 +138,6 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, int image, int /*selectedImage*/, 
         item->setIcon(0, m_parts->images->m_images->At(image));
     if (under != nullptr) {
         under->insertChild(at, item);
-        under->setExpanded(true);
     } else {
         tree->insertTopLevelItem(at, item);
     }

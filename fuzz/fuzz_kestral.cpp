@@ -79,8 +79,32 @@ int CommonHeaderPart(void* data, DWORD length, CEvtInfo& info, WORD instance, BY
     return Translate_PCI_COMMON_HEADER_u(data, nullptr, length, info, instance, 0, mode);
 }
 
+// Every key, form and group kind; length 0 stands for the whole form, so it comes only with its bytes.
+int PciaSubpacket(void* data, DWORD length, CEvtInfo& info, WORD instance, BYTE mode, DWORD rest)
+{
+    const DWORD key = mode & 3;
+    const DWORD header = (mode >> 2) & 1;
+    const DWORD form = key == 0 || header != 0 ? 440 : 432;
+    if (length == 0 && rest < form)
+        return 0;
+    return Translate_PCIA_SUBPACKET(data, nullptr, length, info, instance, key, header, mode >> 3);
+}
+
+// The I/O entries come last, so that the seeds' picks of the translators before them stay theirs.
+template <StructureTranslator* Translator>
+int Entry(void* data, DWORD length, CEvtInfo& info, WORD instance, BYTE, DWORD)
+{
+    return Translator(data, nullptr, length, info, instance, 0);
+}
+
 using ModeTranslator = int(void*, DWORD, CEvtInfo&, WORD, BYTE, DWORD);
-ModeTranslator* const kModes[] = {&HpcStatus, &CommonHeaderPart};
+ModeTranslator* const kModes[] = {&HpcStatus,
+                                  &CommonHeaderPart,
+                                  &PciaSubpacket,
+                                  &Entry<&Translate_PCIA_ERROR_ENTRY>,
+                                  &Entry<&Translate_CHANNEL_SUBPACKET_HEADER>,
+                                  &Entry<&Translate_QKIOP_ERROR_ENTRY>};
+constexpr std::size_t kPciaSubpacketMode = 2;
 
 FieldTranslator* const kFields[] = {
     &Translate_CA_ZQP_SYS12_SW_GEN_FLGS,
@@ -121,9 +145,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const DWORD fieldId = static_cast<DWORD>(data[2]) << 20;
         kFields[pick - std::size(kStructures)](copy.get(), length, info, instance, fieldId);
     } else {
-        const DWORD selection = static_cast<DWORD>(data[3]) * 0x01010101u;
-        kModes[pick - std::size(kStructures) - std::size(kFields)](
-            copy.get(), length, info, instance, data[2], selection);
+        const std::size_t mode = pick - std::size(kStructures) - std::size(kFields);
+        // The HPC status block's selection word; the bytes there for the PCI-adapter subpacket.
+        const DWORD extra =
+            mode == kPciaSubpacketMode ? static_cast<DWORD>(rest) : static_cast<DWORD>(data[3]) * 0x01010101u;
+        kModes[mode](copy.get(), length, info, instance, data[2], extra);
     }
     fuzzcheck::TouchFields(info);
     return 0;

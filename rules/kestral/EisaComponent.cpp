@@ -8,6 +8,7 @@
 #include "rules/kestral/Members.h"
 #include "rules/kestral/shared/DecodedField.h"
 #include "rules/kestral/shared/PciRegisters.h"
+#include "rules/toolkit/kit/FieldDecoder.h"
 #include "rules/toolkit/kit/RuleKit.h"
 #include "util/Bytes.h"
 
@@ -25,28 +26,6 @@ constexpr DWORD kHeaderSize = 8;  // the signature, a zero byte and the byte cou
 constexpr DWORD kByteCount = kSubpacketSize - kHeaderSize;
 constexpr BYTE kSignature[] = {0x43, 0x53, 0x45};  // "CSE"
 constexpr DWORD kPhysicalDeviceId = MakeFieldId(TABLE_FNC_AND_DEV, 1);
-
-bool Bit(BYTE value, unsigned bit)
-{
-    return ((value >> bit) & 1) != 0;
-}
-
-// The text of a bit in each state, as offsets from the register's first text; -1 where that state has none.
-struct BitLine {
-    unsigned bit;
-    int setText;    // -1: no line when set
-    int clearText;  // -1: no line when clear
-};
-
-bool AddBitLines(std::span<const BitLine> lines, UINT first, BYTE value, CEvtInfo& info, WORD instance)
-{
-    for (const BitLine& line : lines) {
-        const int text = Bit(value, line.bit) ? line.setText : line.clearText;
-        if (text >= 0 && !kestral::AddTextLine(info, first + static_cast<UINT>(text), instance))
-            return false;
-    }
-    return true;
-}
 
 template <std::size_t N>
 int TranslateRegister(UINT label,
@@ -71,41 +50,72 @@ int TranslateLabelOnly(void* field, DWORD length, CEvtInfo& info, WORD instance,
     return TranslateRegister(Label, kPlainPattern, field, length, info, instance, fieldId, [](BYTE) { return true; });
 }
 
-constexpr BitLine kModeBitsBefore[] = {{5, 0, 1}, {4, 2, 3}, {6, 4, 5}};
-constexpr BitLine kModeBitsAfter[] = {{3, 7, 8}};
+constexpr UINT kMode = IDS_ESC_MODE_FIRST;
+constexpr ConditionLine kModeBitsBefore[] = {
+    BitSet(5, kMode + 0),
+    BitClear(5, kMode + 1),
+    BitSet(4, kMode + 2),
+    BitClear(4, kMode + 3),
+    BitSet(6, kMode + 4),
+    BitClear(6, kMode + 5),
+};
+constexpr ConditionLine kModeBitsAfter[] = {BitSet(3, kMode + 7), BitClear(3, kMode + 8)};
 constexpr std::array<BYTE, 10> kModePattern{0xFF, 0, 0x20, 0, 0x10, 0, 0x40, 0, 0x08, 0};
 
 int TranslateModeSelect(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
     return TranslateRegister(IDS_ESC_MODE_SELECT, kModePattern, field, length, info, instance, fieldId, [&](BYTE v) {
-        if (!AddBitLines(kModeBitsBefore, IDS_ESC_MODE_FIRST, v, info, instance))
+        if (!AddConditionLines(info, v, kModeBitsBefore, instance))
             return false;
         // The multiplexer line shows bits 2-0; its result is not looked at.
-        AddFreeText(info, kestral::MaskedNumberText(LoadText(IDS_ESC_MODE_FIRST + 6), v, 0x7), instance);
-        return AddBitLines(kModeBitsAfter, IDS_ESC_MODE_FIRST, v, info, instance);
+        AddSubFieldLine(info, kMode + 6, v, 0x7, instance);
+        return AddConditionLines(info, v, kModeBitsAfter, instance) != 0;
     });
 }
 
-constexpr BitLine kNmiStatusBits[] = {{0, 0, -1}, {2, 1, 2}, {3, 3, 4}, {6, 5, -1}, {7, 6, -1}};
+constexpr UINT kNmi = IDS_ESC_NMI_STATUS_FIRST;
+constexpr ConditionLine kNmiStatusBits[] = {
+    BitSet(0, kNmi + 0),
+    BitSet(2, kNmi + 1),
+    BitClear(2, kNmi + 2),
+    BitSet(3, kNmi + 3),
+    BitClear(3, kNmi + 4),
+    BitSet(6, kNmi + 5),
+    BitSet(7, kNmi + 6),
+};
 constexpr std::array<BYTE, 9> kNmiStatusPattern{0xFF, 0, 0x01, 0x04, 0, 0x08, 0, 0x40, 0x80};
 
 int TranslateNmiStatus(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
     return TranslateRegister(
         IDS_ESC_NMI_STATUS, kNmiStatusPattern, field, length, info, instance, fieldId, [&](BYTE v) {
-            return AddBitLines(kNmiStatusBits, IDS_ESC_NMI_STATUS_FIRST, v, info, instance);
+            return AddConditionLines(info, v, kNmiStatusBits, instance) != 0;
         });
 }
 
-constexpr BitLine kNmiExtBits[] = {
-    {7, 0, -1}, {0, 1, -1}, {1, 2, 3}, {2, 4, 5}, {3, 6, 7}, {4, 8, 9}, {5, 10, 11}, {6, 12, -1}};
+constexpr UINT kExt = IDS_ESC_NMI_EXT_STATUS_FIRST;
+constexpr ConditionLine kNmiExtBits[] = {
+    BitSet(7, kExt + 0),
+    BitSet(0, kExt + 1),
+    BitSet(1, kExt + 2),
+    BitClear(1, kExt + 3),
+    BitSet(2, kExt + 4),
+    BitClear(2, kExt + 5),
+    BitSet(3, kExt + 6),
+    BitClear(3, kExt + 7),
+    BitSet(4, kExt + 8),
+    BitClear(4, kExt + 9),
+    BitSet(5, kExt + 10),
+    BitClear(5, kExt + 11),
+    BitSet(6, kExt + 12),
+};
 constexpr std::array<BYTE, 15> kNmiExtPattern{0xFF, 0, 0x80, 0x01, 0x02, 0, 0x04, 0, 0x08, 0, 0x10, 0, 0x20, 0, 0x40};
 
 int TranslateNmiExtStatus(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
     return TranslateRegister(
         IDS_ESC_NMI_EXT_STATUS, kNmiExtPattern, field, length, info, instance, fieldId, [&](BYTE v) {
-            return AddBitLines(kNmiExtBits, IDS_ESC_NMI_EXT_STATUS_FIRST, v, info, instance);
+            return AddConditionLines(info, v, kNmiExtBits, instance) != 0;
         });
 }
 
@@ -129,21 +139,20 @@ constexpr std::array<WORD, 2> kDeviceIdPattern{0xFFFF, 0};
 
 int TranslatePhysicalDeviceId(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
 {
-    return kestral::TranslateDecodedField<WORD>(
-        {IDS_PHYSICAL_DEVICE_ID},
-        std::span<const WORD>(kDeviceIdPattern),
-        field,
-        length,
-        info,
-        instance,
-        fieldId,
-        [&](WORD v) {
-            // Bus, device and function; these lines' results are not looked at.
-            AddFreeText(info, kestral::MaskedNumberText(LoadText(IDS_PDI_BUS), v, 0xFF00), instance);
-            AddFreeText(info, kestral::MaskedNumberText(LoadText(IDS_PDI_DEVICE), v, 0x00F0), instance);
-            AddFreeText(info, kestral::MaskedNumberText(LoadText(IDS_PDI_FUNCTION), v, 0x000F), instance);
-            return true;
-        });
+    return kestral::TranslateDecodedField<WORD>({IDS_PHYSICAL_DEVICE_ID},
+                                                std::span<const WORD>(kDeviceIdPattern),
+                                                field,
+                                                length,
+                                                info,
+                                                instance,
+                                                fieldId,
+                                                [&](WORD v) {
+                                                    // Bus, device and function; these lines' results are not looked at.
+                                                    AddSubFieldLine(info, IDS_PDI_BUS, v, 0xFF00, instance);
+                                                    AddSubFieldLine(info, IDS_PDI_DEVICE, v, 0x00F0, instance);
+                                                    AddSubFieldLine(info, IDS_PDI_FUNCTION, v, 0x000F, instance);
+                                                    return true;
+                                                });
 }
 
 constexpr DWORD Id(DWORD entry)

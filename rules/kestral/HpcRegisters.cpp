@@ -7,6 +7,7 @@
 #include "rules/kestral/shared/DecodedLines.h"
 #include "rules/kestral/shared/PlainField.h"
 #include "rules/toolkit/Toolkit.h"
+#include "rules/toolkit/kit/FieldDecoder.h"
 #include "rules/toolkit/kit/RuleKit.h"
 
 #include <span>
@@ -68,9 +69,12 @@ bool AddDecoded(const Decode& row, DWORD value, CEvtInfo& info, WORD instance)
         return number == 0 || AddFreeText(info, LoadText(row.first), instance);
     case Kind::Hex:
     case Kind::Decimal:
-        AddFreeText(info,
-                    kestral::MaskedNumberText(LoadText(row.caption), value, row.mask, row.kind == Kind::Decimal),
-                    instance);
+        AddSubFieldLine(info,
+                        row.caption,
+                        value,
+                        row.mask,
+                        instance,
+                        row.kind == Kind::Decimal ? SubFieldBase::Decimal : SubFieldBase::Hex);
         return true;
     case Kind::Level:
         for (unsigned code = 1; code <= row.count; ++code) {

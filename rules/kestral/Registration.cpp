@@ -10,9 +10,12 @@ namespace {
 constexpr std::array kListed{
     "Translate_CORRECTABLE_ERROR_ENTRY",
     "Translate_UNCORRECTABLE_ERROR_ENTRY",
+    "Translate_QKIOP_ERROR_ENTRY",
+    "Translate_PCIA_ERROR_ENTRY",
     "Translate_QKSB_SUBPACKET",
     "Translate_QKEP_SUBPACKET",
     "Translate_QKMEM_SUBPACKET",
+    "Translate_CHANNEL_SUBPACKET_HEADER",
     "Translate_PCI_BUS_SNAP",
     "Translate_PCI_NODE_REGISTERS",
     "Translate_ESC_SUBPACKET",

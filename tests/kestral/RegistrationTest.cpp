@@ -31,7 +31,7 @@ const char* const kListingOrder[] = {
     "Translate_IODB_QKIOP_INFO",
 };
 
-TEST(BrannockRegistrationTest, ListsItsTranslatorsInOrderAndReturnsOne)
+TEST(BrannockRegistrationTest, ListsItsTwelveTranslatorsInOrderAndReturnsOne)
 {
     CStringList names;
     EXPECT_EQ(CallBrannockEnumerate(&names), 1);
@@ -39,17 +39,38 @@ TEST(BrannockRegistrationTest, ListsItsTranslatorsInOrderAndReturnsOne)
     POSITION position = names.GetHeadPosition();
     while (position != nullptr)
         listed.push_back(static_cast<LPCTSTR>(names.GetNext(position)));
-    std::vector<std::string> expected;
-    for (const char* name : kListingOrder) {
-        if (std::find(listed.begin(), listed.end(), name) != listed.end())
-            expected.push_back(name);
-    }
-    EXPECT_EQ(listed, expected);
-    for (const char* name : {"Translate_PCI_BUS_SNAP",
-                             "Translate_PCI_NODE_REGISTERS",
-                             "Translate_ESC_SUBPACKET",
-                             "Translate_IODB_QKIOP_INFO"})
-        EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end()) << name;
+    EXPECT_EQ(listed, std::vector<std::string>(std::begin(kListingOrder), std::end(kListingOrder)));
+}
+
+// What Brannock.h declares for the I/O and PCI structures, each found by name in the library.
+TEST(BrannockRegistrationTest, IoAndPciTranslatorsAreExportedUnderTheirNames)
+{
+    Dl_info where{};
+    ASSERT_NE(dladdr(reinterpret_cast<const void*>(&Translate_SW_ERR_FLAGS), &where), 0);
+    void* brannock = dlopen(where.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(brannock, nullptr);
+    for (const char* name : kListingOrder)
+        EXPECT_NE(dlsym(brannock, name), nullptr) << name;
+    for (const char* name : {"Translate_PCIA_SUBPACKET",
+                             "Translate_HPC_STATUS",
+                             "Translate_HPCWMASK_A",
+                             "Translate_HPCWMASK_B",
+                             "Translate_HPCWMASK_C",
+                             "Translate_HPCWIN_BASE_A0",
+                             "Translate_HPCWIN_BASE_B0",
+                             "Translate_HPCWIN_BASE_C0",
+                             "Translate_HPCTRANS_BASE_A0",
+                             "Translate_HPCTRANS_BASE_B0",
+                             "Translate_HPCTRANS_BASE_C0",
+                             "Translate_IODB_PCIA_INFO",
+                             "Translate_FNC_AND_DEV",
+                             "Translate_PCI_COMMON_HEADER",
+                             "Translate_PCI_COMMON_HEADER_u",
+                             "Translate_u_type0",
+                             "Translate_u_type1",
+                             "Translate_QKIOP_SUBPACKET"})
+        EXPECT_NE(dlsym(brannock, name), nullptr) << name;
+    dlclose(brannock);
 }
 
 TEST(BrannockRegistrationTest, EveryTableHasTheRowsItsLayoutGives)

@@ -1,5 +1,5 @@
 // A register field: its value line, then the lines its decoder adds. The pattern pass translates each
-// value of the register's pattern list in turn (FieldPattern.h); a real run needs the register's width,
+// value of the register's pattern list in turn (RunPatternCompanion); a real run needs the register's width,
 // adds the value line (a byte through the signed 32-bit AddILV, wider values at their own width) and hands
 // the value to the decoder, whose FALSE ends the field with FALSE. TRUE only for the exact width.
 #pragma once
@@ -8,29 +8,12 @@
 #include "port/translation/Field.h"
 #include "port/win32/WinTypes.h"
 #include "rules/kestral/shared/DecodedLines.h"
-#include "rules/kestral/shared/FieldPattern.h"
 #include "rules/toolkit/Toolkit.h"
+#include "rules/toolkit/kit/FieldDecoder.h"
 
 #include <span>
 
 namespace kestral {
-
-inline int AddValueLine(CEvtInfo& info, UINT label, DWORD fieldId, WORD instance, BYTE value, CField::OUTFORMAT f)
-{
-    return AddILV(info, label, fieldId, instance, static_cast<int>(value), CString(), f);
-}
-inline int AddValueLine(CEvtInfo& info, UINT label, DWORD fieldId, WORD instance, WORD value, CField::OUTFORMAT f)
-{
-    return AddILV(info, label, fieldId, instance, value, CString(), f);
-}
-inline int AddValueLine(CEvtInfo& info, UINT label, DWORD fieldId, WORD instance, DWORD value, CField::OUTFORMAT f)
-{
-    return AddILV(info, label, fieldId, instance, value, CString(), f);
-}
-inline int AddValueLine(CEvtInfo& info, UINT label, DWORD fieldId, WORD instance, ULONGLONG value, CField::OUTFORMAT f)
-{
-    return AddILV(info, label, fieldId, instance, value, CString(), f);
-}
 
 struct RegisterLine {
     UINT label;  // the carrier's id (TextId applied)
@@ -49,15 +32,15 @@ int TranslateDecodedField(const RegisterLine& line,
                           Decode decode)
 {
     if (IsPatternPass(length)) {
-        return RunFieldPatternOver<T>(field, length, pattern, [&](void* value, DWORD width) {
+        return RunPatternCompanion<T>(field, length, pattern, [&](void* value, DWORD width) {
             return TranslateDecodedField<T>(line, pattern, value, width, info, instance, fieldId, decode);
         });
     }
     constexpr DWORD kWidth = sizeof(T);
     if (length < kWidth || field == nullptr)
         return 0;
-    const T value = static_cast<T>(FieldValue(field, kWidth));
-    if (!AddValueLine(info, line.label, fieldId, instance, value, line.format))
+    const T value = ReadFieldValue<T>(field);
+    if (!::AddValueLine(info, line.label, fieldId, instance, value, line.format))
         return 0;
     return decode(value) && length == kWidth;
 }

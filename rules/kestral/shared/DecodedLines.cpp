@@ -18,15 +18,6 @@ CString JoinedText(const CString& caption, const CString& text)
     return line;
 }
 
-CString MaskedNumberText(const CString& caption, ULONGLONG value, ULONGLONG mask, bool decimal)
-{
-    int bytes = 0;
-    const ULONGLONG number = bitslam(value, mask, bytes);
-    CString line;
-    line.Format(decimal ? "%s %#*I64d" : "%s %#*I64x", caption, bytes, number);
-    return line;
-}
-
 ULONGLONG FieldValue(const void* field, DWORD width)
 {
     return bytes::LeN({static_cast<const BYTE*>(field), width}, 0, width).value_or(0);

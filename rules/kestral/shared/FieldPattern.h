@@ -9,13 +9,12 @@
 
 #include <cstring>
 #include <initializer_list>
-#include <span>
 
 namespace kestral {
 
-// translate(void* field, DWORD width) translates the field in place; values is a table of them.
+// translate(void* field, DWORD width) translates the field in place.
 template <typename T, typename Translate>
-int RunFieldPatternOver(void* field, DWORD length, std::span<const T> values, Translate translate)
+int RunFieldPattern(void* field, DWORD length, std::initializer_list<T> values, Translate translate)
 {
     T local{};
     void* target = length == kPatternLength && field != nullptr ? field : &local;
@@ -27,13 +26,6 @@ int RunFieldPatternOver(void* field, DWORD length, std::span<const T> values, Tr
             break;
     }
     return result;
-}
-
-// The same over a list of values.
-template <typename T, typename Translate>
-int RunFieldPattern(void* field, DWORD length, std::initializer_list<T> values, Translate translate)
-{
-    return RunFieldPatternOver<T>(field, length, std::span<const T>(values.begin(), values.size()), translate);
 }
 
 }  // namespace kestral

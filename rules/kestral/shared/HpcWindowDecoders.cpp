@@ -4,6 +4,7 @@
 #include "rules/kestral/shared/KestralTexts.h"
 #include "rules/kestral/shared/PciTexts.h"
 #include "rules/toolkit/Toolkit.h"
+#include "rules/toolkit/kit/FieldDecoder.h"
 #include "rules/toolkit/kit/RuleKit.h"
 
 #include <array>
@@ -56,10 +57,10 @@ bool AddWindowLines(Window kind, DWORD value, CEvtInfo& info, WORD instance)
         if ((value & 2) && !AddFreeText(info, Text(IDS_WINDOW_ENABLE), instance))
             return false;
         // The address line's result is not looked at.
-        AddFreeText(info, MaskedNumberText(Text(IDS_WINDOW_BASE_ADDRESS), value, 0xFFFF0000), instance);
+        AddSubFieldLine(info, TextId(IDS_WINDOW_BASE_ADDRESS), value, 0xFFFF0000, instance);
         return true;
     case Window::Translated:
-        AddFreeText(info, MaskedNumberText(Text(IDS_TRANSLATED_BASE_ADDRESS), value, 0x01FFFFFE), instance);
+        AddSubFieldLine(info, TextId(IDS_TRANSLATED_BASE_ADDRESS), value, 0x01FFFFFE, instance);
         return true;
     }
     return true;
@@ -176,7 +177,7 @@ int Translate_DEVVEC0_SL0_INTA(
     if (!AddRegisterField(info, label, fieldId, vectorIndex, value))
         return 0;
     // The vector line's result is not looked at.
-    AddFreeText(info, MaskedNumberText(Text(IDS_DEVICE_VECTOR_CAPTION), value, 0xFFFF), vectorIndex);
+    AddSubFieldLine(info, TextId(IDS_DEVICE_VECTOR_CAPTION), value, 0xFFFF, vectorIndex);
     return length == kWidth;
 }
 

@@ -9,6 +9,7 @@
 #include "rules/kestral/shared/PciTexts.h"
 #include "rules/kestral/shared/PlainField.h"
 #include "rules/toolkit/Toolkit.h"
+#include "rules/toolkit/kit/FieldDecoder.h"
 #include "rules/toolkit/kit/RuleKit.h"
 
 #include <array>
@@ -201,7 +202,7 @@ int Translate_PCI_DEVICE_AND_VENDOR_ID(void* field, DWORD length, CEvtInfo& info
                         CField::TEXT))
                 return false;
             // The device id line's result is not looked at.
-            AddFreeText(info, MaskedNumberText(Text(IDS_PCI_DEVICE_ID), word, 0xFFFF0000), instance);
+            AddSubFieldLine(info, TextId(IDS_PCI_DEVICE_ID), word, 0xFFFF0000, instance);
             return true;
         });
 }

@@ -58,6 +58,11 @@ BRANNOCK_API StructureTranslator Translate_u_type0;
 BRANNOCK_API StructureTranslator Translate_u_type1;
 
 // Structure translators that read their key as a mode and take further arguments.
+// The PCI-adapter subpacket: key 0 the 440-byte form (with its 8-byte header) in a "PCIA_SUBPACKET" group;
+// key 1 the form by headerFlag (0: the 432 bytes from the channel number), the same group; key 2 and up
+// the group kind as well (0 none, 1 "PCIA_SUBPACKET", 2 "CHANNEL_SUBPACKET"; any other gives FALSE and no
+// line). Length 0 stands for the whole form, which this library cannot check: a caller passing 0 must
+// hold all 432 (or 440) bytes.
 BRANNOCK_API int Translate_PCIA_SUBPACKET(void* data,
                                           void* translatorMap,
                                           DWORD length,

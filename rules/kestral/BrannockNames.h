@@ -2,9 +2,8 @@
 #pragma once
 
 #include "port/win32/WinTypes.h"
-#include "rules/toolkit/Toolkit.h"
+#include "rules/toolkit/kit/NameTables.h"
 
-#include <cstddef>
 #include <span>
 
 enum : DWORD {
@@ -32,19 +31,6 @@ enum : DWORD {
     QKEP_HEADER_SYS_REV_ENTRY = 5,
     SERIAL_NUM_SN_ENTRY = 1,
 };
-
-// One table and its row count.
-struct NameTable {
-    DWORD number;
-    FIELD_DATA* rows;
-    DWORD count;
-};
-
-template <std::size_t N>
-constexpr NameTable MakeNameTable(DWORD number, FIELD_DATA (&rows)[N])
-{
-    return {number, rows, static_cast<DWORD>(N)};
-}
 
 // The tables of the I/O and PCI structures (IoNames.cpp).
 std::span<const NameTable> IoNameTables();

@@ -4,6 +4,7 @@
 #include "rules/kestral/BrannockModule.h"
 #include "rules/kestral/BrannockNames.h"
 #include "rules/kestral/FrameFields.h"
+#include "rules/kestral/IoEntries.h"
 #include "rules/kestral/Members.h"
 #include "rules/kestral/shared/LogoutFields.h"
 #include "rules/toolkit/kit/RuleKit.h"
@@ -23,6 +24,8 @@ constexpr DWORD kSnapshotFlag = 1u << 0;
 constexpr DWORD kPciAdapterFlag = 1u << 19;
 constexpr DWORD kEisaFlag = 1u << 20;
 constexpr DWORD kPciBusFlag = 1u << 21;
+constexpr DWORD kPciaSubpacketSize = 440;
+constexpr DWORD kGapAfterSnapshot = 8;
 
 DWORD Flags(const BYTE* entry)
 {
@@ -116,9 +119,9 @@ int TranslateUncorrectable(BYTE* entry, void* translatorMap, DWORD length, CEvtI
         return 0;
     if (!TranslateFixedPart(kUncorrectable, entry, translatorMap, length, info, instance))
         return 0;
-    // The pattern pass exercises the optional parts this library translates.
+    // The pattern pass exercises every optional part.
     if (pattern)
-        SetFlags(entry, Flags(entry) | kSnapshotFlag);
+        SetFlags(entry, Flags(entry) | kSnapshotFlag | kPciAdapterFlag | kPciBusFlag | kEisaFlag);
     const DWORD flags = Flags(entry);
     DWORD cursor = kUncorrectableSize;
     if (flags & kSnapshotFlag) {
@@ -138,16 +141,30 @@ int TranslateUncorrectable(BYTE* entry, void* translatorMap, DWORD length, CEvtI
             cursor += 4 + size;
         }
     }
-    // The PCI-adapter subpacket, the PCI bus snapshot and the EISA component are not translated yet: an
-    // entry that announces one is left to the hex dump.
-    if (flags & (kPciAdapterFlag | kPciBusFlag | kEisaFlag))
+    if (flags & kPciAdapterFlag) {
+        if (pattern) {
+            if (!Translate_PCIA_SUBPACKET(nullptr, translatorMap, kSelfTestLength, info, instance, 2, 1, 1))
+                return 0;
+        } else {
+            if (length - cursor < kPciaSubpacketSize)
+                return 0;
+            if (!Translate_PCIA_SUBPACKET(entry + cursor, translatorMap, kPciaSubpacketSize, info, instance, 2, 1, 1))
+                return 0;
+            cursor += kPciaSubpacketSize;
+        }
+    }
+    // The PCI bus snapshot and the EISA component; with a PCI-adapter subpacket 8 bytes lie between them,
+    // counted and required inside the length, so that an entry whose parts fill it returns TRUE.
+    const DWORD gap = (flags & kPciAdapterFlag) != 0 ? kGapAfterSnapshot : 0;
+    if (!brannock::TranslateOptionalParts(
+            {entry, pattern ? kUncorrectableSize : length}, cursor, gap, pattern, translatorMap, info))
         return 0;
     if (pattern) {
         SetFlags(entry, 0);
         std::fill_n(entry + 16, 4, 0);
         return 1;
     }
-    return cursor == length;
+    return 1;  // the optional parts filled the length exactly
 }
 
 }  // namespace

@@ -85,8 +85,7 @@ TEST_F(KestralEntriesTest, PciAdapterEntryWithSnapshotAndEisaOnATamselHeader)
                              "*EISA Subpacket*",
                              "Routing of Interrupts Enabled"})
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
-    // The entry translated whole: no hex dump of its data.
-    EXPECT_EQ(run.out.find("Translate_"), std::string::npos);
+    EXPECT_EQ(run.out.find("Dump of event data"), std::string::npos);
 }
 
 TEST_F(KestralEntriesTest, IoPortEntryWithAChannelSubpacket)
@@ -102,6 +101,32 @@ TEST_F(KestralEntriesTest, IoPortEntryWithAChannelSubpacket)
     EXPECT_EQ(run.status, 0);
     for (const char* text : {"*Channel Header*", "Channel Count", "*PCIA Subpacket*", "HOSE 1", "CTL2"})
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
+    EXPECT_EQ(run.out.find("Dump of event data"), std::string::npos);
+}
+
+TEST_F(KestralEntriesTest, UncorrectableEntryWithSnapshotAndEisa)
+{
+    Bytes entry(608 + 8 + 44, 0);
+    SetFlag(entry, 21);
+    SetFlag(entry, 20);
+    Put(entry, 608, 4, 4);
+    Put(entry, 612, 7, 2);
+    entry[616] = 'C';
+    entry[617] = 'S';
+    entry[618] = 'E';
+    Put(entry, 620, 36, 4);
+    entry[616 + 28] = 0x8B;
+    WriteEntry("uncorrectable.evt", 100, 1, 12, entry);
+    const RunResult run = Run({"/x", "/t", "uncorrectable.evt"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* text : {"PCI Bus Snapshot Present",
+                             "EISA Chip Packet Present",
+                             "*PCI BUS SUBPACKET*",
+                             "Physical Bus ID",
+                             "*EISA Subpacket*",
+                             "IRQ Routing Bits <06:00>:  IRQ11"})
+        EXPECT_NE(run.out.find(text), std::string::npos) << text;
+    EXPECT_EQ(run.out.find("Dump of event data"), std::string::npos);
 }
 
 }  // namespace

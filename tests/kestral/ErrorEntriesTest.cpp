@@ -112,6 +112,22 @@ TEST_F(ErrorEntryTest, CorrectableSnapshotTakesTheRestOfTheEntry)
     EXPECT_THAT(Labels(info), Contains("\r\n*QKSB SUBPACKET*"));
 }
 
+// An EISA system component subpacket of 44 bytes, and a PCI bus snapshot of its header alone.
+Bytes Eisa()
+{
+    Bytes eisa(44, 0);
+    eisa[0] = 0x43;
+    eisa[1] = 0x53;
+    eisa[2] = 0x45;
+    eisa[4] = 36;
+    return eisa;
+}
+
+Bytes PciBusSnapshot()
+{
+    return Bytes{4, 0, 0, 0, 0, 0, 0, 0};
+}
+
 TEST_F(ErrorEntryTest, UncorrectableLengthsCountEachPart)
 {
     const Bytes fixed(kUncorrectableSize, 0);
@@ -135,9 +151,16 @@ TEST_F(ErrorEntryTest, UncorrectableLengthsCountEachPart)
          false,
          false},
         {"size word one past the entry", {0}, Bytes{13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, false, false},
-        // The PCI-adapter, PCI bus and EISA parts are not translated yet.
-        {"EISA component", {20}, Bytes(44, 0), 0, false, false},
-        {"PCI-adapter subpacket", {19}, Bytes(440, 0), 0, false, false},
+        {"EISA component", {20}, Eisa(), 0, true, false},
+        {"EISA component and a byte more", {20}, Eisa(), 1, false, false},
+        {"EISA component cut short", {20}, Bytes(43, 0), 0, false, false},
+        {"PCI-adapter subpacket", {19}, Bytes(440, 0), 0, true, false},
+        {"PCI bus snapshot then EISA", {21, 20}, Joined(PciBusSnapshot(), Eisa()), 0, true, false},
+        // With a PCI-adapter subpacket 8 bytes lie after the PCI bus snapshot; they are counted.
+        {"all three", {19, 21, 20}, Joined(Joined(Bytes(440, 0), PciBusSnapshot()), Joined(Bytes(8, 0), Eisa())), 0,
+         true, false},
+        {"all three without the 8 bytes", {19, 21, 20}, Joined(Joined(Bytes(440, 0), PciBusSnapshot()), Eisa()), 0,
+         false, false},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);

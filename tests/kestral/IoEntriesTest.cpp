@@ -44,16 +44,6 @@ std::size_t Count(const CEvtInfo& info, const std::string& label)
     return static_cast<std::size_t>(std::count(labels.begin(), labels.end(), label));
 }
 
-std::vector<DWORD> GroupIds(const CEvtInfo& info)
-{
-    std::vector<DWORD> ids;
-    for (const Line& line : Lines(info)) {
-        if (line.id >= 240 && line.id < 272)
-            ids.push_back(line.id);
-    }
-    return ids;
-}
-
 TEST(PciaEntryTest, FixedPartAloneHasNoGroupAndNoHeading)
 {
     RegisterBrannock();

@@ -65,6 +65,17 @@ inline std::vector<std::string> FreeTexts(const CEvtInfo& info)
     return texts;
 }
 
+// The ids of the group start and end lines (240 and 256, each with its instance), in order.
+inline std::vector<DWORD> GroupIds(const CEvtInfo& info)
+{
+    std::vector<DWORD> ids;
+    for (const Line& line : Lines(info)) {
+        if (line.id >= 240 && line.id < 272)
+            ids.push_back(line.id);
+    }
+    return ids;
+}
+
 // Brannock's EnumerateFunctions as the translation library finds it: by dlsym in Brannock itself.
 inline int CallBrannockEnumerate(CStringList* names)
 {

@@ -310,16 +310,6 @@ Bytes TwoNodes(DWORD size, std::size_t length)
     return data;
 }
 
-std::vector<DWORD> GroupIds(const CEvtInfo& info)
-{
-    std::vector<DWORD> ids;
-    for (const Line& line : Lines(info)) {
-        if (line.id >= 240 && line.id < 272)
-            ids.push_back(line.id);
-    }
-    return ids;
-}
-
 TEST(PciSnapshotTest, NodesFollowTheSnapshotGroupEachInItsOwn)
 {
     RegisterBrannock();

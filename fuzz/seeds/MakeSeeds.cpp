@@ -585,12 +585,17 @@ std::vector<std::pair<std::string, Bytes>> KestralEntryRecords()
         const char* kind;
         WORD minor;
         Bytes frame;
+        WORD major = 100;
     } entries[] = {
         {"zv5-cor", 3, errorframe::QkCor(0)},
         {"zv5-cor-snapshot", 3, errorframe::QkCor(Bits({32}))},
         {"zv5-unc", 1, errorframe::QkUnc(0)},
         {"zv5-unc-snapshot", 1, errorframe::QkUnc(Bits({32}))},
         {"zv5-unc-every-part", 2, errorframe::QkUnc(errorframe::EveryUncorrectable())},
+        {"zv5-qkiop", 9, errorframe::QkiopError(0), 105},
+        {"zv5-qkiop-channels", 9, errorframe::QkiopError(Bits({47})), 105},
+        {"zv5-pcia", 10, errorframe::PciaError(0), 105},
+        {"zv5-pcia-snapshot-eisa", 16, errorframe::PciaError(Bits({52, 53})), 105},
     };
     evtfixture::RecordSpec event = DiskEvent();
     event.source = "ZvrErSvc";
@@ -599,7 +604,7 @@ std::vector<std::pair<std::string, Bytes>> KestralEntryRecords()
         oshdrtest::ExtendedSpec header = CommonHeaderSpec();
         header.hwType = 12;
         header.subtype = 4;
-        header.major = 100;
+        header.major = entry.major;
         header.minor = entry.minor;
         header.frame = entry.frame;
         event.data = oshdrtest::BuildExtended(header);

@@ -16,6 +16,7 @@ const ModuleStringTable g_texts(DunmarrowTexts().data(), DunmarrowTexts().size()
 
 StructureTranslator* const kStructures[] = {
     &Translate_SYS22_ERR_FLGS,
+    &Translate_SYS22_ZV5_LOG_FRAME,
     &Translate_SYS22_SE_CPU_REGS,
     &Translate_SYS22_INVALID_SE_CPU_REGS,
 };

@@ -15,7 +15,8 @@
 extern "C" {
 
 // Listed by EnumerateFunctions.
-DUNMARROW_API StructureTranslator Translate_SYS22_ERR_FLGS;  // 16-byte error-flags packet
+DUNMARROW_API StructureTranslator Translate_SYS22_ERR_FLGS;       // 16-byte error-flags packet
+DUNMARROW_API StructureTranslator Translate_SYS22_ZV5_LOG_FRAME;  // 416-byte ZV5 processor logout frame
 
 // Exported, not listed: the 40-byte single-error CPU register block, valid and not valid for the error.
 DUNMARROW_API StructureTranslator Translate_SYS22_SE_CPU_REGS;

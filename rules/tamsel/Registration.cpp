@@ -7,6 +7,7 @@ namespace {
 // The translators found by name, in listing order; only those this build defines.
 constexpr const char* kListed[] = {
     "Translate_SYS22_ERR_FLGS",
+    "Translate_SYS22_ZV5_LOG_FRAME",
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "port/afx/Modules.h"
 #include "rules/tamsel/Decoders.h"
 #include "rules/tamsel/DunmarrowModule.h"
+#include "rules/zv6/decoders/FrameHeader.h"
 
 #include <gmock/gmock.h>
 
@@ -280,6 +281,29 @@ TEST(DecoderTest, ValueAndConditionLines)
             }
         }
     }
+}
+
+// The frame revision of the shared ZV6 decoders, as the logout frame carries it.
+TEST(DecoderTest, FrameRevisionIsOneHexadecimalLine)
+{
+    Bytes field = Le(0x00020001, 5);
+    CEvtInfo exact;
+    EXPECT_EQ(zv6::Translate_SYS12_MCHK_FRAME_REV(field.data(), 4, exact, 1, 0x1CD00070), 1);
+    const std::vector<Line> lines = Lines(exact);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].label, "MCHK Frame Rev");
+    EXPECT_EQ(lines[0].value, " 0x20001");
+    EXPECT_EQ(lines[0].id, 0x1CD00071u);
+    CEvtInfo longer;
+    EXPECT_EQ(zv6::Translate_SYS12_MCHK_FRAME_REV(field.data(), 5, longer, 1, 0x1CD00070), 0);
+    EXPECT_EQ(Lines(longer), lines);
+    CEvtInfo shorter;
+    EXPECT_EQ(zv6::Translate_SYS12_MCHK_FRAME_REV(field.data(), 3, shorter, 1, 0x1CD00070), 0);
+    EXPECT_THAT(Lines(shorter), IsEmpty());
+    CEvtInfo pattern;
+    EXPECT_EQ(zv6::Translate_SYS12_MCHK_FRAME_REV(field.data(), 0xFFFFFFFE, pattern, 0, 0), 1);
+    EXPECT_THAT(Labels(pattern), ElementsAre("MCHK Frame Rev", "MCHK Frame Rev"));
+    EXPECT_EQ(Bytes(field.begin(), field.begin() + 4), Le(0, 4));
 }
 
 TEST(DecoderTest, AllOnesExceptionMaskNamesEveryRegisterInBitOrder)

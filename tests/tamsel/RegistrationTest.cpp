@@ -7,6 +7,7 @@
 #include "rules/tamsel/Dunmarrow.h"
 #include "rules/tamsel/DunmarrowModule.h"
 #include "rules/toolkit/Toolkit.h"
+#include "rules/zv6/decoders/Zv6Texts.h"
 
 #include <gmock/gmock.h>
 
@@ -48,6 +49,9 @@ TEST(DunmarrowRegistrationTest, ListedNamesAreFoundAndDispatchedToThisLibrary)
         const char* result;
     } kListed[] = {
         {"Translate_SYS22_ERR_FLGS", &Translate_SYS22_ERR_FLGS, "Translate_SYS22_ERR_FLGS returned TRUE"},
+        {"Translate_SYS22_ZV5_LOG_FRAME",
+         &Translate_SYS22_ZV5_LOG_FRAME,
+         "Translate_SYS22_ZV5_LOG_FRAME returned TRUE"},
     };
     for (const auto& listed : kListed) {
         SCOPED_TRACE(listed.name);
@@ -74,8 +78,9 @@ TEST(DunmarrowRegistrationTest, EnumerateFunctionsListsInOrderAndReturnsOne)
     ASSERT_NE(enumerate, nullptr);
     CStringList names;
     EXPECT_EQ(enumerate(&names), 1);
-    ASSERT_EQ(names.GetCount(), 1);
+    ASSERT_EQ(names.GetCount(), 2);
     EXPECT_EQ(std::string(names.GetHead()), "Translate_SYS22_ERR_FLGS");
+    EXPECT_EQ(std::string(names.GetTail()), "Translate_SYS22_ZV5_LOG_FRAME");
 }
 
 TEST(DunmarrowRegistrationTest, EveryTableHasTheRowsItsLayoutGives)
@@ -124,6 +129,9 @@ TEST(DunmarrowRegistrationTest, NoNumberStandsTwiceWithTwoTexts)
     const std::span<const ModuleString> kSources[] = {
         DunmarrowTexts(),
         {kestral::kSharedTexts, kestral::kSharedTextCount},
+        {kestral::kCpuRegisterTexts, kestral::kCpuRegisterTextCount},
+        {kestral::kNodeRegisterTexts, kestral::kNodeRegisterTextCount},
+        zv6::Texts(),
     };
     const ResourceModuleScope dunmarrow(ModuleHandleOf(reinterpret_cast<const void*>(&Translate_SYS22_ERR_FLGS)));
     for (std::span<const ModuleString> source : kSources) {

@@ -26,5 +26,6 @@ extern const Register kQkmodconfig1;
 extern const Register kCAddr;
 extern const Register kCStat;
 extern const Register kCSts;
+extern const Register kMchkFrameRev;
 
 }  // namespace zv6

@@ -6,9 +6,9 @@ namespace zv6 {
 namespace {
 
 const Register* const kRegisters[] = {
-    &kQkber,      &kQkesr0,     &kQkesr1,       &kQkesr2,       &kQkesr3,    &kTccerr,      &kTdierr,
-    &kQkepVmg,    &kQkepwerr0,  &kQkepwerr1,    &kQkepwerr2,    &kQkepwerr3, &kQkintrmask0, &kQkintrmask1,
-    &kQkintrsum0, &kQkintrsum1, &kQkmodconfig0, &kQkmodconfig1, &kCAddr,     &kCStat,       &kCSts,
+    &kQkber,        &kQkesr0,       &kQkesr1,    &kQkesr2,    &kQkesr3,      &kTccerr,       &kTdierr,     &kQkepVmg,
+    &kQkepwerr0,    &kQkepwerr1,    &kQkepwerr2, &kQkepwerr3, &kQkintrmask0, &kQkintrmask1,  &kQkintrsum0, &kQkintrsum1,
+    &kQkmodconfig0, &kQkmodconfig1, &kCAddr,     &kCStat,     &kCSts,        &kMchkFrameRev,
 };
 
 // The descriptions are constant-initialised, so they are complete before this runs at load.

@@ -24,7 +24,7 @@ namespace {
 const std::vector<evtfixture::Bytes>& Records()
 {
     static const std::vector<evtfixture::Bytes> records = [] {
-        evtfixture::RecordSpec blueprint;
+        evtfixture::RecordBlueprint blueprint;
         blueprint.number = 7;
         blueprint.timeGenerated = 931079490;
         blueprint.source = "Disk";

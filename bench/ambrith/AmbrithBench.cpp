@@ -26,11 +26,11 @@ using namespace benchevents;
 // A console record of class (major, 0) around the body.
 Bytes ConsoleRecord(WORD major, Bytes body)
 {
-    storagefixture::StorageSpec spec;
-    spec.major = major;
-    spec.items = {storagefixture::TextItem(9, "SERVER7")};
-    spec.body = std::move(body);
-    return storagefixture::BuildStorageRecord(spec);
+    storagefixture::StorageBlueprint blueprint;
+    blueprint.major = major;
+    blueprint.items = {storagefixture::TextItem(9, "SERVER7")};
+    blueprint.body = std::move(body);
+    return storagefixture::BuildStorageRecord(blueprint);
 }
 
 // A template of the type (and flags) over `size` bytes of a counting pattern.
@@ -82,7 +82,7 @@ std::vector<Bytes> MixedRecords()
     records.reserve(kRecords);
     for (int i = 0; i < kRecords; ++i) {
         const Kind& kind = kinds[static_cast<std::size_t>(i) % count];
-        evtfixture::RecordSpec blueprint;
+        evtfixture::RecordBlueprint blueprint;
         blueprint.number = static_cast<DWORD>(i + 1);
         blueprint.timeGenerated = 900000000u + static_cast<DWORD>(i);
         blueprint.timeWritten = blueprint.timeGenerated;

@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     std::vector<evtfixture::Bytes> records;
     records.reserve(count);
     for (unsigned long n = 1; n <= count; ++n) {
-        evtfixture::RecordSpec blueprint;
+        evtfixture::RecordBlueprint blueprint;
         blueprint.number = static_cast<DWORD>(n);
         blueprint.timeGenerated = blueprint.timeWritten = 931079490u + static_cast<DWORD>(n * 7);
         blueprint.eventId = 7000 + static_cast<DWORD>(n % 50);

@@ -33,7 +33,7 @@ public:
         std::mt19937 random(7);
         std::vector<evtfixture::Bytes> records;
         for (DWORD n = 1; n <= 64; ++n) {
-            evtfixture::RecordSpec blueprint;
+            evtfixture::RecordBlueprint blueprint;
             blueprint.number = n;
             blueprint.strings = {"text of the event"};
             blueprint.data.assign(64 + (n * 37) % 1500, static_cast<BYTE>(n));

@@ -22,7 +22,7 @@ const std::string& LargeStore()
         std::filesystem::create_directories(dir + "/eventlog");
         std::vector<evtfixture::Bytes> records;
         for (int n = 1; n <= recordCount; ++n) {
-            evtfixture::RecordSpec blueprint;
+            evtfixture::RecordBlueprint blueprint;
             blueprint.number = static_cast<DWORD>(n);
             blueprint.source = "Disk";
             blueprint.strings = {"\\Device\\Harddisk" + std::to_string(n % 8), "a typical insertion string"};

@@ -56,13 +56,13 @@ std::vector<BYTE> PciaEntry()
 
 std::vector<std::vector<BYTE>> Records(WORD major, WORD minor, const std::vector<BYTE>& entry)
 {
-    oshdrtest::ExtendedSpec header;
+    oshdrtest::ExtendedBlueprint header;
     header.hwType = 12;
     header.subtype = 4;
     header.major = major;
     header.minor = minor;
     header.frame = entry;
-    evtfixture::RecordSpec blueprint;
+    evtfixture::RecordBlueprint blueprint;
     blueprint.source = "ZvrErSvc";
     blueprint.computer = "SERVER7";
     blueprint.type = EVENTLOG_ERROR_TYPE;

@@ -22,7 +22,7 @@ namespace {
 
 std::vector<BYTE> RecordOf(std::vector<BYTE> data)
 {
-    evtfixture::RecordSpec blueprint;
+    evtfixture::RecordBlueprint blueprint;
     blueprint.source = "ZvrErSvc";
     blueprint.computer = "SERVER1";
     blueprint.data = std::move(data);
@@ -31,7 +31,7 @@ std::vector<BYTE> RecordOf(std::vector<BYTE> data)
 
 std::vector<BYTE> ErrorFrameData()
 {
-    oshdrtest::ExtendedSpec header = CommonHeaderSpec();
+    oshdrtest::ExtendedBlueprint header = CommonHeaderBlueprint();
     header.hwType = 12;
     header.major = 100;
     header.minor = 1;

@@ -26,7 +26,7 @@ void BM_FindingMails(benchmark::State& state)
         state.SkipWithError("no machine");
         return;
     }
-    evtfixture::RecordSpec blueprint;
+    evtfixture::RecordBlueprint blueprint;
     blueprint.source = "QZTTest";
     blueprint.computer = "BENCH";
     blueprint.data = evtfixture::Bytes(64, 0x5A);

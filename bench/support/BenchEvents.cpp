@@ -78,7 +78,7 @@ Bytes StorageConsoleData()
 
 Bytes ArrayControllerEvent(BYTE type, const Bytes& data)
 {
-    storagefixture::StorageSpec controller;
+    storagefixture::StorageBlueprint controller;
     controller.items = {storagefixture::TextItem(7, "qzh22-1"), storagefixture::TextItem(9, "SERVER7")};
     controller.body = storagefixture::ControllerBody(type, 1, 6, 30, 99, 12, 0, 0, data);
     return storagefixture::BuildStorageRecord(controller);
@@ -127,7 +127,7 @@ Bytes OsErrorlogHeader()
 
 Bytes KestralCorrectableEntry()
 {
-    oshdrtest::ExtendedSpec blueprint;
+    oshdrtest::ExtendedBlueprint blueprint;
     blueprint.softwareType = 2;
     blueprint.major = 100;  // processor
     blueprint.minor = 3;    // correctable

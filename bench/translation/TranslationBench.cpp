@@ -41,7 +41,7 @@ std::vector<evtfixture::Bytes> MixedRecords()
     records.reserve(kRecords);
     for (int i = 0; i < kRecords; ++i) {
         const Source& source = sources[i % kinds];
-        evtfixture::RecordSpec blueprint;
+        evtfixture::RecordBlueprint blueprint;
         blueprint.number = static_cast<DWORD>(i + 1);
         blueprint.timeGenerated = 900000000u + static_cast<DWORD>(i);
         blueprint.timeWritten = blueprint.timeGenerated;

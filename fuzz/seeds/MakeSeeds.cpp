@@ -62,9 +62,9 @@ Bytes Slurp(const fs::path& path)
 }
 
 // Records of every shape a log holds: strings only, a SID and data, nothing but the names, an audit record.
-std::vector<evtfixture::RecordSpec> RecordKinds(bool utf16)
+std::vector<evtfixture::RecordBlueprint> RecordKinds(bool utf16)
 {
-    std::vector<evtfixture::RecordSpec> kinds(4);
+    std::vector<evtfixture::RecordBlueprint> kinds(4);
     for (auto& blueprint : kinds)
         blueprint.utf16 = utf16;
     kinds[0].number = 1;
@@ -268,13 +268,13 @@ std::vector<Bytes> SampleRecords(bool narrow)
 // of another class with a text item only, and a bare header.
 std::vector<Bytes> StorageRecords()
 {
-    storagefixture::StorageSpec controller;
+    storagefixture::StorageBlueprint controller;
     controller.sequence = 17;
     controller.items = {storagefixture::TimeItem("19990704091500"),
                         storagefixture::TextItem(7, "VSTC Array 1"),
                         storagefixture::TextItem(9, "SERVER1")};
     controller.body = storagefixture::ControllerBody(9, 17, 7, 4, 99, 9, 15, 0, Bytes{0x01, 0x00, 0x3C, 0x00});
-    storagefixture::StorageSpec other;
+    storagefixture::StorageBlueprint other;
     other.major = 2;
     other.minor = 3;
     other.items = {storagefixture::TextItem(7, "VSTC Switch")};
@@ -297,10 +297,10 @@ std::vector<Bytes> TrapAndTemplateRecords()
         {4, 1},
     };
     for (const Bytes& body : traps) {
-        storagefixture::StorageSpec spec;
-        spec.major = 2;
-        spec.body = body;
-        records.push_back(storagefixture::BuildStorageRecord(spec));
+        storagefixture::StorageBlueprint blueprint;
+        blueprint.major = 2;
+        blueprint.body = body;
+        records.push_back(storagefixture::BuildStorageRecord(blueprint));
     }
     const std::pair<BYTE, BYTE> templates[] = {
         {0x01, 0},
@@ -319,14 +319,14 @@ std::vector<Bytes> TrapAndTemplateRecords()
         {0x90, 0},
     };
     for (const auto& [type, flags] : templates) {
-        storagefixture::StorageSpec spec;
-        spec.major = 4;
-        spec.body = Bytes(type == 0x51 ? 174 : 160, 0x20);
-        spec.body[36] = type;
-        spec.body[37] = flags;
-        spec.body[106] = 0x04;
-        spec.body[107] = 0x01;
-        records.push_back(storagefixture::BuildStorageRecord(spec));
+        storagefixture::StorageBlueprint blueprint;
+        blueprint.major = 4;
+        blueprint.body = Bytes(type == 0x51 ? 174 : 160, 0x20);
+        blueprint.body[36] = type;
+        blueprint.body[37] = flags;
+        blueprint.body[106] = 0x04;
+        blueprint.body[107] = 0x01;
+        records.push_back(storagefixture::BuildStorageRecord(blueprint));
     }
     return records;
 }
@@ -342,10 +342,10 @@ std::vector<Bytes> ScsiStorageRecords()
         {22, Bytes(38, 0x05)},
     };
     for (const auto& [type, data] : events) {
-        storagefixture::StorageSpec spec;
-        spec.items = {storagefixture::TextItem(9, "SERVER1")};
-        spec.body = storagefixture::ControllerBody(type, 3, 7, 4, 99, 9, 15, 0, data);
-        records.push_back(storagefixture::BuildStorageRecord(spec));
+        storagefixture::StorageBlueprint blueprint;
+        blueprint.items = {storagefixture::TextItem(9, "SERVER1")};
+        blueprint.body = storagefixture::ControllerBody(type, 3, 7, 4, 99, 9, 15, 0, data);
+        records.push_back(storagefixture::BuildStorageRecord(blueprint));
     }
     return records;
 }
@@ -363,11 +363,11 @@ std::vector<Bytes> DiskDriverRecords()
     };
     std::vector<Bytes> records;
     for (const auto& [eventId, data] : events) {
-        evtfixture::RecordSpec spec;
-        spec.source = "qzhdisk";
-        spec.eventId = eventId;
-        spec.data = data;
-        records.push_back(evtfixture::BuildRecord(spec));
+        evtfixture::RecordBlueprint blueprint;
+        blueprint.source = "qzhdisk";
+        blueprint.eventId = eventId;
+        blueprint.data = data;
+        records.push_back(evtfixture::BuildRecord(blueprint));
     }
     return records;
 }
@@ -385,7 +385,7 @@ std::vector<std::pair<int, Bytes>> ControllerEventRecords()
             types.push_back(type);
     std::vector<std::pair<int, Bytes>> records;
     for (int type : types) {
-        storagefixture::StorageSpec controller;
+        storagefixture::StorageBlueprint controller;
         controller.items = {storagefixture::TextItem(7, "qzh22-1"), storagefixture::TextItem(9, "SERVER1")};
         controller.body = storagefixture::ControllerBody(static_cast<BYTE>(type), 40, 12, 31, 99, 23, 59, 59, data);
         records.emplace_back(type, storagefixture::BuildStorageRecord(controller));
@@ -405,10 +405,10 @@ Bytes StorageEventRecord(const Bytes& storage)
 std::vector<Bytes> RedundantControllerRecords()
 {
     auto record = [](BYTE eventType, Bytes data) {
-        storagefixture::StorageSpec spec;
-        spec.items = {storagefixture::TextItem(7, "VSTC Array 1")};
-        spec.body = storagefixture::ControllerBody(eventType, 5, 7, 4, 99, 9, 15, 0, data);
-        return storagefixture::BuildStorageRecord(spec);
+        storagefixture::StorageBlueprint blueprint;
+        blueprint.items = {storagefixture::TextItem(7, "VSTC Array 1")};
+        blueprint.body = storagefixture::ControllerBody(eventType, 5, 7, 4, 99, 9, 15, 0, data);
+        return storagefixture::BuildStorageRecord(blueprint);
     };
     std::vector<Bytes> records;
     for (BYTE eventType : {27, 28})
@@ -443,10 +443,10 @@ void MapSeeds()
         put("sample", record);
     put("disk", Record(DiskEvent(), false));
     put("disk-stored", Record(DiskEvent(), true));
-    oshdrtest::ExtendedSpec common = CommonHeaderSpec();
+    oshdrtest::ExtendedBlueprint common = CommonHeaderBlueprint();
     common.tlvs = {Item(0x0120, "SRV01"), Item(0x0040, "19980709160000")};
     put("common-header", oshdrtest::BuildExtended(common));
-    put("extended-header", oshdrtest::BuildOlder(ExtendedHeaderSpec()));
+    put("extended-header", oshdrtest::BuildOlder(ExtendedHeaderBlueprint()));
     put("nrv-header", NrvHeader({}));
     put("unix-header", UnixHeader({}));
     for (const Bytes& storage : StorageRecords()) {
@@ -455,19 +455,19 @@ void MapSeeds()
     }
     // A configuration frame with every subpacket kind: as an event's data, and behind each header form.
     const Bytes frame = fruframe::FruFrame(fruframe::EveryKind());
-    evtfixture::RecordSpec frameEvent = DiskEvent();
+    evtfixture::RecordBlueprint frameEvent = DiskEvent();
     frameEvent.source = "ZvrErSvc";
     frameEvent.data = frame;
     put("fru-frame", Record(frameEvent, false));
     put("fru-frame-stored", Record(frameEvent, true));
-    oshdrtest::ExtendedSpec frameHeader = CommonHeaderSpec();
+    oshdrtest::ExtendedBlueprint frameHeader = CommonHeaderBlueprint();
     frameHeader.major = 110;
     frameHeader.minor = 3;
     frameHeader.frame = frame;
     put("fru-common-header", oshdrtest::BuildExtended(frameHeader));
     frameEvent.data = oshdrtest::BuildExtended(frameHeader);
     put("fru-common-header-event", Record(frameEvent, false));
-    oshdrtest::OlderSpec olderHeader = ExtendedHeaderSpec();
+    oshdrtest::OlderBlueprint olderHeader = ExtendedHeaderBlueprint();
     olderHeader.major = 110;
     olderHeader.minor = 3;
     olderHeader.frame = frame;
@@ -512,7 +512,7 @@ void MapSeeds()
         {"zv6-cor", 100, 4, errorframe::Qk6Cor(kestral), errorframe::Qk6Cor(kestral), 12, 11},
     };
     for (const ProcessorFrame& processor : processorFrames) {
-        oshdrtest::ExtendedSpec common = CommonHeaderSpec();
+        oshdrtest::ExtendedBlueprint common = CommonHeaderBlueprint();
         common.hwType = processor.hw;
         common.subtype = processor.cpu;
         common.major = processor.major;
@@ -520,7 +520,7 @@ void MapSeeds()
         common.frame = processor.frame;
         frameEvent.data = oshdrtest::BuildExtended(common);
         put(std::string(processor.kind) + "-common-header-event", Record(frameEvent, false));
-        oshdrtest::OlderSpec older = ExtendedHeaderSpec();
+        oshdrtest::OlderBlueprint older = ExtendedHeaderBlueprint();
         older.hwType = processor.hw;
         older.subtype = processor.cpu;
         older.major = processor.major == 100 ? 256 : processor.major == 105 ? 261 : processor.major;
@@ -552,10 +552,10 @@ void PlatformSeeds()
 // an event's data and behind an OS error-log header of a Tamsel and of another system.
 void ConfigurationEventSeeds(const std::function<void(const std::string&, const Bytes&)>& put)
 {
-    evtfixture::RecordSpec blueprint;
+    evtfixture::RecordBlueprint blueprint;
     blueprint.source = "ZvrErSvc";
     blueprint.utf16 = false;
-    oshdrtest::ExtendedSpec header;  // as long as the header rules require
+    oshdrtest::ExtendedBlueprint header;  // as long as the header rules require
     header.major = 110;
     header.minor = 3;
     for (const configframe::Subpacket& subpacket : configframe::EveryTranslatedKind()) {
@@ -597,11 +597,11 @@ std::vector<std::pair<std::string, Bytes>> KestralEntryRecords()
         {"zv5-pcia", 10, errorframe::PciaError(0), 105},
         {"zv5-pcia-snapshot-eisa", 16, errorframe::PciaError(Bits({52, 53})), 105},
     };
-    evtfixture::RecordSpec event = DiskEvent();
+    evtfixture::RecordBlueprint event = DiskEvent();
     event.source = "ZvrErSvc";
     std::vector<std::pair<std::string, Bytes>> records;
     for (const auto& entry : entries) {
-        oshdrtest::ExtendedSpec header = CommonHeaderSpec();
+        oshdrtest::ExtendedBlueprint header = CommonHeaderBlueprint();
         header.hwType = 12;
         header.subtype = 4;
         header.major = entry.major;

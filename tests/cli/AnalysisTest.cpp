@@ -29,7 +29,7 @@ protected:
         CliTest::SetUp();
         std::vector<Bytes> records = PlainRecords(3);
         for (DWORD n : {4u, 5u}) {
-            evtfixture::RecordSpec blueprint;
+            evtfixture::RecordBlueprint blueprint;
             blueprint.number = n;
             blueprint.timeGenerated = BaseTime;
             blueprint.eventId = 77;

@@ -104,7 +104,7 @@ TEST_F(ArgumentTest, TimesSelectByGenerationTime)
 {
     std::vector<Bytes> march;
     for (DWORD t : {920419199u, 920419200u, 920419201u}) {  // 02-Mar-1999 23:59:59 to 03-Mar 00:00:01
-        evtfixture::RecordSpec blueprint;
+        evtfixture::RecordBlueprint blueprint;
         blueprint.number = t - 920419198;
         blueprint.timeGenerated = t;
         march.push_back(evtfixture::BuildRecord(blueprint));

@@ -13,7 +13,7 @@ Bytes PlainRecord(DWORD number, bool utf16)
 {
     static const char* const sources[] = {"Alpha", "Beta", "Gamma"};
     static const WORD types[] = {EVENTLOG_ERROR_TYPE, EVENTLOG_WARNING_TYPE, EVENTLOG_INFORMATION_TYPE};
-    evtfixture::RecordSpec blueprint;
+    evtfixture::RecordBlueprint blueprint;
     blueprint.number = number;
     blueprint.timeGenerated = blueprint.timeWritten = BaseTime + 60 * (number - 1);
     blueprint.eventId = 1000 + number;
@@ -35,7 +35,7 @@ std::vector<Bytes> PlainRecords(DWORD n, bool utf16)
 
 Bytes ConsoleRecord(WORD sequence, const std::string& source)
 {
-    storagefixture::StorageSpec blueprint;
+    storagefixture::StorageBlueprint blueprint;
     blueprint.sequence = sequence;
     blueprint.items = {storagefixture::TimeItem("19990704091500"),
                        storagefixture::TextItem(7, source),

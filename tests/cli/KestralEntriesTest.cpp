@@ -15,13 +15,13 @@ protected:
     // A record of "ZvrErSvc" whose data is the OS error-log header of the class, then the entry.
     std::string WriteEntry(const std::string& name, WORD major, WORD minor, ULONGLONG hwType, const Bytes& entry)
     {
-        oshdrtest::ExtendedSpec header;
+        oshdrtest::ExtendedBlueprint header;
         header.major = major;
         header.minor = minor;
         header.subtype = 2;
         header.hwType = hwType;
         header.frame = entry;
-        evtfixture::RecordSpec blueprint;
+        evtfixture::RecordBlueprint blueprint;
         blueprint.number = 1;
         blueprint.timeGenerated = BaseTime;
         blueprint.source = "ZvrErSvc";

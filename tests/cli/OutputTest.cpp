@@ -15,9 +15,9 @@ namespace {
 
 class OutputTest : public CliTest {};
 
-evtfixture::RecordSpec Blueprint(DWORD number, const std::string& source, DWORD id, WORD type)
+evtfixture::RecordBlueprint Blueprint(DWORD number, const std::string& source, DWORD id, WORD type)
 {
-    evtfixture::RecordSpec blueprint;
+    evtfixture::RecordBlueprint blueprint;
     blueprint.number = number;
     blueprint.timeGenerated = BaseTime;
     blueprint.source = source;
@@ -69,7 +69,7 @@ TEST_F(OutputTest, EventTimesAroundChangesOfTheZoneOffset)
         tzset();
         DWORD number = 1;
         for (const int offset : {-3600, -61, -31, -1, 0, 1, 29, 30, 59, 60, 3600}) {
-            evtfixture::RecordSpec blueprint = Blueprint(number, "Clock", 1, 4);
+            evtfixture::RecordBlueprint blueprint = Blueprint(number, "Clock", 1, 4);
             blueprint.timeGenerated = zone.change + offset;
             records.push_back(evtfixture::BuildRecord(blueprint));
             const std::time_t when = blueprint.timeGenerated;
@@ -96,9 +96,9 @@ TEST_F(OutputTest, EventTimesAroundChangesOfTheZoneOffset)
 
 TEST_F(OutputTest, DumpOfAStorageRecordAndOfWholeRecords)
 {
-    evtfixture::RecordSpec console = Blueprint(1, "qzhService", 0x12345678, 4);
+    evtfixture::RecordBlueprint console = Blueprint(1, "qzhService", 0x12345678, 4);
     console.data = ConsoleRecord(3);
-    evtfixture::RecordSpec plain = Blueprint(2, "Disk", 7, 1);
+    evtfixture::RecordBlueprint plain = Blueprint(2, "Disk", 7, 1);
     plain.data = {1, 2, 3, 4};
     WriteLog("dump.evt",
              {evtfixture::BuildRecord(console),
@@ -115,7 +115,7 @@ TEST_F(OutputTest, DumpOfAStorageRecordAndOfWholeRecords)
 // A register's bit table in the dump ends its lines as every other line of the output does.
 TEST_F(OutputTest, DumpOfSetBitsEndsLinesWithLineFeedAlone)
 {
-    evtfixture::RecordSpec disk = Blueprint(1, "Disk", 0xC0040006, 1);
+    evtfixture::RecordBlueprint disk = Blueprint(1, "Disk", 0xC0040006, 1);
     disk.data = evtfixture::Bytes{0x0F, 2, 24, 0, 1, 0, 0x40, 0, 3, 0, 0, 0};  // a packet with a 24-byte dump
     for (DWORD word : {0xC0040006u, 0x102u, 0xC0000185u, 7u, 0x2D1400u, 0x1000u, 0u, 0u, 5u, 0u, 0xABCDu, 0x0402u})
         for (int k = 0; k < 4; ++k)

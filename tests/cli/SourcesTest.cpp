@@ -88,7 +88,7 @@ TEST_F(SourcesTest, LiveLogTheStoreLacksIsTriedAsAConsoleLogOfThatName)
 TEST_F(SourcesTest, RecordsLongerThanTheFirstReadBuffer)
 {
     std::vector<Bytes> records = PlainRecords(3);
-    evtfixture::RecordSpec big;
+    evtfixture::RecordBlueprint big;
     big.number = 4;
     big.timeGenerated = BaseTime;
     big.source = "Big";

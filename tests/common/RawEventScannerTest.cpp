@@ -36,7 +36,7 @@ protected:
 
 Bytes Record(DWORD number, std::size_t dataBytes = 8)
 {
-    evtfixture::RecordSpec blueprint;
+    evtfixture::RecordBlueprint blueprint;
     blueprint.number = number;
     blueprint.eventId = 100 + number;
     blueprint.utf16 = false;
@@ -112,7 +112,7 @@ TEST_F(RawEventScannerTest, LengthBoundsAreExclusive)
 TEST_F(RawEventScannerTest, RecordInsideAnotherRecordIsNotFound)
 {
     // The outer record's data holds a whole record: the search resumes behind the outer one.
-    evtfixture::RecordSpec outer;
+    evtfixture::RecordBlueprint outer;
     outer.number = 9;
     outer.utf16 = false;
     outer.data = Record(5);

@@ -41,7 +41,7 @@ protected:
 
 Bytes ControllerRecord(WORD sequence, const std::string& source = "VSTC", const std::string& computer = "NODE7")
 {
-    storagefixture::StorageSpec blueprint;
+    storagefixture::StorageBlueprint blueprint;
     blueprint.items = {storagefixture::TimeItem("19990704091130"),
                        storagefixture::TextItem(7, source),
                        storagefixture::TextItem(9, computer)};
@@ -138,7 +138,7 @@ TEST_F(SupportLogReaderTest, MakesAnNtRecordOfAControllerEvent)
 
 TEST_F(SupportLogReaderTest, OtherClassesCarryOnlyTheWrittenTime)
 {
-    storagefixture::StorageSpec blueprint;
+    storagefixture::StorageBlueprint blueprint;
     blueprint.major = 2;
     blueprint.items = {storagefixture::TimeItem("20000101000000")};
     blueprint.body = Bytes(20, 1);
@@ -159,7 +159,7 @@ TEST_F(SupportLogReaderTest, ItemsAndBodiesThatOverrunTheRecordAreReadWithinIt)
     overrun[44 + 3] = 0x7F;
     Bytes manyItems = ControllerRecord(1);
     std::memset(manyItems.data() + 40, 0xFF, 3);
-    storagefixture::StorageSpec shortBody;
+    storagefixture::StorageBlueprint shortBody;
     shortBody.items = {storagefixture::TimeItem("1999"), storagefixture::TextItem(7, "S")};
     shortBody.body = Bytes(3, 1);
     Bytes headerOnly(12, 0);

@@ -58,7 +58,7 @@ protected:
 
     static void Translate(const Bytes& data, CEvtInfo& info)
     {
-        evtfixture::RecordSpec blueprint;
+        evtfixture::RecordBlueprint blueprint;
         blueprint.source = "ZvrErSvc";
         blueprint.utf16 = false;
         blueprint.data = data;
@@ -105,7 +105,7 @@ TEST_F(ConfigurationRoadTest, FrameTheWalkCannotFinishKeepsItsLinesAndGetsTheHex
 
 TEST_F(ConfigurationRoadTest, ConfigurationEntryOfATamselSystemTakesTheTamselWalk)
 {
-    oshdrtest::ExtendedSpec header;
+    oshdrtest::ExtendedBlueprint header;
     header.hwType = 22;
     header.major = 110;
     header.minor = 3;

@@ -104,11 +104,11 @@ TEST_F(DocumentForms, ASupportLogOpensAsConsoleEventsAndSavesAsPortableOrArchive
     using namespace storagefixture;
     std::string log;
     for (DWORD sequence : {7u, 8u}) {
-        StorageSpec spec;
-        spec.sequence = sequence;
-        spec.items = {TextItem(7, "VarrowSrc"), TextItem(9, "ARRAY1"), TimeItem("19990704120000")};
-        spec.body = ControllerBody(3, static_cast<WORD>(sequence), 7, 4, 99, 12, 0, 0);
-        Bytes record = BuildStorageRecord(spec);
+        StorageBlueprint blueprint;
+        blueprint.sequence = sequence;
+        blueprint.items = {TextItem(7, "VarrowSrc"), TextItem(9, "ARRAY1"), TimeItem("19990704120000")};
+        blueprint.body = ControllerBody(3, static_cast<WORD>(sequence), 7, 4, 99, 12, 0, 0);
+        Bytes record = BuildStorageRecord(blueprint);
         log.append(reinterpret_cast<const char*>(record.data()), record.size());
     }
     Write(dir.File("console.log"), log);

@@ -12,14 +12,14 @@ namespace {
 
 CEvtStruct MakeEvent(DWORD number, const std::string& source, const evtfixture::Bytes& data)
 {
-    evtfixture::RecordSpec spec;
-    spec.number = number;
-    spec.source = source;
-    spec.computer = "NODE7";
-    spec.eventId = 0x40000000u | 11u;
-    spec.data = data;
-    spec.utf16 = false;
-    evtfixture::Bytes record = evtfixture::BuildRecord(spec);
+    evtfixture::RecordBlueprint blueprint;
+    blueprint.number = number;
+    blueprint.source = source;
+    blueprint.computer = "NODE7";
+    blueprint.eventId = 0x40000000u | 11u;
+    blueprint.data = data;
+    blueprint.utf16 = false;
+    evtfixture::Bytes record = evtfixture::BuildRecord(blueprint);
     return CEvtStruct(reinterpret_cast<const EVENTLOGRECORD*>(record.data()), static_cast<DWORD>(record.size()));
 }
 

@@ -87,7 +87,7 @@ CSorvikView* OpenView(const std::string& path)
 
 evtfixture::Bytes Event(DWORD number, const std::string& source, WORD type, DWORD generated, DWORD written, bool utf16)
 {
-    evtfixture::RecordSpec blueprint;
+    evtfixture::RecordBlueprint blueprint;
     blueprint.number = number;
     blueprint.source = source;
     blueprint.type = type;

@@ -135,25 +135,25 @@ TEST(Shell, TitlesNameTheLogsOpened)
         EXPECT_EQ(std::string(TitleWithLog(c.title, c.log)), c.expected) << c.title;
 }
 
-CEvtStruct MakeEvent(evtfixture::RecordSpec spec)
+CEvtStruct MakeEvent(evtfixture::RecordBlueprint blueprint)
 {
-    spec.utf16 = false;
-    evtfixture::Bytes record = evtfixture::BuildRecord(spec);
+    blueprint.utf16 = false;
+    evtfixture::Bytes record = evtfixture::BuildRecord(blueprint);
     return CEvtStruct(reinterpret_cast<const EVENTLOGRECORD*>(record.data()), static_cast<DWORD>(record.size()));
 }
 
 TEST(Columns, TextsOfTheNineColumns)
 {
     setenv("TZ", "UTC", 1);
-    evtfixture::RecordSpec spec;
-    spec.number = 77;
-    spec.source = std::string(300, 's');
-    spec.computer = "NODE";
-    spec.eventId = 0xC0010005;
-    spec.type = 16;
-    spec.category = 3;
-    spec.timeGenerated = 0x80000000u | 86400u;  // only the low 31 bits count
-    CEvtStruct event = MakeEvent(spec);
+    evtfixture::RecordBlueprint blueprint;
+    blueprint.number = 77;
+    blueprint.source = std::string(300, 's');
+    blueprint.computer = "NODE";
+    blueprint.eventId = 0xC0010005;
+    blueprint.type = 16;
+    blueprint.category = 3;
+    blueprint.timeGenerated = 0x80000000u | 86400u;  // only the low 31 bits count
+    CEvtStruct event = MakeEvent(blueprint);
     event.SetTranslation("Short text\r\n");
     char buffer[EVENT_TEXT_BUFFER];
     EXPECT_EQ(std::string(EventColumnText(event, COLUMN_SOURCE, buffer)), std::string(256, 's') + "...");
@@ -174,12 +174,12 @@ TEST(Columns, TextsOfTheNineColumns)
 
 TEST(Columns, OrderIsThreeWayWithoutOverflow)
 {
-    evtfixture::RecordSpec low;
+    evtfixture::RecordBlueprint low;
     low.number = 0;
     low.timeGenerated = 900;
     low.timeWritten = 100;
     low.source = "beta";
-    evtfixture::RecordSpec high;
+    evtfixture::RecordBlueprint high;
     high.number = 0x80000001u;
     high.timeGenerated = 100;
     high.timeWritten = 900;

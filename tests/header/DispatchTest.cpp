@@ -71,7 +71,7 @@ class CorridenDispatchTest : public HeaderTest, public testing::WithParamInterfa
 TEST_P(CorridenDispatchTest, ExtendedHeaderReachesTheOwningEntry)
 {
     const Row& row = GetParam();
-    ExtendedSpec blueprint;
+    ExtendedBlueprint blueprint;
     blueprint.major = row.major;
     blueprint.minor = row.minor;
     blueprint.hwType = row.hwType;
@@ -106,7 +106,7 @@ TEST_F(CorridenOlderDispatchTest, OlderClassCodingIsMappedAndItsSubtypeIsAWholeW
                           Case{0x100, 3, 0x10004, "Translate_SYS12_CORRECTABLE_LOG_FRAME"},
                           Case{100, 1, 2, "Translate_UNCORRECTABLE_ERROR_ENTRY"}}) {
         RecordingMap::Calls().clear();
-        OlderSpec blueprint;
+        OlderBlueprint blueprint;
         blueprint.major = c.major;
         blueprint.minor = c.minor;
         blueprint.subtype = c.subtype;
@@ -118,7 +118,7 @@ TEST_F(CorridenOlderDispatchTest, OlderClassCodingIsMappedAndItsSubtypeIsAWholeW
 
 TEST_F(CorridenOlderDispatchTest, OlderHardwareTypeHasNoHighHalf)
 {
-    OlderSpec blueprint;
+    OlderBlueprint blueprint;
     blueprint.hwType = 22;
     blueprint.subtype = 5;
     CEvtInfo info;
@@ -131,7 +131,7 @@ using CorridenUnlistedEntryTest = HeaderTest;
 TEST_F(CorridenUnlistedEntryTest, NameNoLibraryListsFallsBackToTheHexDump)
 {
     entries.Remove("Translate_ZQP_ZV5_MORV_UNCORR_LOG_FRAME");
-    ExtendedSpec blueprint;
+    ExtendedBlueprint blueprint;
     blueprint.hwType = 27;
     blueprint.subtype = 1;
     CEvtInfo info;
@@ -145,7 +145,7 @@ TEST_F(CorridenUnlistedEntryTest, RealHexDumpDumpsTheFrame)
 {
     CTranslatorMap map;
     map.SetAt("TranslateHexDump", reinterpret_cast<void*>(&TranslateHexDump));
-    ExtendedSpec blueprint;
+    ExtendedBlueprint blueprint;
     blueprint.major = 104;
     CEvtInfo info;
     copy = BuildExtended(blueprint);
@@ -159,7 +159,7 @@ TEST_F(CorridenUnlistedEntryTest, RealHexDumpDumpsTheFrame)
 TEST_F(CorridenUnlistedEntryTest, MissingHexDumpRaisesTheLookupsException)
 {
     CTranslatorMap empty;
-    ExtendedSpec blueprint;
+    ExtendedBlueprint blueprint;
     CEvtInfo info;
     copy = BuildExtended(blueprint);
     EXPECT_THROW(Translate_OS_ERRORLOG_HEADER(copy.data(), &empty, static_cast<DWORD>(copy.size()), info, 0, 0),

@@ -31,9 +31,9 @@ std::vector<Line> Lines(const CEvtInfo& info)
     return lines;
 }
 
-ExtendedSpec FullExtended()
+ExtendedBlueprint FullExtended()
 {
-    ExtendedSpec blueprint;
+    ExtendedBlueprint blueprint;
     blueprint.tlvs = {Tlv::Text(5, "V4.0 build 1381"),
                       Tlv::Text(3, "Kestral 8400 5/300"),
                       Tlv::Text(4, "4.0"),
@@ -47,7 +47,7 @@ using CorridenFormsTest = HeaderTest;
 TEST_F(CorridenFormsTest, ExtendedHeaderAddsItsFieldsAndTlvTextsInOrder)
 {
     CEvtInfo info;
-    ExtendedSpec blueprint = FullExtended();
+    ExtendedBlueprint blueprint = FullExtended();
     blueprint.subtype = 5;
     EXPECT_EQ(Translate(BuildExtended(blueprint), info), 1);
     EXPECT_THAT(Lines(info),
@@ -108,7 +108,7 @@ TEST_F(CorridenFormsTest, EntryGetsTheFrameBehindTheHeaderAndTheRestOfTheData)
 TEST_F(CorridenFormsTest, ExtendedHeaderWithoutTlvsAddsOnlyHeaderFieldsAndDispatches)
 {
     CEvtInfo info;
-    ExtendedSpec blueprint;
+    ExtendedBlueprint blueprint;
     blueprint.softwareType = 7;
     EXPECT_EQ(Translate(BuildExtended(blueprint), info), 1);
     EXPECT_EQ(Fields(info).size(), 6u);  // no decoded text for software type 7, no OS Version
@@ -121,7 +121,7 @@ TEST_F(CorridenFormsTest, SystemTypeIsQuotedUnlessItAlreadyBeginsWithAQuote)
     for (const auto& [text, shown] : {std::pair<std::string, std::string>{"AlphaServer", "\"AlphaServer\""},
                                       {"\"Quoted\" already", "\"Quoted\" already"}}) {
         CEvtInfo info;
-        ExtendedSpec blueprint;
+        ExtendedBlueprint blueprint;
         blueprint.tlvs = {Tlv::Text(3, text)};
         Translate(BuildExtended(blueprint), info);
         EXPECT_THAT(TextsOf(info, TlvTextId(101)), ElementsAre(shown));
@@ -131,7 +131,7 @@ TEST_F(CorridenFormsTest, SystemTypeIsQuotedUnlessItAlreadyBeginsWithAQuote)
 TEST_F(CorridenFormsTest, TlvTextsLongerThanTheNominalStructureAreReadWhole)
 {
     CEvtInfo info;
-    ExtendedSpec blueprint;
+    ExtendedBlueprint blueprint;
     const std::string longText = "Kestral 8400 5/440 with a long system type text";
     blueprint.tlvs = {Tlv::Text(3, longText), Tlv::Text(7, "Device description longer than twelve")};
     Translate(BuildExtended(blueprint), info);
@@ -142,7 +142,7 @@ TEST_F(CorridenFormsTest, TlvTextsLongerThanTheNominalStructureAreReadWhole)
 TEST_F(CorridenFormsTest, TlvTextEndsAtItsNulOrItsLength)
 {
     CEvtInfo info;
-    ExtendedSpec blueprint;
+    ExtendedBlueprint blueprint;
     blueprint.tlvs = {Tlv{4, {'4', '.', '0', 0, 'x', 'y'}}, Tlv::Text(6, "SN123", false), Tlv{7, {}}};
     Translate(BuildExtended(blueprint), info);
     EXPECT_THAT(TextsOf(info, TlvTextId(102)), ElementsAre("4.0"));
@@ -153,7 +153,7 @@ TEST_F(CorridenFormsTest, TlvTextEndsAtItsNulOrItsLength)
 TEST_F(CorridenFormsTest, TextTlvsOfLengthZeroAndAbsentTagsAreSkipped)
 {
     CEvtInfo info;
-    ExtendedSpec blueprint;
+    ExtendedBlueprint blueprint;
     blueprint.tlvs = {Tlv{5, {}}, Tlv{3, {}}};
     EXPECT_EQ(Translate(BuildExtended(blueprint), info), 1);
     EXPECT_THAT(TextsOf(info, HeaderId(8)), IsEmpty());
@@ -164,7 +164,7 @@ TEST_F(CorridenFormsTest, TextTlvsOfLengthZeroAndAbsentTagsAreSkipped)
 TEST_F(CorridenFormsTest, TlvSearchSkipsOtherTagsAndUsesTheFirstOfATag)
 {
     CEvtInfo info;
-    ExtendedSpec blueprint;
+    ExtendedBlueprint blueprint;
     blueprint.tlvs = {Tlv::Text(9, "other"), Tlv::Text(6, "first"), Tlv::Text(6, "second")};
     Translate(BuildExtended(blueprint), info);
     EXPECT_THAT(TextsOf(info, TlvTextId(103)), ElementsAre("first"));
@@ -173,7 +173,7 @@ TEST_F(CorridenFormsTest, TlvSearchSkipsOtherTagsAndUsesTheFirstOfATag)
 TEST_F(CorridenFormsTest, TlvTagIsBits15To5OfItsWord)
 {
     CEvtInfo info;
-    ExtendedSpec blueprint;
+    ExtendedBlueprint blueprint;
     blueprint.tlvs = {Tlv::Text(6, "SN")};
     Bytes data = BuildExtended(blueprint);
     data[124] |= 0x1F;  // bits 4-0 are not the tag
@@ -184,7 +184,7 @@ TEST_F(CorridenFormsTest, TlvTagIsBits15To5OfItsWord)
 TEST_F(CorridenFormsTest, TlvListEndsAtTheFirstTlvThatRunsPastTheData)
 {
     CEvtInfo info;
-    ExtendedSpec blueprint;
+    ExtendedBlueprint blueprint;
     blueprint.tlvs = {Tlv::Text(6, "serial"), Tlv::Text(7, "device")};
     blueprint.headerLength = 152;
     blueprint.frame = {};
@@ -198,7 +198,7 @@ TEST_F(CorridenFormsTest, TlvListEndsAtTheFirstTlvThatRunsPastTheData)
 TEST_F(CorridenFormsTest, TlvCountBeyondTheListIsBoundedByTheData)
 {
     CEvtInfo info;
-    ExtendedSpec blueprint;
+    ExtendedBlueprint blueprint;
     blueprint.tlvs = {Tlv::Text(7, "device")};
     blueprint.tlvCount = 0xFFFFFFFF;
     EXPECT_EQ(Translate(BuildExtended(blueprint), info), 1);
@@ -208,7 +208,7 @@ TEST_F(CorridenFormsTest, TlvCountBeyondTheListIsBoundedByTheData)
 TEST_F(CorridenFormsTest, OlderHeaderMapsItsMajorClassAndReadsItsThreeTlvs)
 {
     CEvtInfo info;
-    OlderSpec blueprint;
+    OlderBlueprint blueprint;
     EXPECT_EQ(Translate(BuildOlder(blueprint), info), 1);
     EXPECT_THAT(Lines(info),
                 ElementsAre(Line{HeaderId(4), "Operating System", "3"},
@@ -228,7 +228,7 @@ TEST_F(CorridenFormsTest, OlderHeaderMapsItsMajorClassAndReadsItsThreeTlvs)
 TEST_F(CorridenFormsTest, OlderHeaderShowsTheMappedMajorAndDecodesTheMinorByIt)
 {
     CEvtInfo info;
-    OlderSpec blueprint;
+    OlderBlueprint blueprint;
     blueprint.major = 0x110;
     blueprint.minor = 3;
     EXPECT_EQ(Translate(BuildOlder(blueprint), info), 0);
@@ -240,7 +240,7 @@ TEST_F(CorridenFormsTest, OlderHeaderShowsTheMappedMajorAndDecodesTheMinorByIt)
 TEST_F(CorridenFormsTest, OlderHeaderTlvThatRunsPastTheDataFailsTheHeader)
 {
     CEvtInfo info;
-    OlderSpec blueprint;
+    OlderBlueprint blueprint;
     blueprint.headerLength = 152;
     blueprint.frame = {};
     Bytes data = BuildOlder(blueprint);
@@ -263,7 +263,7 @@ TEST_F(CorridenFormsTest, MinorClassTextsFollowTheMajorAsHandedOver)
                           Case{261, 16, "PCIA"},
                           Case{272, 2, "Power System"}}) {
         CEvtInfo info;
-        ExtendedSpec blueprint;
+        ExtendedBlueprint blueprint;
         blueprint.softwareType = 0;
         blueprint.major = c.major;
         blueprint.minor = c.minor;
@@ -275,7 +275,7 @@ TEST_F(CorridenFormsTest, MinorClassTextsFollowTheMajorAsHandedOver)
 TEST_F(CorridenFormsTest, ClassesBelowTenShowDecimalOnly)
 {
     CEvtInfo info;
-    ExtendedSpec blueprint;
+    ExtendedBlueprint blueprint;
     blueprint.major = 9;
     blueprint.minor = 10;
     Translate(BuildExtended(blueprint), info);
@@ -287,7 +287,7 @@ TEST_F(CorridenFormsTest, OperatingSystemCodesAreNamed)
 {
     for (const auto& [code, name] : {std::pair<WORD, const char*>{1, "OpenNRV"}, {2, "Orsival UNIX"}}) {
         CEvtInfo info;
-        ExtendedSpec blueprint;
+        ExtendedBlueprint blueprint;
         blueprint.softwareType = code;
         Translate(BuildExtended(blueprint), info);
         EXPECT_THAT(TextsOf(info, FID_FREE_TEXT), ElementsAre(name));
@@ -297,22 +297,22 @@ TEST_F(CorridenFormsTest, OperatingSystemCodesAreNamed)
 TEST_F(CorridenFormsTest, HardwareTypeIsRecordedAsItsLow32Bits)
 {
     CEvtInfo extended;
-    ExtendedSpec blueprint;
+    ExtendedBlueprint blueprint;
     blueprint.hwType = 0x0000000100000016ull;
     Translate(BuildExtended(blueprint), extended);
     EXPECT_EQ(GetHWType(), 0x16u);
 
     CEvtInfo older;
-    OlderSpec olderSpec;
-    olderSpec.hwType = 22;
-    Translate(BuildOlder(olderSpec), older);
+    OlderBlueprint olderBlueprint;
+    olderBlueprint.hwType = 22;
+    Translate(BuildOlder(olderBlueprint), older);
     EXPECT_EQ(GetHWType(), 22u);
 }
 
 TEST_F(CorridenFormsTest, HeaderLengthPastTheDataEndsWithZeroAfterTheFields)
 {
     CEvtInfo info;
-    ExtendedSpec blueprint;
+    ExtendedBlueprint blueprint;
     blueprint.hwType = 22;
     Bytes data = BuildExtended(blueprint);
     PutDword(data, 4, static_cast<DWORD>(data.size() + 1));
@@ -325,7 +325,7 @@ TEST_F(CorridenFormsTest, HeaderLengthPastTheDataEndsWithZeroAfterTheFields)
 TEST_F(CorridenFormsTest, HeaderLengthEqualToTheDataHandsTheEntryAnEmptyFrame)
 {
     CEvtInfo info;
-    ExtendedSpec blueprint;
+    ExtendedBlueprint blueprint;
     blueprint.frame = {};
     Translate(BuildExtended(blueprint), info);
     ASSERT_EQ(RecordingMap::Calls().size(), 1u);
@@ -335,7 +335,7 @@ TEST_F(CorridenFormsTest, HeaderLengthEqualToTheDataHandsTheEntryAnEmptyFrame)
 TEST_F(CorridenFormsTest, ShortHeaderFailsWithoutOutput)
 {
     CEvtInfo info;
-    Bytes data = BuildExtended(ExtendedSpec{});
+    Bytes data = BuildExtended(ExtendedBlueprint{});
     data.resize(151);
     EXPECT_EQ(Translate(data, info), 0);
     EXPECT_THAT(Fields(info), IsEmpty());
@@ -346,7 +346,7 @@ TEST_F(CorridenFormsTest, FailingEntryFailsTheHeaderAndKeepsTheFields)
 {
     CEvtInfo info;
     RecordingMap::Result() = 0;
-    EXPECT_EQ(Translate(BuildExtended(ExtendedSpec{}), info), 0);
+    EXPECT_EQ(Translate(BuildExtended(ExtendedBlueprint{}), info), 0);
     EXPECT_EQ(RecordingMap::Calls().size(), 1u);
     EXPECT_EQ(Fields(info).size(), 7u);
 }

@@ -37,11 +37,11 @@ TEST(CorridenLoaderRoadTest, ZvrErSvcEventIsTranslatedThroughTheLoadedHeaderRule
     ASSERT_TRUE(map.Lookup("Translate_OS_ERRORLOG_HEADER", address));
     EXPECT_EQ(address, reinterpret_cast<void*>(&Translate_OS_ERRORLOG_HEADER));
 
-    ExtendedSpec header;
+    ExtendedBlueprint header;
     header.major = 104;  // "Translate_VELT_PCI_BUS_FRAME", listed by no library
     header.hwType = 0x0000000200000019ull;
     header.frame = Bytes(40, 0x5A);
-    evtfixture::RecordSpec blueprint;
+    evtfixture::RecordBlueprint blueprint;
     blueprint.source = "ZvrErSvc";
     blueprint.utf16 = false;
     blueprint.data = BuildExtended(header);

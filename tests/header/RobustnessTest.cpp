@@ -23,7 +23,7 @@ protected:
 
     static std::vector<Bytes> Forms()
     {
-        ExtendedSpec extended;
+        ExtendedBlueprint extended;
         extended.tlvs = {Tlv::Text(5, "V4.0"),
                          Tlv::Text(3, "Kestral"),
                          Tlv::Text(4, "4.0"),
@@ -31,11 +31,11 @@ protected:
                          Tlv::Text(6, "NI7150"),
                          Tlv::Text(6, std::string(40, 'S'), false)};
         extended.frame = Bytes(16, 0xAA);
-        ExtendedSpec bare;
-        OlderSpec older;
+        ExtendedBlueprint bare;
+        OlderBlueprint older;
         older.tlvs.front() = Tlv::Text(3, std::string(60, 'T'));
         older.tlvs.back() = Tlv::Text(6, "");
-        return {BuildExtended(extended), BuildExtended(bare), BuildOlder(older), BuildOlder(OlderSpec{})};
+        return {BuildExtended(extended), BuildExtended(bare), BuildOlder(older), BuildOlder(OlderBlueprint{})};
     }
 };
 

@@ -54,12 +54,12 @@ TEST(CorridenRoadTest, ZvrErSvcRecordsReachBothEntries)
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.minor);
-        oshdrtest::ExtendedSpec header;
+        oshdrtest::ExtendedBlueprint header;
         header.major = 100;
         header.minor = c.minor;
         header.subtype = c.subtype;
         header.frame = c.frame;
-        evtfixture::RecordSpec blueprint;
+        evtfixture::RecordBlueprint blueprint;
         blueprint.source = "ZvrErSvc";
         blueprint.utf16 = false;
         blueprint.data = oshdrtest::BuildExtended(header);

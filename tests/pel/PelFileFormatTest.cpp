@@ -10,9 +10,9 @@
 namespace {
 
 // A record with a user SID, two strings and eight bytes of data.
-evtfixture::RecordSpec WorkedExample()
+evtfixture::RecordBlueprint WorkedExample()
 {
-    evtfixture::RecordSpec parts = DiskRecord();
+    evtfixture::RecordBlueprint parts = DiskRecord();
     parts.sid = {1, 2, 0, 0, 0, 0, 0, 5, 0x20, 0, 0, 0};
     parts.strings = {"first", "after"};  // 12 bytes: the data starts on a word
     parts.data = {0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70, 0x80};
@@ -20,7 +20,7 @@ evtfixture::RecordSpec WorkedExample()
 }
 
 // The payload of an "OSHDR NT" chunk, laid out field by field, up to the "Event Data" count word.
-PelFileBytes HeaderPayload(const std::vector<BYTE>& record, const evtfixture::RecordSpec& parts)
+PelFileBytes HeaderPayload(const std::vector<BYTE>& record, const evtfixture::RecordBlueprint& parts)
 {
     EVENTLOGRECORD fixed;
     std::memcpy(&fixed, record.data(), sizeof fixed);
@@ -64,7 +64,7 @@ protected:
 
 TEST_F(PelFileFormat, WorkedExampleHasTheStatedLayoutAndSizes)
 {
-    const evtfixture::RecordSpec parts = WorkedExample();
+    const evtfixture::RecordBlueprint parts = WorkedExample();
     std::vector<BYTE> record = evtfixture::BuildRecord(parts);
     const DWORD n = AsRecord(record)->Length;
     const char description[] = "SID, two strings, data";
@@ -118,7 +118,7 @@ class PelDamagedFile : public PelFileFormat {
 protected:
     void SetUp() override
     {
-        const evtfixture::RecordSpec parts = WorkedExample();
+        const evtfixture::RecordBlueprint parts = WorkedExample();
         record = evtfixture::BuildRecord(parts);
         CPEL pel(0);
         ASSERT_EQ(pel.AddEvent(AsRecord(record), static_cast<int>(record.size()), "one"), PEL_OK);

@@ -11,9 +11,9 @@
 using evtfixture::PutDword;
 
 // The record the portable-log tests start from, in the 8-bit form CPEL is given.
-inline evtfixture::RecordSpec DiskRecord()
+inline evtfixture::RecordBlueprint DiskRecord()
 {
-    evtfixture::RecordSpec blueprint;
+    evtfixture::RecordBlueprint blueprint;
     blueprint.timeGenerated = 0x386D4380;
     blueprint.timeWritten = 0x386D4381;
     blueprint.eventId = 0xC0000007;

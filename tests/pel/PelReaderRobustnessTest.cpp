@@ -15,15 +15,15 @@ namespace {
 
 std::vector<BYTE> ValidFile(DWORD mode, const std::string& path)
 {
-    evtfixture::RecordSpec withAll = DiskRecord();
+    evtfixture::RecordBlueprint withAll = DiskRecord();
     withAll.sid = {1, 1, 0, 0, 0, 0, 0, 5, 0x12, 0, 0, 0};
     withAll.strings = {"alpha", "beta", ""};
     withAll.data = {9, 8, 7, 6, 5};
-    evtfixture::RecordSpec bare = DiskRecord();
+    evtfixture::RecordBlueprint bare = DiskRecord();
     bare.source = "S";
     bare.computer = "C";
     CPEL pel(mode);
-    for (const evtfixture::RecordSpec* parts : {&withAll, &bare, &withAll}) {
+    for (const evtfixture::RecordBlueprint* parts : {&withAll, &bare, &withAll}) {
         std::vector<BYTE> record = evtfixture::BuildRecord(*parts);
         EXPECT_EQ(
             pel.AddEvent(AsRecord(record), static_cast<int>(record.size()), parts == &bare ? nullptr : "description"),

@@ -16,22 +16,22 @@ struct SavedEvent {
 
 std::vector<SavedEvent> SampleEvents()
 {
-    evtfixture::RecordSpec full = DiskRecord();
+    evtfixture::RecordBlueprint full = DiskRecord();
     full.sid = {1, 5, 0, 0, 0, 0, 0, 5, 0x12, 0, 0, 0};
     full.strings = {"\\Device\\Harddisk0", "retry"};
     full.data = {0xDE, 0xAD, 0xBE, 0xEF, 1, 2, 3, 4, 5, 6, 7};  // not a whole number of words
 
-    evtfixture::RecordSpec bare = DiskRecord();
+    evtfixture::RecordBlueprint bare = DiskRecord();
     bare.number = 2;
     bare.source = "X";
     bare.computer = "";
 
-    evtfixture::RecordSpec stringsOnly = DiskRecord();
+    evtfixture::RecordBlueprint stringsOnly = DiskRecord();
     stringsOnly.number = 3;
     stringsOnly.type = EVENTLOG_AUDIT_FAILURE;
     stringsOnly.strings = {"", "one", "two", "three"};
 
-    evtfixture::RecordSpec dataOnly = DiskRecord();
+    evtfixture::RecordBlueprint dataOnly = DiskRecord();
     dataOnly.number = 4;
     dataOnly.data.assign(300, 0x5A);
 
@@ -97,7 +97,7 @@ TEST_P(PelRoundTrip, SavesAStorageConsoleRecordWithTheTrailerItLacks)
 {
     // As the storage-console conversion makes it: the data runs to the end, 13 bytes long,
     // with neither padding nor a trailing length.
-    evtfixture::RecordSpec parts = DiskRecord();
+    evtfixture::RecordBlueprint parts = DiskRecord();
     parts.type = EVENTLOG_INFORMATION_TYPE;
     parts.source = "VSTC";
     parts.computer = "ARRAY1";
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, PelRoundTrip, ::testing::Values(DWORD{0}, PEL_RA
 
 TEST(PelEvents, RefusesRecordsThatAreNotWholeAndAddsNothing)
 {
-    evtfixture::RecordSpec parts = DiskRecord();
+    evtfixture::RecordBlueprint parts = DiskRecord();
     parts.strings = {"a", "b"};
     const std::vector<BYTE> good = evtfixture::BuildRecord(parts);
     const int length = static_cast<int>(good.size());
@@ -180,7 +180,7 @@ TEST(PelEvents, NamesWithoutTheirEndAreRefused)
 TEST(PelEvents, WalkHandsOutEachRecordAndLeavesAMissingDescriptionAlone)
 {
     std::vector<BYTE> first = evtfixture::BuildRecord(DiskRecord());
-    evtfixture::RecordSpec secondParts = DiskRecord();
+    evtfixture::RecordBlueprint secondParts = DiskRecord();
     secondParts.number = 2;
     std::vector<BYTE> second = evtfixture::BuildRecord(secondParts);
 

@@ -150,7 +150,7 @@ TEST_F(EventLogPeerTest, EvtexportAgreesWithTheWrappedAndDirtyFixtures)
     std::vector<evtfixture::Bytes> records;
     std::size_t total = 0;
     for (DWORD n = 300; n < 340; ++n) {
-        evtfixture::RecordSpec blueprint;
+        evtfixture::RecordBlueprint blueprint;
         blueprint.number = n;
         blueprint.eventId = n;
         blueprint.source = "Src" + std::to_string(n % 4);

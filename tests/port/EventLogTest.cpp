@@ -282,7 +282,7 @@ TEST_F(EventLogTest, AppendingToLogsTheHomePlatformWrote)
     std::vector<Bytes> records;
     std::size_t total = 0;
     for (DWORD n = 50; n < 60; ++n) {
-        RecordSpec blueprint;
+        RecordBlueprint blueprint;
         blueprint.number = n;
         blueprint.strings = {std::string(n, 'w')};
         records.push_back(BuildRecord(blueprint));

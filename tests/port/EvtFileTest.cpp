@@ -25,7 +25,7 @@ std::vector<Bytes> NumberedRecords(DWORD first, DWORD count)
 {
     std::vector<Bytes> records;
     for (DWORD n = first; n < first + count; ++n) {
-        RecordSpec blueprint;
+        RecordBlueprint blueprint;
         blueprint.number = n;
         blueprint.eventId = 0x40000000 + n;
         blueprint.source = "Src" + std::to_string(n % 3);
@@ -245,7 +245,7 @@ TEST_F(EvtFileTest, LongLogIsReadWholeEveryWay)
 
 TEST_F(EvtFileTest, NarrowReadConvertsNamesAndStringsAndMovesTheRest)
 {
-    RecordSpec blueprint;
+    RecordBlueprint blueprint;
     blueprint.source = "Disk";
     blueprint.computer = "SERVER7";
     blueprint.sid = MakeSid(5, {21, 1001});
@@ -310,7 +310,7 @@ TEST(NarrowEvtRecord, TextsOfEveryLengthNarrowAsCharacterByCharacter)
 
 TEST_F(EvtFileTest, NarrowReadRefusesARecordWhosePartsLieOutside)
 {
-    RecordSpec blueprint;
+    RecordBlueprint blueprint;
     blueprint.strings = {"one"};
     Bytes wide = BuildRecord(blueprint);
     const DWORD beyond = static_cast<DWORD>(wide.size() + 100);

@@ -55,9 +55,9 @@ public:
 
 Bytes Numbered(DWORD number)
 {
-    RecordSpec spec;
-    spec.number = number;
-    return BuildRecord(spec);
+    RecordBlueprint blueprint;
+    blueprint.number = number;
+    return BuildRecord(blueprint);
 }
 
 constexpr MonitorBackOff Hours{3600000, 3600000, 3600000, 3600000, 3600000};

@@ -22,7 +22,7 @@ namespace {
 
 Bytes ConsoleRecord(BYTE type, WORD sequence, WORD major = 1)
 {
-    storagefixture::StorageSpec blueprint;
+    storagefixture::StorageBlueprint blueprint;
     blueprint.major = major;
     blueprint.sequence = sequence;
     blueprint.items = {storagefixture::TextItem(1, "SUBSYS1")};

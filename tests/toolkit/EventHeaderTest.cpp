@@ -131,7 +131,7 @@ TEST_F(EventHeaderTest, EventTypeTexts)
 
 TEST_F(EventHeaderTest, TimeGeneratedDropsBit31AndTimeWrittenStandsAsIs)
 {
-    evtfixture::RecordSpec blueprint;
+    evtfixture::RecordBlueprint blueprint;
     blueprint.source = "Srv";
     blueprint.utf16 = false;
     blueprint.timeGenerated = 0x80000010;

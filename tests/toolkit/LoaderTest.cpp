@@ -109,7 +109,7 @@ TEST_F(LoadedAmbrithTest, PassFlagsSetHereReachTheLoadedInstance)
 
 TEST_F(LoadedAmbrithTest, ArrayControllerEventShowsItsEventMap)
 {
-    storagefixture::StorageSpec console;
+    storagefixture::StorageBlueprint console;
     console.items = {storagefixture::TextItem(9, "ARRAYHOST")};
     console.body = storagefixture::ControllerBody(16, 5, 1, 2, 99, 3, 4, 5, {0x01, 0x03, 0x02, 0x00, 0x2A, 0x00});
     const evtfixture::Bytes record = Record("qzh22-1", storagefixture::BuildStorageRecord(console));

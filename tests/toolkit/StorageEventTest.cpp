@@ -163,7 +163,7 @@ TEST_F(StorageEventTest, AnalysisTagsAreCleanedAndGrouped)
 
 TEST_F(StorageEventTest, RecordsWithUtf16NamesAreClassifiedAndLaidOutAlike)
 {
-    evtfixture::RecordSpec blueprint;
+    evtfixture::RecordBlueprint blueprint;
     blueprint.source = "Disk";
     blueprint.eventId = kIoEventId;
     blueprint.data = IoErrorPacket();

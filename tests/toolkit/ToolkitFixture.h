@@ -133,7 +133,7 @@ inline evtfixture::Bytes Record(const std::string& source,
                                 DWORD eventId = 0x40001000,
                                 WORD type = EVENTLOG_ERROR_TYPE)
 {
-    evtfixture::RecordSpec blueprint;
+    evtfixture::RecordBlueprint blueprint;
     blueprint.number = 7;
     blueprint.timeGenerated = 900000000;
     blueprint.timeWritten = 900000001;

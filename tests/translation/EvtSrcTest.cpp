@@ -11,14 +11,14 @@
 #include <vector>
 
 using evtfixture::Bytes;
-using evtfixture::RecordSpec;
+using evtfixture::RecordBlueprint;
 
 namespace {
 
 // As the event-log store keeps them: UTF-16 names and strings.
 Bytes StoredRecord(DWORD number, const std::string& source)
 {
-    RecordSpec blueprint;
+    RecordBlueprint blueprint;
     blueprint.number = number;
     blueprint.timeGenerated = 1000 + number;
     blueprint.timeWritten = 1000 + number;
@@ -172,12 +172,12 @@ TEST_F(CEvtSrcTest, FileSourcesOwnTheirEventsAndCopiesAreDeep)
 {
     CEvtSrc file("SERVER7", "C:\\logs\\saved.pel");
     Bytes first = Record8([] {
-        RecordSpec blueprint;
+        RecordBlueprint blueprint;
         blueprint.number = 7;
         return blueprint;
     }());
     Bytes second = Record8([] {
-        RecordSpec blueprint;
+        RecordBlueprint blueprint;
         blueprint.number = 8;
         return blueprint;
     }());

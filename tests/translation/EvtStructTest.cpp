@@ -13,7 +13,7 @@
 #include <string>
 
 using evtfixture::Bytes;
-using evtfixture::RecordSpec;
+using evtfixture::RecordBlueprint;
 
 namespace {
 
@@ -27,9 +27,9 @@ const EVENTLOGRECORD* AsRecord(const Bytes& bytes)
     return reinterpret_cast<const EVENTLOGRECORD*>(bytes.data());
 }
 
-RecordSpec FullSpec()
+RecordBlueprint FullBlueprint()
 {
-    RecordSpec blueprint;
+    RecordBlueprint blueprint;
     blueprint.number = 42;
     blueprint.timeGenerated = 0x80000010;
     blueprint.timeWritten = 1000;
@@ -49,7 +49,7 @@ using CEvtStructTest = TranslationTestRoot;
 
 TEST_F(CEvtStructTest, GettersReadAnEightBitRecord)
 {
-    Bytes bytes = Record8(FullSpec());
+    Bytes bytes = Record8(FullBlueprint());
     CEvtStruct event(AsRecord(bytes), static_cast<DWORD>(bytes.size()));
     EXPECT_EQ(event.GetRecordNumber(), 42u);
     EXPECT_EQ(event.GetTimeGenerated(), 0x80000010u);
@@ -62,7 +62,7 @@ TEST_F(CEvtStructTest, GettersReadAnEightBitRecord)
     EXPECT_EQ(event.GetUserString(), CString("N/A"));
     EXPECT_STREQ(event.GetTranslation(), "first second");
     ASSERT_EQ(event.GetDataLength(), 5u);
-    EXPECT_EQ(Bytes(event.GetData(), event.GetData() + 5), FullSpec().data);
+    EXPECT_EQ(Bytes(event.GetData(), event.GetData() + 5), FullBlueprint().data);
     EXPECT_EQ(event.GetEventLength(), bytes.size());
     // A copy of its own.
     EXPECT_NE(reinterpret_cast<const BYTE*>(event.GetEvent()), bytes.data());
@@ -114,7 +114,7 @@ TEST_F(CEvtStructTest, TheTranslationIsTheSourcesMessageWithTheStrings)
     for (int round = 0; round < 2; ++round) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.source);
-            RecordSpec blueprint = FullSpec();
+            RecordBlueprint blueprint = FullBlueprint();
             blueprint.source = c.source;
             blueprint.eventId = c.eventId;
             Bytes bytes = Record8(blueprint);
@@ -128,7 +128,7 @@ TEST_F(CEvtStructTest, TheTranslationIsTheSourcesMessageWithTheStrings)
 
 TEST_F(CEvtStructTest, TheUserIsTheSidsAccountOrItsText)
 {
-    RecordSpec blueprint = FullSpec();
+    RecordBlueprint blueprint = FullBlueprint();
     blueprint.sid = evtfixture::MakeSid(5, {21, 1, 2, 3, 1001});
     Bytes bytes = Record8(blueprint);
     CEvtStruct event(AsRecord(bytes), static_cast<DWORD>(bytes.size()));
@@ -142,7 +142,7 @@ TEST_F(CEvtStructTest, TheUserIsTheSidsAccountOrItsText)
 
 TEST_F(CEvtStructTest, BorrowingKeepsTheCallersRecordAndCopiesAreDeep)
 {
-    Bytes bytes = Record8(FullSpec());
+    Bytes bytes = Record8(FullBlueprint());
     CEvtStruct borrowed(AsRecord(bytes));
     EXPECT_EQ(reinterpret_cast<const BYTE*>(borrowed.GetEvent()), bytes.data());
     EXPECT_EQ(borrowed.GetEventLength(), bytes.size());
@@ -168,8 +168,8 @@ TEST_F(CEvtStructTest, BorrowingKeepsTheCallersRecordAndCopiesAreDeep)
 // event that takes another record (its own included) keeps names of the record it now holds.
 TEST_F(CEvtStructTest, EventsShareTheirNamesAndEachKeepsItsOwn)
 {
-    const Bytes first = Record8(FullSpec());
-    RecordSpec other = FullSpec();
+    const Bytes first = Record8(FullBlueprint());
+    RecordBlueprint other = FullBlueprint();
     other.source = "Disk";
     other.computer = "SERVER7";
     const Bytes second = Record8(other);
@@ -202,7 +202,7 @@ TEST_F(CEvtStructTest, MalformedRecordsReadAsEmptyNeverPastTheirEnd)
         DWORD dataLength;
         const char* translation;
     };
-    Bytes good = Record8(FullSpec());
+    Bytes good = Record8(FullBlueprint());
     const DWORD goodLength = static_cast<DWORD>(good.size());
     Bytes shortRecord(40, 0);
     PutDword(shortRecord, 0, 40);
@@ -258,7 +258,7 @@ TEST_F(CEvtStructTest, MalformedRecordsReadAsEmptyNeverPastTheirEnd)
 
 TEST_F(CEvtStructTest, SerializeRoundTripKeepsRecordAndTranslation)
 {
-    Bytes bytes = Record8(FullSpec());
+    Bytes bytes = Record8(FullBlueprint());
     CEvtStruct described(AsRecord(bytes), static_cast<DWORD>(bytes.size()));
     described.SetTranslation("Varrow SubSystem Event");
     CEvtStruct plain(AsRecord(bytes), static_cast<DWORD>(bytes.size()));
@@ -290,7 +290,7 @@ TEST_F(CEvtStructTest, SerializeRoundTripKeepsRecordAndTranslation)
 
 TEST_F(CEvtStructTest, ATruncatedArchiveRaisesAnArchiveError)
 {
-    Bytes bytes = Record8(FullSpec());
+    Bytes bytes = Record8(FullBlueprint());
     CEvtStruct event(AsRecord(bytes), static_cast<DWORD>(bytes.size()));
     CMemFile file;
     {

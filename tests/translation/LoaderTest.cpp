@@ -125,7 +125,7 @@ class CTransTest : public TranslationTestRoot {};
 
 TEST_F(CTransTest, TranslateCallsTheListedTranslateHeaderWithTheMap)
 {
-    evtfixture::RecordSpec blueprint;
+    evtfixture::RecordBlueprint blueprint;
     blueprint.number = 9;
     blueprint.source = "Disk";
     blueprint.data = {0xAB, 1, 2};
@@ -165,7 +165,7 @@ TEST_F(CTransTest, TranslateCallsTheListedTranslateHeaderWithTheMap)
 
 TEST_F(CTransTest, AFailingTranslationGivesZeroAndProblemsAreReportedOnce)
 {
-    evtfixture::RecordSpec blueprint;
+    evtfixture::RecordBlueprint blueprint;
     blueprint.eventId = 0xBAD;
     evtfixture::Bytes bytes = Record8(blueprint);
     CEvtStruct throwing(reinterpret_cast<const EVENTLOGRECORD*>(bytes.data()), static_cast<DWORD>(bytes.size()));

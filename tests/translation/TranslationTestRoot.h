@@ -35,7 +35,7 @@ protected:
 };
 
 // An 8-bit record, as the event-log calls hand records out.
-inline evtfixture::Bytes Record8(evtfixture::RecordSpec blueprint)
+inline evtfixture::Bytes Record8(evtfixture::RecordBlueprint blueprint)
 {
     blueprint.utf16 = false;
     return evtfixture::BuildRecord(blueprint);

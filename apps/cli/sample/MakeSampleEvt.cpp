@@ -100,7 +100,7 @@ Bytes OsErrorLogHeader()
 // A temperature event of the array controller, as the storage console writes it.
 Bytes StorageConsoleRecord()
 {
-    storagefixture::StorageSpec blueprint;
+    storagefixture::StorageBlueprint blueprint;
     blueprint.sequence = 17;
     blueprint.items = {storagefixture::TimeItem("19990704091500"),
                        storagefixture::TextItem(7, "VSTC Array 1"),
@@ -132,9 +132,9 @@ Bytes IoErrorLogPacket(DWORD errorCode)
     return packet;
 }
 
-evtfixture::RecordSpec Event(DWORD number, const std::string& source, DWORD id, WORD type)
+evtfixture::RecordBlueprint Event(DWORD number, const std::string& source, DWORD id, WORD type)
 {
-    evtfixture::RecordSpec blueprint;
+    evtfixture::RecordBlueprint blueprint;
     blueprint.number = number;
     blueprint.timeGenerated = blueprint.timeWritten = FirstTime + 60 * (number - 1);
     blueprint.eventId = id;
@@ -154,38 +154,38 @@ int main(int argc, char** argv)
     }
     std::vector<Bytes> records;
     DWORD number = 0;
-    auto add = [&records](const evtfixture::RecordSpec& blueprint) {
+    auto add = [&records](const evtfixture::RecordBlueprint& blueprint) {
         records.push_back(evtfixture::BuildRecord(blueprint));
     };
 
     add(Event(++number, "EventLog", 6005, EVENTLOG_INFORMATION_TYPE));
 
-    evtfixture::RecordSpec errorService = Event(++number, "ErrorSvc", 4, EVENTLOG_ERROR_TYPE);
+    evtfixture::RecordBlueprint errorService = Event(++number, "ErrorSvc", 4, EVENTLOG_ERROR_TYPE);
     errorService.category = 2;
     errorService.strings = {"A correctable processor error was logged."};
     errorService.data = ErrorServiceFrame();
     add(errorService);
 
-    evtfixture::RecordSpec osHeader = Event(++number, "ZvrErSvc", 5, EVENTLOG_ERROR_TYPE);
+    evtfixture::RecordBlueprint osHeader = Event(++number, "ZvrErSvc", 5, EVENTLOG_ERROR_TYPE);
     osHeader.data = OsErrorLogHeader();
     add(osHeader);
 
-    evtfixture::RecordSpec console = Event(++number, "qzhService", 9, EVENTLOG_WARNING_TYPE);
+    evtfixture::RecordBlueprint console = Event(++number, "qzhService", 9, EVENTLOG_WARNING_TYPE);
     console.data = StorageConsoleRecord();
     add(console);
 
-    evtfixture::RecordSpec disk = Event(++number, "Disk", 0xC004000B, EVENTLOG_ERROR_TYPE);
+    evtfixture::RecordBlueprint disk = Event(++number, "Disk", 0xC004000B, EVENTLOG_ERROR_TYPE);
     disk.strings = {"\\Device\\Harddisk0\\DR0"};
     disk.data = IoErrorLogPacket(0xC004000B);
     add(disk);
 
     add(Event(++number, "QZTTest", 0, EVENTLOG_INFORMATION_TYPE));
 
-    evtfixture::RecordSpec service = Event(++number, "Service Control Manager", 7036, EVENTLOG_INFORMATION_TYPE);
+    evtfixture::RecordBlueprint service = Event(++number, "Service Control Manager", 7036, EVENTLOG_INFORMATION_TYPE);
     service.strings = {"Sorvik Automatic Analysis", "running"};
     add(service);
 
-    evtfixture::RecordSpec popup = Event(++number, "Application Popup", 26, EVENTLOG_WARNING_TYPE);
+    evtfixture::RecordBlueprint popup = Event(++number, "Application Popup", 26, EVENTLOG_WARNING_TYPE);
     popup.strings = {"Low disk space on drive C:."};
     add(popup);
 

@@ -50,7 +50,7 @@ TEST_P(PacketInRecord, SourceChoosesTheDriversOwnTexts)
          "\"Error code\" = " + QuoteText(ScsiPortErrorTexts::Lookup(1)) + " ;last\n"},
     };
     for (const SourceCase& c : cases) {
-        evtfixture::RecordSpec blueprint;
+        evtfixture::RecordBlueprint blueprint;
         blueprint.source = c.source;
         blueprint.computer = "SERVER1";
         blueprint.eventId = c.fields.errorCode;

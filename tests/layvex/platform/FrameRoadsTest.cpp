@@ -37,7 +37,7 @@ Layvex* FindMap(Layvex* map, WORD id)
 
 Bytes RecordWithData(const Bytes& data)
 {
-    evtfixture::RecordSpec blueprint = DiskEvent();
+    evtfixture::RecordBlueprint blueprint = DiskEvent();
     blueprint.source = "ZvrErSvc";
     blueprint.data = data;
     return Record(blueprint, false);
@@ -85,47 +85,47 @@ std::vector<HeaderForm> HeaderForms()
     return {
         {"common event header",
          [](WORD minor, const Bytes& frame) {
-             oshdrtest::ExtendedSpec spec = CommonHeaderSpec();
-             spec.hwType = 7;
-             spec.major = 110;
-             spec.minor = minor;
-             spec.frame = frame;
-             return oshdrtest::BuildExtended(spec);
+             oshdrtest::ExtendedBlueprint blueprint = CommonHeaderBlueprint();
+             blueprint.hwType = 7;
+             blueprint.major = 110;
+             blueprint.minor = minor;
+             blueprint.frame = frame;
+             return oshdrtest::BuildExtended(blueprint);
          },
          [](Bytes& b) -> Layvex* {
              return new MAP_NTCEH(b.data(), Size(b));
          }},
         {"old extended header",
          [](WORD minor, const Bytes& frame) {
-             oshdrtest::OlderSpec spec = ExtendedHeaderSpec();
-             spec.hwType = 22;
-             spec.major = 110;
-             spec.minor = minor;
-             spec.frame = frame;
-             return oshdrtest::BuildOlder(spec);
+             oshdrtest::OlderBlueprint blueprint = ExtendedHeaderBlueprint();
+             blueprint.hwType = 22;
+             blueprint.major = 110;
+             blueprint.minor = minor;
+             blueprint.frame = frame;
+             return oshdrtest::BuildOlder(blueprint);
          },
          [](Bytes& b) -> Layvex* {
              return new MAP_NTXHdr(b.data(), Size(b));
          }},
         {"NRV header",
          [](WORD minor, const Bytes& frame) {
-             NrvHeaderSpec spec;
-             spec.entryType = 110;
-             spec.deviceClass = static_cast<BYTE>(minor);
-             spec.length = 96;
-             return Appended(NrvHeader(spec), frame);
+             NrvHeaderBlueprint blueprint;
+             blueprint.entryType = 110;
+             blueprint.deviceClass = static_cast<BYTE>(minor);
+             blueprint.length = 96;
+             return Appended(NrvHeader(blueprint), frame);
          },
          [](Bytes& b) -> Layvex* {
              return new MAP_NRVHdr(b.data(), Size(b));
          }},
         {"UNIX header",
          [](WORD minor, const Bytes& frame) {
-             UnixHeaderSpec spec;
-             spec.subClass = 110;
-             spec.subType = static_cast<BYTE>(minor);
-             spec.length = 56;
-             spec.eventLength = static_cast<WORD>(56 + frame.size());
-             return Appended(UnixHeader(spec), frame);
+             UnixHeaderBlueprint blueprint;
+             blueprint.subClass = 110;
+             blueprint.subType = static_cast<BYTE>(minor);
+             blueprint.length = 56;
+             blueprint.eventLength = static_cast<WORD>(56 + frame.size());
+             return Appended(UnixHeader(blueprint), frame);
          },
          [](Bytes& b) -> Layvex* {
              return new MAP_UNIXHdr(b.data(), Size(b));
@@ -225,18 +225,18 @@ INSTANTIATE_TEST_SUITE_P(Roads,
                                                     }},
                                            DumpRoad{"old extended header",
                                                     [](const Bytes& frame) {
-                                                        oshdrtest::OlderSpec spec = ExtendedHeaderSpec();
-                                                        spec.major = 110;
-                                                        spec.minor = 3;
-                                                        spec.frame = frame;
-                                                        return oshdrtest::BuildOlder(spec);
+                                                        oshdrtest::OlderBlueprint blueprint = ExtendedHeaderBlueprint();
+                                                        blueprint.major = 110;
+                                                        blueprint.minor = 3;
+                                                        blueprint.frame = frame;
+                                                        return oshdrtest::BuildOlder(blueprint);
                                                     }},
                                            DumpRoad{"common event header", [](const Bytes& frame) {
-                                                        oshdrtest::ExtendedSpec spec = CommonHeaderSpec();
-                                                        spec.major = 110;
-                                                        spec.minor = 3;
-                                                        spec.frame = frame;
-                                                        return oshdrtest::BuildExtended(spec);
+                                                        oshdrtest::ExtendedBlueprint blueprint = CommonHeaderBlueprint();
+                                                        blueprint.major = 110;
+                                                        blueprint.minor = 3;
+                                                        blueprint.frame = frame;
+                                                        return oshdrtest::BuildExtended(blueprint);
                                                     }}));
 
 }  // namespace

@@ -38,39 +38,39 @@ std::vector<HeaderForm> HeaderForms()
     return {
         {"common event header",
          [](DWORD hw, DWORD cpu, WORD major, WORD minor, const Bytes& frame) {
-             oshdrtest::ExtendedSpec spec = CommonHeaderSpec();
-             spec.hwType = hw;
-             spec.subtype = cpu;
-             spec.major = major;
-             spec.minor = minor;
-             spec.frame = frame;
-             return oshdrtest::BuildExtended(spec);
+             oshdrtest::ExtendedBlueprint blueprint = CommonHeaderBlueprint();
+             blueprint.hwType = hw;
+             blueprint.subtype = cpu;
+             blueprint.major = major;
+             blueprint.minor = minor;
+             blueprint.frame = frame;
+             return oshdrtest::BuildExtended(blueprint);
          },
          [](Bytes& b) -> Layvex* {
              return new MAP_NTCEH(b.data(), Size(b));
          }},
         {"old extended header",
          [](DWORD hw, DWORD cpu, WORD major, WORD minor, const Bytes& frame) {
-             oshdrtest::OlderSpec spec = ExtendedHeaderSpec();
-             spec.hwType = hw;
-             spec.subtype = cpu;
-             spec.major = major == 100 ? 256 : major == 105 ? 261 : major;
-             spec.minor = major == 105 && minor == 10 ? 16 : minor;
-             spec.frame = frame;
-             return oshdrtest::BuildOlder(spec);
+             oshdrtest::OlderBlueprint blueprint = ExtendedHeaderBlueprint();
+             blueprint.hwType = hw;
+             blueprint.subtype = cpu;
+             blueprint.major = major == 100 ? 256 : major == 105 ? 261 : major;
+             blueprint.minor = major == 105 && minor == 10 ? 16 : minor;
+             blueprint.frame = frame;
+             return oshdrtest::BuildOlder(blueprint);
          },
          [](Bytes& b) -> Layvex* {
              return new MAP_NTXHdr(b.data(), Size(b));
          }},
         {"NRV header",
          [](DWORD hw, DWORD cpu, WORD major, WORD minor, const Bytes& frame) {
-             NrvHeaderSpec spec;
-             spec.systemType = static_cast<BYTE>(hw);
-             spec.cpuId = cpu;
-             spec.entryType = major == 100 ? (minor == 2 ? 2 : 6) : major;
-             spec.deviceClass = static_cast<BYTE>(minor);
-             spec.length = 96;
-             Bytes bytes = NrvHeader(spec);
+             NrvHeaderBlueprint blueprint;
+             blueprint.systemType = static_cast<BYTE>(hw);
+             blueprint.cpuId = cpu;
+             blueprint.entryType = major == 100 ? (minor == 2 ? 2 : 6) : major;
+             blueprint.deviceClass = static_cast<BYTE>(minor);
+             blueprint.length = 96;
+             Bytes bytes = NrvHeader(blueprint);
              Append(bytes, frame);
              return bytes;
          },
@@ -79,13 +79,13 @@ std::vector<HeaderForm> HeaderForms()
          }},
         {"UNIX header",
          [](DWORD hw, DWORD cpu, WORD major, WORD minor, const Bytes& frame) {
-             UnixHeaderSpec spec;
-             spec.systemId = (cpu << 16) | hw;
-             spec.subClass = major;
-             spec.subType = static_cast<BYTE>(minor);
-             spec.length = 56;
-             spec.eventLength = static_cast<WORD>(56 + frame.size());
-             Bytes bytes = UnixHeader(spec);
+             UnixHeaderBlueprint blueprint;
+             blueprint.systemId = (cpu << 16) | hw;
+             blueprint.subClass = major;
+             blueprint.subType = static_cast<BYTE>(minor);
+             blueprint.length = 56;
+             blueprint.eventLength = static_cast<WORD>(56 + frame.size());
+             Bytes bytes = UnixHeader(blueprint);
              Append(bytes, frame);
              return bytes;
          },

@@ -149,13 +149,13 @@ TEST(PlatformRobustness, FramesBehindACommonEventHeader)
     };
     std::mt19937 random(23);
     for (const Carried& carried : frames) {
-        oshdrtest::ExtendedSpec spec = CommonHeaderSpec();
-        spec.hwType = carried.hw;
-        spec.subtype = carried.cpu;
-        spec.major = carried.major;
-        spec.minor = carried.minor;
-        spec.frame = carried.frame;
-        const Bytes whole = oshdrtest::BuildExtended(spec);
+        oshdrtest::ExtendedBlueprint blueprint = CommonHeaderBlueprint();
+        blueprint.hwType = carried.hw;
+        blueprint.subtype = carried.cpu;
+        blueprint.major = carried.major;
+        blueprint.minor = carried.minor;
+        blueprint.frame = carried.frame;
+        const Bytes whole = oshdrtest::BuildExtended(blueprint);
         auto exercise = [](const Bytes& bytes, std::size_t size) {
             std::unique_ptr<BYTE[]> copy(new BYTE[size ? size : 1]);
             std::memcpy(copy.get(), bytes.data(), size);

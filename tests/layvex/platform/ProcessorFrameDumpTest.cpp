@@ -60,21 +60,21 @@ TEST(ProcessorFrameDump, EveryFamilyBehindEitherHeaderDumpsItsWholeFrameTree)
         for (bool common : {true, false}) {
             Bytes data;
             if (common) {
-                oshdrtest::ExtendedSpec spec = CommonHeaderSpec();
-                spec.hwType = family.hw;
-                spec.major = family.major;
-                spec.minor = family.minor;
-                spec.frame = family.withCud;
-                data = oshdrtest::BuildExtended(spec);
+                oshdrtest::ExtendedBlueprint blueprint = CommonHeaderBlueprint();
+                blueprint.hwType = family.hw;
+                blueprint.major = family.major;
+                blueprint.minor = family.minor;
+                blueprint.frame = family.withCud;
+                data = oshdrtest::BuildExtended(blueprint);
             } else {
-                oshdrtest::OlderSpec spec = ExtendedHeaderSpec();
-                spec.hwType = family.hw;
-                spec.major = 256;
-                spec.minor = family.minor;
-                spec.frame = family.bare;
-                data = oshdrtest::BuildOlder(spec);
+                oshdrtest::OlderBlueprint blueprint = ExtendedHeaderBlueprint();
+                blueprint.hwType = family.hw;
+                blueprint.major = 256;
+                blueprint.minor = family.minor;
+                blueprint.frame = family.bare;
+                data = oshdrtest::BuildOlder(blueprint);
             }
-            evtfixture::RecordSpec blueprint = DiskEvent();
+            evtfixture::RecordBlueprint blueprint = DiskEvent();
             blueprint.source = "ZvrErSvc";
             blueprint.data = data;
             Bytes bytes = Record(blueprint, false);

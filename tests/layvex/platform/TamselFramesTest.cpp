@@ -43,13 +43,13 @@ HeaderForm Common(WORD osType)
     return {osType == 3 ? "common event header, OS type 3" : "common event header, OS type 2",
             osType != 3,
             [osType](WORD major, WORD minor, const Bytes& frame) {
-                oshdrtest::ExtendedSpec spec = CommonHeaderSpec();
-                spec.softwareType = osType;
-                spec.hwType = 22;
-                spec.major = major;
-                spec.minor = minor;
-                spec.frame = frame;
-                return oshdrtest::BuildExtended(spec);
+                oshdrtest::ExtendedBlueprint blueprint = CommonHeaderBlueprint();
+                blueprint.softwareType = osType;
+                blueprint.hwType = 22;
+                blueprint.major = major;
+                blueprint.minor = minor;
+                blueprint.frame = frame;
+                return oshdrtest::BuildExtended(blueprint);
             },
             [](Bytes& b) -> Layvex* {
                 return new MAP_NTCEH(b.data(), Size(b));
@@ -64,12 +64,12 @@ std::vector<HeaderForm> HeaderForms()
         {"old extended header",
          false,
          [](WORD major, WORD minor, const Bytes& frame) {
-             oshdrtest::OlderSpec spec = ExtendedHeaderSpec();
-             spec.hwType = 22;
-             spec.major = major == 100 ? 256 : major;
-             spec.minor = minor;
-             spec.frame = frame;
-             return oshdrtest::BuildOlder(spec);
+             oshdrtest::OlderBlueprint blueprint = ExtendedHeaderBlueprint();
+             blueprint.hwType = 22;
+             blueprint.major = major == 100 ? 256 : major;
+             blueprint.minor = minor;
+             blueprint.frame = frame;
+             return oshdrtest::BuildOlder(blueprint);
          },
          [](Bytes& b) -> Layvex* {
              return new MAP_NTXHdr(b.data(), Size(b));
@@ -77,13 +77,13 @@ std::vector<HeaderForm> HeaderForms()
         {"NRV header",
          true,
          [](WORD major, WORD minor, const Bytes& frame) {
-             NrvHeaderSpec spec;
-             spec.systemType = 22;
+             NrvHeaderBlueprint blueprint;
+             blueprint.systemType = 22;
              // The NRV header names machine checks by entry type: 2 uncorrectable, 6 correctable.
-             spec.entryType = major == 100 ? (minor == 2 ? 2 : 6) : major;
-             spec.deviceClass = static_cast<BYTE>(minor);
-             spec.length = 96;
-             return Appended(NrvHeader(spec), frame);
+             blueprint.entryType = major == 100 ? (minor == 2 ? 2 : 6) : major;
+             blueprint.deviceClass = static_cast<BYTE>(minor);
+             blueprint.length = 96;
+             return Appended(NrvHeader(blueprint), frame);
          },
          [](Bytes& b) -> Layvex* {
              return new MAP_NRVHdr(b.data(), Size(b));
@@ -91,12 +91,12 @@ std::vector<HeaderForm> HeaderForms()
         {"UNIX header",
          true,
          [](WORD major, WORD minor, const Bytes& frame) {
-             UnixHeaderSpec spec;
-             spec.subClass = major;
-             spec.subType = static_cast<BYTE>(minor);
-             spec.length = 56;
-             spec.eventLength = static_cast<WORD>(56 + frame.size());
-             return Appended(UnixHeader(spec), frame);
+             UnixHeaderBlueprint blueprint;
+             blueprint.subClass = major;
+             blueprint.subType = static_cast<BYTE>(minor);
+             blueprint.length = 56;
+             blueprint.eventLength = static_cast<WORD>(56 + frame.size());
+             return Appended(UnixHeader(blueprint), frame);
          },
          [](Bytes& b) -> Layvex* {
              return new MAP_UNIXHdr(b.data(), Size(b));

@@ -67,7 +67,7 @@ class EventDataChoiceTable : public ::testing::TestWithParam<ChoiceCase> {};
 TEST_P(EventDataChoiceTable, ChoosesAndBuilds)
 {
     const ChoiceCase& c = GetParam();
-    evtfixture::RecordSpec blueprint = DiskEvent();
+    evtfixture::RecordBlueprint blueprint = DiskEvent();
     blueprint.source = c.source;
     blueprint.eventId = c.eventId;
     blueprint.data = c.data;
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EventData, TestEventShowsItsSentencesAndItsTag)
 {
-    evtfixture::RecordSpec blueprint = DiskEvent();
+    evtfixture::RecordBlueprint blueprint = DiskEvent();
     blueprint.source = "QZTTest";
     blueprint.data = {};
     std::vector<BYTE> record = Record(blueprint, false);
@@ -146,7 +146,7 @@ TEST(EventData, TestEventShowsItsSentencesAndItsTag)
 // Data lying partly beyond the buffer is tested only on the bytes inside it.
 TEST(EventData, DataTestsReadOnlyInsideTheBuffer)
 {
-    evtfixture::RecordSpec blueprint = DiskEvent();
+    evtfixture::RecordBlueprint blueprint = DiskEvent();
     blueprint.source = "ZvrErSvc";
     blueprint.data = CommonHeaderData();
     std::vector<BYTE> record = Record(blueprint, false);

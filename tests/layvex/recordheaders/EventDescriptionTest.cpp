@@ -50,7 +50,7 @@ protected:
                                    std::vector<std::string> strings,
                                    bool utf16 = false)
     {
-        evtfixture::RecordSpec blueprint = DiskEvent();
+        evtfixture::RecordBlueprint blueprint = DiskEvent();
         blueprint.source = source;
         blueprint.eventId = eventId;
         blueprint.strings = std::move(strings);

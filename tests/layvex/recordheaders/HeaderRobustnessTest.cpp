@@ -84,13 +84,13 @@ void Exercise(const NamedMaker& maker, const std::vector<BYTE>& bytes)
 
 std::vector<std::vector<BYTE>> Seeds()
 {
-    evtfixture::RecordSpec disk = DiskEvent();
-    evtfixture::RecordSpec header = DiskEvent();
+    evtfixture::RecordBlueprint disk = DiskEvent();
+    evtfixture::RecordBlueprint header = DiskEvent();
     header.source = "ZvrErSvc";
-    oshdrtest::ExtendedSpec ceh = CommonHeaderSpec();
+    oshdrtest::ExtendedBlueprint ceh = CommonHeaderBlueprint();
     ceh.tlvs = {Item(0x0120, "SRV01"), Item(0x0040, "19980709160000")};
     header.data = oshdrtest::BuildExtended(ceh);
-    evtfixture::RecordSpec console = DiskEvent();
+    evtfixture::RecordBlueprint console = DiskEvent();
     console.source = "ZozorEveze";
     console.data = {0xFD, 0xFF, 0xFF, 0xFF, 44, 0, 0, 0, 48, 0, 0, 0};
     return {Record(disk, false),
@@ -98,7 +98,7 @@ std::vector<std::vector<BYTE>> Seeds()
             Record(header, true),
             Record(console, false),
             oshdrtest::BuildExtended(ceh),
-            oshdrtest::BuildOlder(ExtendedHeaderSpec()),
+            oshdrtest::BuildOlder(ExtendedHeaderBlueprint()),
             NrvHeader({}),
             UnixHeader({}),
             std::vector<BYTE>(48, 0x5A)};

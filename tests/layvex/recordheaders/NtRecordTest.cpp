@@ -108,7 +108,7 @@ TEST(NtRecord, ChildOfAForeignParentIsNeverRewritten)
 
 TEST(NtRecord, LookupsAndSmallDecoders)
 {
-    evtfixture::RecordSpec blueprint = DiskEvent();
+    evtfixture::RecordBlueprint blueprint = DiskEvent();
     blueprint.type = 3;
     blueprint.timeGenerated = 0x80000000u;
     std::vector<BYTE> record = Record(blueprint, false);
@@ -152,7 +152,7 @@ class UserName : public ::testing::TestWithParam<SidCase> {};
 
 TEST_P(UserName, ChecksTheSidBeforeTheLookup)
 {
-    evtfixture::RecordSpec blueprint = DiskEvent();
+    evtfixture::RecordBlueprint blueprint = DiskEvent();
     blueprint.sid = GetParam().sid;
     std::vector<BYTE> record = Record(blueprint, false);
     MAP_NTHdr map(record.data(), static_cast<DWORD>(record.size()));
@@ -199,7 +199,7 @@ TEST(NtRecord, RecordBuiltFromTemplatesIsRecognised)
 // Building the event data again does not narrow the private copy a second time.
 TEST(NtRecord, NamesAreNarrowedOnce)
 {
-    evtfixture::RecordSpec blueprint = DiskEvent();
+    evtfixture::RecordBlueprint blueprint = DiskEvent();
     blueprint.source = "A";
     blueprint.computer = "";
     std::vector<BYTE> record = Record(blueprint, true);

@@ -6,9 +6,9 @@
 #include "tests/support/evt/EvtFixture.h"
 
 // A record of the disk source with a SYSTEM user, two insertion strings and data that match no layout.
-inline evtfixture::RecordSpec DiskEvent()
+inline evtfixture::RecordBlueprint DiskEvent()
 {
-    evtfixture::RecordSpec blueprint;
+    evtfixture::RecordBlueprint blueprint;
     blueprint.number = 7;
     blueprint.timeGenerated = 0x80000000u | 900000000u;
     blueprint.timeWritten = 900000060;
@@ -23,7 +23,7 @@ inline evtfixture::RecordSpec DiskEvent()
     return blueprint;
 }
 
-inline std::vector<BYTE> Record(evtfixture::RecordSpec blueprint, bool utf16)
+inline std::vector<BYTE> Record(evtfixture::RecordBlueprint blueprint, bool utf16)
 {
     blueprint.utf16 = utf16;
     return evtfixture::BuildRecord(blueprint);

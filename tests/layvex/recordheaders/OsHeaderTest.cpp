@@ -28,7 +28,7 @@ std::vector<WORD> FieldIds(Layvex& map)
 
 TEST(CommonEventHeader, ItemsAreNamedByTypeAndTheBodyFollowsThem)
 {
-    oshdrtest::ExtendedSpec blueprint = CommonHeaderSpec();
+    oshdrtest::ExtendedBlueprint blueprint = CommonHeaderBlueprint();
     blueprint.hwType = 7;  // hardware without a frame map: the body stays as it is
     blueprint.tlvs = {Item(0x0120, "SRV01"), Item(0x0180, "abcd")};
     std::vector<BYTE> bytes = oshdrtest::BuildExtended(blueprint);
@@ -67,7 +67,7 @@ TEST(CommonEventHeader, ItemsAreNamedByTypeAndTheBodyFollowsThem)
 
 TEST(CommonEventHeader, TwoTimeItemsShareAnIdAndShowTheFirstTwice)
 {
-    oshdrtest::ExtendedSpec blueprint = CommonHeaderSpec();
+    oshdrtest::ExtendedBlueprint blueprint = CommonHeaderBlueprint();
     blueprint.tlvs = {Item(0x0040, "19980709160000"), Item(0x0040, "19990101000000")};
     std::vector<BYTE> bytes = oshdrtest::BuildExtended(blueprint);
     MAP_NTCEH map(bytes.data(), Size(bytes));
@@ -83,7 +83,7 @@ TEST(CommonEventHeader, TwoTimeItemsShareAnIdAndShowTheFirstTwice)
 TEST(CommonEventHeader, ItemWalkStopsAtTheBufferWhateverTheCount)
 {
     for (DWORD claimed : {DWORD{5}, DWORD{0xFFFFFFFF - 1}}) {
-        oshdrtest::ExtendedSpec blueprint = CommonHeaderSpec();
+        oshdrtest::ExtendedBlueprint blueprint = CommonHeaderBlueprint();
         blueprint.tlvs = {Item(0x0120, "SRV01")};
         blueprint.tlvCount = claimed;
         blueprint.frame = {};
@@ -96,7 +96,7 @@ TEST(CommonEventHeader, ItemWalkStopsAtTheBufferWhateverTheCount)
 
 TEST(CommonEventHeader, HeaderLengthFollowsItemsButNotTheBody)
 {
-    oshdrtest::ExtendedSpec blueprint = CommonHeaderSpec();
+    oshdrtest::ExtendedBlueprint blueprint = CommonHeaderBlueprint();
     blueprint.tlvs = {Item(0x0120, "SRV01")};
     std::vector<BYTE> bytes = oshdrtest::BuildExtended(blueprint);
     MAP_NTCEH map(bytes.data(), Size(bytes));
@@ -114,7 +114,7 @@ TEST(CommonEventHeader, HeaderLengthFollowsItemsButNotTheBody)
 
 TEST(OldExtendedHeader, BodyStartsAtTheHeaderLength)
 {
-    oshdrtest::OlderSpec blueprint = ExtendedHeaderSpec();
+    oshdrtest::OlderBlueprint blueprint = ExtendedHeaderBlueprint();
     blueprint.hwType = 7;  // hardware without a frame map: the body stays as it is
     blueprint.minimumLength = 200;
     std::vector<BYTE> bytes = oshdrtest::BuildOlder(blueprint);
@@ -134,7 +134,7 @@ TEST(OldExtendedHeader, BodyStartsAtTheHeaderLength)
 
 TEST(NrvHeader, EventDataTakesTheRestAfterTheHeader)
 {
-    NrvHeaderSpec blueprint;
+    NrvHeaderBlueprint blueprint;
     blueprint.entryType = 99;  // no frame: the data stay as they are laid out
     std::vector<BYTE> bytes = NrvHeader(blueprint);
     MAP_NRVHdr map(bytes.data(), Size(bytes));
@@ -144,7 +144,7 @@ TEST(NrvHeader, EventDataTakesTheRestAfterTheHeader)
 
 TEST(NrvHeader, HeaderSizeBelowTheFixedPartKeepsTheDataInside)
 {
-    NrvHeaderSpec blueprint;
+    NrvHeaderBlueprint blueprint;
     blueprint.entryType = 99;
     blueprint.headerSize = 16;
     std::vector<BYTE> bytes = NrvHeader(blueprint);
@@ -155,7 +155,7 @@ TEST(NrvHeader, HeaderSizeBelowTheFixedPartKeepsTheDataInside)
 
 TEST(UnixHeader, EventLengthIsTheMapsSizeAndTheDataShowTwice)
 {
-    UnixHeaderSpec blueprint;
+    UnixHeaderBlueprint blueprint;
     blueprint.length = 0x80;
     blueprint.subClass = 120;  // a class without a frame: the data stay without a child
     std::vector<BYTE> bytes = UnixHeader(blueprint);

@@ -9,9 +9,9 @@
 
 // The extended form as the header-map tests start from it: the header words their lines show, a 16-byte
 // body, and no padding to the length the rules require.
-inline oshdrtest::ExtendedSpec CommonHeaderSpec()
+inline oshdrtest::ExtendedBlueprint CommonHeaderBlueprint()
 {
-    oshdrtest::ExtendedSpec blueprint;
+    oshdrtest::ExtendedBlueprint blueprint;
     blueprint.majorRevision = 1;
     blueprint.softwareType = 2;
     blueprint.architecture = 4;
@@ -33,9 +33,9 @@ inline oshdrtest::Tlv Item(WORD tagWord, const std::string& text)
 
 // The older form as the header-map tests start from it: two items, 40 reserved bytes, a third item, each
 // padded to 4, and a 16-byte body.
-inline oshdrtest::OlderSpec ExtendedHeaderSpec()
+inline oshdrtest::OlderBlueprint ExtendedHeaderBlueprint()
 {
-    oshdrtest::OlderSpec blueprint;
+    oshdrtest::OlderBlueprint blueprint;
     blueprint.revision = 1;
     blueprint.softwareType = 2;
     blueprint.subtype = 4;
@@ -51,7 +51,7 @@ inline oshdrtest::OlderSpec ExtendedHeaderSpec()
     return blueprint;
 }
 
-struct NrvHeaderSpec {
+struct NrvHeaderBlueprint {
     BYTE systemType = 12;
     DWORD cpuId = 8;
     BYTE deviceClass = 0;
@@ -60,7 +60,7 @@ struct NrvHeaderSpec {
     DWORD length = 160;
 };
 
-inline std::vector<BYTE> NrvHeader(const NrvHeaderSpec& blueprint)
+inline std::vector<BYTE> NrvHeader(const NrvHeaderBlueprint& blueprint)
 {
     RecordBytes header;
     header.U32(0x1234)
@@ -77,7 +77,7 @@ inline std::vector<BYTE> NrvHeader(const NrvHeaderSpec& blueprint)
     return header.Take();
 }
 
-struct UnixHeaderSpec {
+struct UnixHeaderBlueprint {
     WORD eventLength = 0x80;
     DWORD systemId = (11u << 16) | 22u;
     WORD subClass = 100;
@@ -85,7 +85,7 @@ struct UnixHeaderSpec {
     DWORD length = 0x100;
 };
 
-inline std::vector<BYTE> UnixHeader(const UnixHeaderSpec& blueprint)
+inline std::vector<BYTE> UnixHeader(const UnixHeaderBlueprint& blueprint)
 {
     RecordBytes header;
     header.U16(blueprint.eventLength)

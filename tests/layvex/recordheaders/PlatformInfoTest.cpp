@@ -39,11 +39,11 @@ WORD FrameOf(const _PlatInfo& info)
 
 TEST(PlatformInfo, CommonHeaderUnderAnNtRecordUnderTheRecogniser)
 {
-    oshdrtest::ExtendedSpec header = CommonHeaderSpec();
+    oshdrtest::ExtendedBlueprint header = CommonHeaderBlueprint();
     header.hwType = 0x1234000000000016ull;
     header.major = 100;
     header.minor = 2;
-    evtfixture::RecordSpec blueprint = DiskEvent();
+    evtfixture::RecordBlueprint blueprint = DiskEvent();
     blueprint.source = "ZvrErSvc";
     blueprint.data = oshdrtest::BuildExtended(header);
     std::vector<BYTE> record = Record(blueprint, false);
@@ -62,7 +62,7 @@ TEST(PlatformInfo, CommonHeaderUnderAnNtRecordUnderTheRecogniser)
 
 TEST(PlatformInfo, OldExtendedHeaderTranslatesItsClasses)
 {
-    oshdrtest::OlderSpec blueprint = ExtendedHeaderSpec();
+    oshdrtest::OlderBlueprint blueprint = ExtendedHeaderBlueprint();
     blueprint.major = 261;
     blueprint.minor = 16;
     std::vector<BYTE> bytes = oshdrtest::BuildOlder(blueprint);
@@ -98,7 +98,7 @@ TEST(PlatformInfo, EveryChildOfEveryMapIsSearched)
 {
     RecordBytes tree;
     tree.Zeros(16);
-    for (BYTE b : oshdrtest::BuildExtended(CommonHeaderSpec()))
+    for (BYTE b : oshdrtest::BuildExtended(CommonHeaderBlueprint()))
         tree.U8(b);
     std::vector<BYTE> bytes = tree.Take();
     LambdaMap root(bytes.data(), Size(bytes), [](LambdaMap& map) {
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Table,
 
 TEST(PlatformInfo, BuildPlatformFrameResultFollowsTheTable)
 {
-    oshdrtest::ExtendedSpec blueprint = CommonHeaderSpec();
+    oshdrtest::ExtendedBlueprint blueprint = CommonHeaderBlueprint();
     blueprint.hwType = 7;
     std::vector<BYTE> handled = oshdrtest::BuildExtended(blueprint);
     MAP_NTCEH map(handled.data(), Size(handled));

@@ -136,7 +136,7 @@ TEST(Recogniser, MapWithoutDataIsUnrecognizedOfLengthZero)
 
 std::vector<BYTE> EventRecord(bool utf16)
 {
-    evtfixture::RecordSpec blueprint;
+    evtfixture::RecordBlueprint blueprint;
     blueprint.number = 41;
     blueprint.eventId = 0x40AB0101;
     blueprint.type = 2;

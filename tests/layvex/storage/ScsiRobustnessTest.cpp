@@ -55,13 +55,13 @@ Bytes Body(BYTE type, const Bytes& data)
 
 Bytes DiskRecord(DWORD code, const Bytes& data, bool utf16)
 {
-    evtfixture::RecordSpec spec;
-    spec.source = "qzhdisk";
-    spec.computer = "SERVER1";
-    spec.eventId = 0xC0070000 | code;
-    spec.data = data;
-    spec.utf16 = utf16;
-    return evtfixture::BuildRecord(spec);
+    evtfixture::RecordBlueprint blueprint;
+    blueprint.source = "qzhdisk";
+    blueprint.computer = "SERVER1";
+    blueprint.eventId = 0xC0070000 | code;
+    blueprint.data = data;
+    blueprint.utf16 = utf16;
+    return evtfixture::BuildRecord(blueprint);
 }
 
 // Well-formed records of every layout here.

@@ -151,10 +151,10 @@ TEST(VarrowEventHdr, HeaderThatEndsBeforeItsTypeHasNoEventData)
 
 TEST(VarrowEventHdr, EntryMapLaysTheWholeTree)
 {
-    storagefixture::StorageSpec spec;
-    spec.items = {storagefixture::TextItem(9, "ARRAYHOST")};
-    spec.body = Body(25, {7, 4, 99, 9, 15, 30});
-    Bytes record = storagefixture::BuildStorageRecord(spec);
+    storagefixture::StorageBlueprint blueprint;
+    blueprint.items = {storagefixture::TextItem(9, "ARRAYHOST")};
+    blueprint.body = Body(25, {7, 4, 99, 9, 15, 30});
+    Bytes record = storagefixture::BuildStorageRecord(blueprint);
     const Bytes before = record;
     CVarrowEventMap entry(record.data(), static_cast<DWORD>(record.size()));
     EXPECT_TRUE(entry.IsValid());

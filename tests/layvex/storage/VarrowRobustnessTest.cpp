@@ -79,10 +79,10 @@ TEST(VarrowRobustness, EveryTruncationOfWellFormedRecords)
     for (BYTE type : EventTypes()) {
         const Bytes body = storagefixture::ControllerBody(type, 7, 1, 2, 99, 3, 4, 5, data);
         EveryTruncation(BodyMakers, body);
-        storagefixture::StorageSpec spec;
-        spec.items = {storagefixture::TextItem(9, "HOST")};
-        spec.body = body;
-        EveryTruncation(RecordMakers, storagefixture::BuildStorageRecord(spec));
+        storagefixture::StorageBlueprint blueprint;
+        blueprint.items = {storagefixture::TextItem(9, "HOST")};
+        blueprint.body = body;
+        EveryTruncation(RecordMakers, storagefixture::BuildStorageRecord(blueprint));
     }
 }
 
@@ -99,9 +99,9 @@ TEST(VarrowRobustness, RandomBuffers)
         for (const NamedMaker& maker : BodyMakers)
             LayOver(maker, bytes, length);
         // A console record of class (1, 0) whose items and body are random.
-        storagefixture::StorageSpec spec;
-        spec.body = bytes;
-        Bytes record = storagefixture::BuildStorageRecord(spec);
+        storagefixture::StorageBlueprint blueprint;
+        blueprint.body = bytes;
+        Bytes record = storagefixture::BuildStorageRecord(blueprint);
         record[40] = static_cast<BYTE>(random() % 4);
         for (const NamedMaker& maker : RecordMakers)
             LayOver(maker, record, record.size());

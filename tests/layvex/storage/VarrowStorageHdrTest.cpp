@@ -14,10 +14,10 @@ using storagefixture::Bytes;
 
 Bytes ConsoleRecord(DWORD count)
 {
-    storagefixture::StorageSpec spec;
-    spec.sequence = 0x01020304;
-    spec.items = {{9, {'S', 'R', 'V', '0', '1'}}};
-    Bytes record = storagefixture::BuildStorageRecord(spec);
+    storagefixture::StorageBlueprint blueprint;
+    blueprint.sequence = 0x01020304;
+    blueprint.items = {{9, {'S', 'R', 'V', '0', '1'}}};
+    Bytes record = storagefixture::BuildStorageRecord(blueprint);
     for (int i = 0; i < 4; ++i)
         record[40 + i] = static_cast<BYTE>(count >> (8 * i));
     return record;

@@ -91,7 +91,7 @@ DWORD NextNumber(const std::vector<Bytes>& records)
 
 }  // namespace
 
-Bytes BuildRecord(const RecordSpec& blueprint)
+Bytes BuildRecord(const RecordBlueprint& blueprint)
 {
     Bytes out(56);
     AppendText(out, blueprint.source, blueprint.utf16);

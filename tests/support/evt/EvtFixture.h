@@ -13,7 +13,7 @@ namespace evtfixture {
 
 using Bytes = std::vector<BYTE>;
 
-struct RecordSpec {
+struct RecordBlueprint {
     DWORD number = 1;
     DWORD timeGenerated = 0;
     DWORD timeWritten = 0;
@@ -29,7 +29,7 @@ struct RecordSpec {
 };
 
 // A record: fixed part, names, padding to 4, SID, strings, data, padding to 4, trailing length.
-Bytes BuildRecord(const RecordSpec& blueprint);
+Bytes BuildRecord(const RecordBlueprint& blueprint);
 // A SID in its binary form: revision 1, the authority, the sub-authorities.
 Bytes MakeSid(BYTE authority, const std::vector<DWORD>& subAuthorities);
 

@@ -58,7 +58,7 @@ void PutDword(Bytes& bytes, std::size_t offset, DWORD value)
     PutWord(bytes, offset + 2, static_cast<WORD>(value >> 16));
 }
 
-Bytes BuildExtended(const ExtendedSpec& blueprint)
+Bytes BuildExtended(const ExtendedBlueprint& blueprint)
 {
     Bytes header(124, 0);
     PutDword(header, 0, 0xFFFFFFFE);
@@ -80,7 +80,7 @@ Bytes BuildExtended(const ExtendedSpec& blueprint)
     return Finish(std::move(header), blueprint.headerLength, blueprint.minimumLength, blueprint.frame, 4);
 }
 
-Bytes BuildOlder(const OlderSpec& blueprint)
+Bytes BuildOlder(const OlderBlueprint& blueprint)
 {
     Bytes header(88, 0);
     PutDword(header, 8, blueprint.revision);

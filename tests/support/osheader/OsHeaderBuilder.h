@@ -18,7 +18,7 @@ struct Tlv {
     static Tlv Text(WORD tag, const std::string& text, bool nul = true);
 };
 
-struct ExtendedSpec {
+struct ExtendedBlueprint {
     WORD majorRevision = 0;
     WORD minorRevision = 0;
     WORD softwareType = 3;
@@ -38,7 +38,7 @@ struct ExtendedSpec {
     Bytes frame = Bytes(32, 0xF0);
 };
 
-struct OlderSpec {
+struct OlderBlueprint {
     DWORD revision = 0;
     DWORD softwareType = 3;
     DWORD hwType = 12;
@@ -59,8 +59,8 @@ struct OlderSpec {
     Bytes frame = Bytes(32, 0xF0);
 };
 
-Bytes BuildExtended(const ExtendedSpec& blueprint);
-Bytes BuildOlder(const OlderSpec& blueprint);
+Bytes BuildExtended(const ExtendedBlueprint& blueprint);
+Bytes BuildOlder(const OlderBlueprint& blueprint);
 
 // The header length written into a built header.
 DWORD HeaderLengthOf(const Bytes& header);

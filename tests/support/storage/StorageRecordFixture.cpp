@@ -48,7 +48,7 @@ Bytes ControllerBody(BYTE type,
     return body;
 }
 
-Bytes BuildStorageRecord(const StorageSpec& blueprint)
+Bytes BuildStorageRecord(const StorageBlueprint& blueprint)
 {
     Bytes out;
     Put(out, 0xFFFFFFFD, 4);

@@ -16,7 +16,7 @@ struct Item {
     Bytes value;
 };
 
-struct StorageSpec {
+struct StorageBlueprint {
     WORD major = 1;
     WORD minor = 0;
     DWORD sequence = 0;
@@ -40,6 +40,6 @@ Bytes ControllerBody(BYTE type,
                      BYTE seconds,
                      const Bytes& rest = {});
 
-Bytes BuildStorageRecord(const StorageSpec& blueprint);
+Bytes BuildStorageRecord(const StorageBlueprint& blueprint);
 
 }  // namespace storagefixture

@@ -5,7 +5,9 @@
 // only on a field that holds one.
 #include "fuzz/support/TouchInfo.h"
 #include "port/translation/EvtInfo.h"
+#include "rules/zv6/decoders/FrameHeader.h"
 #include "rules/zv6/decoders/Qk6Registers.h"
+#include "rules/zv6/decoders/SnapshotFields.h"
 #include "rules/zv6/decoders/Zv6Registers.h"
 
 #include <cstddef>
@@ -43,6 +45,32 @@ const Decoder kDecoders[] = {
     {&zv6::Translate_ZV6_CPU_C_ADDR, 8},
     {&zv6::Translate_ZV6_CPU_C_STAT, 8},
     {&zv6::Translate_ZV6_CPU_C_STS, 8},
+    {&zv6::Translate_ZV6_CPU_DC_STAT, 8},
+    {&zv6::Translate_ZV6_CPU_DC0_SYNDROME, 8},
+    {&zv6::Translate_ZV6_CPU_DC1_SYNDROME, 8},
+    {&zv6::Translate_ZV6_CPU_I_CTL, 8},
+    {&zv6::Translate_ZV6_CPU_I_STAT, 8},
+    {&zv6::Translate_ZV6_CPU_EXC_ADDR, 8},
+    {&zv6::Translate_ZV6_CPU_PAL_BASE, 8},
+    {&zv6::Translate_ZV6_CPU_I_SUM, 8},
+    {&zv6::Translate_ZV6_CPU_IER_CM, 8},
+    {&zv6::Translate_ZV6_CPU_PCTX, 8},
+    {&zv6::Translate_ZV6_CPU_MM_STAT, 8},
+    {&zv6::Translate_CA_W_DLIST_DISABLE_MASK, 2},
+    {&zv6::Translate_SYS12_ZV6_MISCR, 2},
+    {&zv6::Translate_SYS12_ZV6_WHAMI, 2},
+    {&zv6::Translate_SYS12_CPU_AREA_0FF, 4},
+    {&zv6::Translate_SYS12_SYS_AREA_0FF, 4},
+    {&zv6::Translate_SYS12_MCHK_REASON, 4},
+    {&zv6::Translate_SYS12_MCHK_FRAME_REV, 4},
+    {&zv6::Translate_SYS12_QK6_DOF_CNT, 4},
+    {&zv6::Translate_SYS12_QKSB_BASE_ADDR, 8},
+    {&zv6::Translate_SYS12_QK6_QKEP_QKEPWERR0, 4},
+    {&zv6::Translate_SYS12_QK6_QKEP_QKEPWERR1, 4},
+    {&zv6::Translate_SYS12_QK6_QKEP_QKEPWERR2, 4},
+    {&zv6::Translate_SYS12_QK6_QKEP_QKEPWERR3, 4},
+    {&zv6::Translate_CA_L_ZVR_MORAV_DLIST_SIZE, 4},
+    {&zv6::Translate_CA_B_DLIST_ID, 1},
 };
 
 }  // namespace

@@ -27,11 +27,16 @@ std::pair<std::size_t, int> CountDecodes(const Decoder& decoder, DWORD length, k
 TEST(PatternPassTest, EveryDecoderRunsItsPatterns)
 {
     const std::map<std::string, std::size_t> kCounts = {
-        {"QKBER", 28},      {"QKESR0", 11},       {"QKESR1", 11},       {"QKESR2", 11},      {"QKESR3", 11},
-        {"TCCERR", 17},     {"TDIERR", 5},        {"QKEP VMG", 6},      {"QKEPWERR0", 2},    {"QKEPWERR1", 2},
-        {"QKEPWERR2", 2},   {"QKEPWERR3", 2},     {"QKINTRMASK0", 11},  {"QKINTRMASK1", 11}, {"QKINTRSUM0", 31},
-        {"QKINTRSUM1", 31}, {"QKMODCONFIG0", 38}, {"QKMODCONFIG1", 61}, {"C_ADDR", 2},       {"C_STAT", 19},
-        {"C_STS", 8},
+        {"QKBER", 28},         {"QKESR0", 11},       {"QKESR1", 11},       {"QKESR2", 11},        {"QKESR3", 11},
+        {"TCCERR", 17},        {"TDIERR", 5},        {"QKEP VMG", 6},      {"QKEPWERR0", 2},      {"QKEPWERR1", 2},
+        {"QKEPWERR2", 2},      {"QKEPWERR3", 2},     {"QKINTRMASK0", 11},  {"QKINTRMASK1", 11},   {"QKINTRSUM0", 31},
+        {"QKINTRSUM1", 31},    {"QKMODCONFIG0", 38}, {"QKMODCONFIG1", 61}, {"C_ADDR", 2},         {"C_STAT", 19},
+        {"C_STS", 8},          {"DC_STAT", 12},      {"DC0 SYNDROME", 75}, {"DC1 SYNDROME", 75},  {"I_CTL", 30},
+        {"I_STAT", 8},         {"EXC_ADDR", 6},      {"PAL_BASE", 2},      {"I_SUM", 17},         {"IER_CM", 17},
+        {"PCTX", 10},          {"MM_STAT", 8},       {"Disable mask", 4},  {"MISCR", 11},         {"WHAMI", 7},
+        {"CPU_AREA_0FF", 2},   {"SYS_AREA_0FF", 2},  {"MCHK_REASON", 3},   {"MCHK_FRAME_REV", 2}, {"DOF_CNT", 2},
+        {"QKSB_BASE_ADDR", 2}, {"QK6 QKEPWERR0", 2}, {"QK6 QKEPWERR1", 2}, {"QK6 QKEPWERR2", 2},  {"QK6 QKEPWERR3", 2},
+        {"DLIST_SIZE", 2},     {"DLIST_ID", 2},
     };
     ASSERT_EQ(kCounts.size(), std::size(kDecoders));
     for (const Decoder& decoder : kDecoders) {
@@ -62,6 +67,13 @@ TEST(PatternPassTest, LengthMinusTwoLeavesTheLastPatternInTheField)
         {"C_ADDR", 0},
         {"C_STAT", 28},
         {"C_STS", 0xF},
+        {"DC0 SYNDROME", 0xFF},
+        {"I_CTL", ULONGLONG{1} << 22},
+        {"IER_CM", ULONGLONG{1} << 32},
+        {"MISCR", 0x80},
+        {"WHAMI", 0x40},
+        {"MCHK_REASON", 0xFFFF},
+        {"DLIST_ID", 0},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.decoder);

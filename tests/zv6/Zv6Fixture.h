@@ -5,7 +5,9 @@
 
 #include "port/win32/WinTypes.h"
 #include "rules/toolkit/Toolkit.h"
+#include "rules/zv6/decoders/FrameHeader.h"
 #include "rules/zv6/decoders/Qk6Registers.h"
+#include "rules/zv6/decoders/SnapshotFields.h"
 #include "rules/zv6/decoders/Zv6Registers.h"
 #include "tests/kestral/KestralFixture.h"
 
@@ -49,6 +51,32 @@ inline const Decoder kDecoders[] = {
     {"C_ADDR", &zv6::Translate_ZV6_CPU_C_ADDR, 8},
     {"C_STAT", &zv6::Translate_ZV6_CPU_C_STAT, 8},
     {"C_STS", &zv6::Translate_ZV6_CPU_C_STS, 8},
+    {"DC_STAT", &zv6::Translate_ZV6_CPU_DC_STAT, 8},
+    {"DC0 SYNDROME", &zv6::Translate_ZV6_CPU_DC0_SYNDROME, 8},
+    {"DC1 SYNDROME", &zv6::Translate_ZV6_CPU_DC1_SYNDROME, 8},
+    {"I_CTL", &zv6::Translate_ZV6_CPU_I_CTL, 8},
+    {"I_STAT", &zv6::Translate_ZV6_CPU_I_STAT, 8},
+    {"EXC_ADDR", &zv6::Translate_ZV6_CPU_EXC_ADDR, 8},
+    {"PAL_BASE", &zv6::Translate_ZV6_CPU_PAL_BASE, 8},
+    {"I_SUM", &zv6::Translate_ZV6_CPU_I_SUM, 8},
+    {"IER_CM", &zv6::Translate_ZV6_CPU_IER_CM, 8},
+    {"PCTX", &zv6::Translate_ZV6_CPU_PCTX, 8},
+    {"MM_STAT", &zv6::Translate_ZV6_CPU_MM_STAT, 8},
+    {"Disable mask", &zv6::Translate_CA_W_DLIST_DISABLE_MASK, 2},
+    {"MISCR", &zv6::Translate_SYS12_ZV6_MISCR, 2},
+    {"WHAMI", &zv6::Translate_SYS12_ZV6_WHAMI, 2},
+    {"CPU_AREA_0FF", &zv6::Translate_SYS12_CPU_AREA_0FF, 4},
+    {"SYS_AREA_0FF", &zv6::Translate_SYS12_SYS_AREA_0FF, 4},
+    {"MCHK_REASON", &zv6::Translate_SYS12_MCHK_REASON, 4},
+    {"MCHK_FRAME_REV", &zv6::Translate_SYS12_MCHK_FRAME_REV, 4},
+    {"DOF_CNT", &zv6::Translate_SYS12_QK6_DOF_CNT, 4},
+    {"QKSB_BASE_ADDR", &zv6::Translate_SYS12_QKSB_BASE_ADDR, 8},
+    {"QK6 QKEPWERR0", &zv6::Translate_SYS12_QK6_QKEP_QKEPWERR0, 4},
+    {"QK6 QKEPWERR1", &zv6::Translate_SYS12_QK6_QKEP_QKEPWERR1, 4},
+    {"QK6 QKEPWERR2", &zv6::Translate_SYS12_QK6_QKEP_QKEPWERR2, 4},
+    {"QK6 QKEPWERR3", &zv6::Translate_SYS12_QK6_QKEP_QKEPWERR3, 4},
+    {"DLIST_SIZE", &zv6::Translate_CA_L_ZVR_MORAV_DLIST_SIZE, 4},
+    {"DLIST_ID", &zv6::Translate_CA_B_DLIST_ID, 1},
 };
 
 inline const Decoder& DecoderNamed(const std::string& name)

@@ -26,6 +26,8 @@ int AddLabelLine(const Register& reg, ULONGLONG value, CEvtInfo& info, WORD inst
 {
     const CField::OUTFORMAT format = Format(reg.labelRadix);
     switch (reg.width) {
+    case 1:
+        return AddILV(info, reg.label.id, fieldId, instance, static_cast<int>(value), CString(), format);
     case 2:
         return AddILV(info, reg.label.id, fieldId, instance, static_cast<WORD>(value), CString(), format);
     case 4:
@@ -92,6 +94,8 @@ void ForEachPattern(const Register& reg, Visit visit)
                 visit(row.whenClear ? group.mask & ~Bit(row.bit) : Bit(row.bit));
             break;
         case GroupKind::Codes:
+            if (group.noPattern)
+                break;
             if (group.patternCodes.empty()) {
                 for (const CodeRow& row : group.codes)
                     visit(bitunslam(group.mask, row.code));

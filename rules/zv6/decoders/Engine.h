@@ -53,12 +53,13 @@ struct Group {
     Text otherValue{};                          // Codes: the line of any value the table lacks
     std::span<const ULONGLONG> patternCodes{};  // Codes: the codes the pattern pass places, if not the table's
     bool allSetPattern = false;                 // Codes: a last pattern with the whole sub-field set
+    bool noPattern = false;                     // Codes: the pattern pass places none of its codes
     Radix radix = Radix::Decimal;               // Value: "%s %#*I64d" or "%s %#*I64x", at bitslam's width
 };
 
 struct Register {
     Text label;
-    unsigned width;  // 2, 4 or 8 bytes, little-endian
+    unsigned width;  // 1, 2, 4 or 8 bytes, little-endian; a byte is shown as a zero-extended int
     Radix labelRadix = Radix::Hex;
     std::span<const Group> groups{};
 };
@@ -97,6 +98,15 @@ constexpr Group Bits(std::span<const BitRow> rows, Text label = {})
     return {.kind = GroupKind::Bits, .mask = mask, .label = label, .bits = rows};
 }
 
+// A group of single bits under a mask wider than its rows: a clear row's pattern is the whole mask but
+// its bit.
+constexpr Group BitsIn(ULONGLONG mask, std::span<const BitRow> rows, Text label = {})
+{
+    Group group = Bits(rows, label);
+    group.mask = mask;
+    return group;
+}
+
 constexpr Group Codes(ULONGLONG mask, std::span<const CodeRow> rows, Text label = {}, Text otherValue = {})
 {
     return {.kind = GroupKind::Codes, .mask = mask, .label = label, .codes = rows, .otherValue = otherValue};
@@ -116,6 +126,13 @@ constexpr Group WithAllSetPattern(Group group)
     return group;
 }
 
+// A code group that the pattern pass leaves out.
+constexpr Group WithoutPattern(Group group)
+{
+    group.noPattern = true;
+    return group;
+}
+
 constexpr Group Value(ULONGLONG mask, Text name, Radix radix)
 {
     return {.kind = GroupKind::Value, .mask = mask, .label = name, .radix = radix};
@@ -129,11 +146,11 @@ constexpr Group AllOnes(ULONGLONG mask, Text line)
 // The decoder: the field-translator form, the register's value read from exactly its width. A negative
 // length runs the pattern pass: all ones, zero, then per group in table order each code placed with
 // bitunslam (then the whole sub-field, for a table with a row for any other value or an all-set
-// pattern), each set row's bit alone and each clear row's group mask without its bit, each all-ones
-// group's mask, and nothing for a value line. Each pattern is written into the work word (the caller's
-// field for length -2, else a word of the pass's own) and decoded at the register's width. After the
-// first FALSE no call is made but the patterns are still written (zero only after a good all-ones call);
-// the result is that of the last call.
+// pattern; nothing for a group without pattern), each set row's bit alone and each clear row's group mask without its
+// bit, each all-ones group's mask, and nothing for a value line. Each pattern is written into the work word (the
+// caller's field for length -2, else a word of the pass's own) and decoded at the register's width. After the first
+// FALSE no call is made but the patterns are still written (zero only after a good all-ones call); the result is that
+// of the last call.
 int Decode(const Register& reg, void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
 
 // The texts of the registers for the carrier's string table, each id and text once.

@@ -14,4 +14,26 @@ FieldTranslator Translate_ZV6_CPU_C_ADDR;
 FieldTranslator Translate_ZV6_CPU_C_STAT;
 FieldTranslator Translate_ZV6_CPU_C_STS;
 
+// Data cache.
+FieldTranslator Translate_ZV6_CPU_DC_STAT;
+FieldTranslator Translate_ZV6_CPU_DC0_SYNDROME;
+FieldTranslator Translate_ZV6_CPU_DC1_SYNDROME;
+
+// Instruction box.
+FieldTranslator Translate_ZV6_CPU_I_CTL;
+FieldTranslator Translate_ZV6_CPU_I_STAT;
+FieldTranslator Translate_ZV6_CPU_EXC_ADDR;
+FieldTranslator Translate_ZV6_CPU_PAL_BASE;
+
+// Interrupts, context and memory management.
+FieldTranslator Translate_ZV6_CPU_I_SUM;
+FieldTranslator Translate_ZV6_CPU_IER_CM;
+FieldTranslator Translate_ZV6_CPU_PCTX;
+FieldTranslator Translate_ZV6_CPU_MM_STAT;
+
+// The 16-bit registers (width 2).
+FieldTranslator Translate_CA_W_DLIST_DISABLE_MASK;
+FieldTranslator Translate_SYS12_ZV6_MISCR;
+FieldTranslator Translate_SYS12_ZV6_WHAMI;
+
 }  // namespace zv6

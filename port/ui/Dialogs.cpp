@@ -1,6 +1,7 @@
 #include "port/ui/Dialogs.h"
 
 #include "port/afx/MessageBox.h"
+#include "port/ui/DialogParts.h"
 #include "port/ui/QtText.h"
 #include "port/ui/WinApp.h"
 
@@ -9,18 +10,22 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFileDialog>
-#include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 IMPLEMENT_DYNAMIC(CFindReplaceDialog, CWnd)
+IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
 namespace {
 
@@ -42,29 +47,6 @@ FileDialogHandler& FileDialogScript()
     static FileDialogHandler handler;
     return handler;
 }
-
-QWidget* ParentWidget(CWnd* parent)
-{
-    if (parent != nullptr && parent->GetWidget() != nullptr)
-        return parent->GetWidget()->window();
-    CWnd* main = AfxGetMainWnd();
-    return main != nullptr ? main->GetWidget() : nullptr;
-}
-
-// Dialog units: x in quarters of the average width of the letters, y in eighths of the font height.
-struct DialogUnits {
-    double bx;
-    double by;
-    explicit DialogUnits(const QFont& font)
-    {
-        QFontMetrics metrics(font);
-        const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-        bx = metrics.horizontalAdvance(letters) / 52.0;
-        by = metrics.height();
-    }
-    int X(int units) const { return static_cast<int>(units * bx / 4 + 0.5); }
-    int Y(int units) const { return static_cast<int>(units * by / 8 + 0.5); }
-};
 
 constexpr const char* kControlIdProperty = "sorvikControlId";
 
@@ -93,7 +75,29 @@ protected:
     }
 };
 
+// A failed exchange, from CDataExchange::Fail to UpdateData.
+struct DataExchangeFailure {};
+
+// An edit's limit as at home: typing stops at it, text the program sets is not cut (Qt's maxLength
+// would cut both, and the length check of the exchange could never fail).
+class TypedLengthLimit final : public QValidator {
+public:
+    TypedLengthLimit(int count, QObject* parent) : QValidator(parent), count(count) {}
+    State validate(QString& input, int&) const override { return input.size() <= count ? Acceptable : Invalid; }
+
+private:
+    int count;
+};
+
 }  // namespace
+
+QWidget* DialogOwnerWidget(CWnd* parent)
+{
+    if (parent != nullptr && parent->GetWidget() != nullptr)
+        return parent->GetWidget()->window();
+    CWnd* main = AfxGetMainWnd();
+    return main != nullptr ? main->GetWidget() : nullptr;
+}
 
 void RegisterDialogResource(UINT id, const DialogResource& resource)
 {
@@ -108,62 +112,96 @@ CDialog::CDialog(UINT templateId, CWnd* parent) : m_nTemplate(templateId)
 
 CDialog::~CDialog()
 {
-    if (auto* dialog = static_cast<DialogWidget*>(Dialog()))
+    if (auto* dialog = dynamic_cast<DialogWidget*>(GetWidget()))
         dialog->owner = nullptr;
 }
 
 QDialog* CDialog::Dialog() const
 {
-    return static_cast<QDialog*>(GetWidget());
+    return qobject_cast<QDialog*>(GetWidget());  // null for a sheet's page
+}
+
+BOOL FindDialogResource(UINT id, DialogResource& resource)
+{
+    std::lock_guard<std::mutex> guard(resourceLock);
+    auto found = DialogResources().find(id);
+    if (found == DialogResources().end())
+        return FALSE;
+    resource = found->second;
+    return TRUE;
 }
 
 BOOL CDialog::Build(bool modeless)
 {
     DialogResource resource{};
-    {
-        std::lock_guard<std::mutex> guard(resourceLock);
-        auto found = DialogResources().find(m_nTemplate);
-        if (found == DialogResources().end())
-            return FALSE;
-        resource = found->second;
-    }
-    auto* dialog = new DialogWidget(this, ParentWidget(m_pParentWnd), modeless);
+    if (!FindDialogResource(m_nTemplate, resource))
+        return FALSE;
+    auto* dialog = new DialogWidget(this, DialogOwnerWidget(m_pParentWnd), modeless);
     dialog->setWindowTitle(ToQString(resource.caption));
     DialogUnits units(dialog->font());
     dialog->setFixedSize(units.X(resource.cx), units.Y(resource.cy));
+    PlaceControls(dialog, resource);
+    SetWidget(dialog);
+    if (!OnInitDialog()) {
+        DestroyWindow();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CDialog::BuildOn(QWidget* host)
+{
+    DialogResource resource{};
+    if (!FindDialogResource(m_nTemplate, resource))
+        return FALSE;
+    auto* page = new QWidget(host);
+    DialogUnits units(page->font());
+    page->setFixedSize(units.X(resource.cx), units.Y(resource.cy));
+    PlaceControls(page, resource);
+    SetWidget(page);
+    page->show();
+    return OnInitDialog();
+}
+
+void CDialog::PlaceControls(QWidget* host, const DialogResource& resource)
+{
+    DialogUnits units(host->font());
     for (const DialogControl& control : resource.controls) {
         QWidget* widget = nullptr;
+        const UINT id = control.id;
         switch (control.kind) {
         case DialogControlKind::label:
-            widget = new QLabel(ToQString(control.text), dialog);
+            widget = new QLabel(ToQString(control.text), host);
             break;
         case DialogControlKind::icon: {
-            auto* label = new QLabel(dialog);
+            auto* label = new QLabel(host);
             label->setPixmap(QApplication::windowIcon().pixmap(32, 32));
             widget = label;
             break;
         }
-        case DialogControlKind::edit:
-            widget = new QLineEdit(ToQString(control.text), dialog);
+        case DialogControlKind::edit: {
+            auto* edit = new QLineEdit(ToQString(control.text), host);
+            QObject::connect(edit, &QLineEdit::textChanged, host, [this, id] { OnDlgNotify(id, EN_CHANGE); });
+            widget = edit;
             break;
+        }
         case DialogControlKind::readOnlyEdit: {
-            auto* edit = new QLineEdit(ToQString(control.text), dialog);
+            auto* edit = new QLineEdit(ToQString(control.text), host);
             edit->setReadOnly(true);
             widget = edit;
             break;
         }
         case DialogControlKind::readOnlyMultiLineEdit: {
-            auto* edit = new QPlainTextEdit(ToQString(control.text), dialog);
+            auto* edit = new QPlainTextEdit(ToQString(control.text), host);
             edit->setReadOnly(true);
             widget = edit;
             break;
         }
         case DialogControlKind::button:
         case DialogControlKind::defaultButton: {
-            auto* button = new QPushButton(ToQString(control.text), dialog);
+            auto* button = new QPushButton(ToQString(control.text), host);
             button->setDefault(control.kind == DialogControlKind::defaultButton);
-            const UINT id = control.id;
-            QObject::connect(button, &QPushButton::clicked, dialog, [this, id] {
+            QObject::connect(button, &QPushButton::clicked, host, [this, id] {
                 if (id == IDOK)
                     OnOK();
                 else if (id == IDCANCEL)
@@ -179,26 +217,31 @@ BOOL CDialog::Build(bool modeless)
         case DialogControlKind::hiddenCheck: {
             QAbstractButton* button = nullptr;
             if (control.kind == DialogControlKind::radio)
-                button = new QRadioButton(ToQString(control.text), dialog);
+                button = new QRadioButton(ToQString(control.text), host);
             else
-                button = new QCheckBox(ToQString(control.text), dialog);
-            const UINT id = control.id;
-            QObject::connect(button, &QAbstractButton::clicked, dialog, [this, id] { OnDlgCommand(id); });
+                button = new QCheckBox(ToQString(control.text), host);
+            QObject::connect(button, &QAbstractButton::clicked, host, [this, id] { OnDlgCommand(id); });
             widget = button;
             break;
         }
+        case DialogControlKind::groupBox:
+            widget = new QGroupBox(ToQString(control.text), host);
+            widget->lower();  // the controls it frames stay clickable
+            break;
+        case DialogControlKind::multiSelectListBox: {
+            auto* list = new QListWidget(host);
+            list->setSelectionMode(QAbstractItemView::MultiSelection);
+            QObject::connect(
+                list, &QListWidget::itemSelectionChanged, host, [this, id] { OnDlgNotify(id, LBN_SELCHANGE); });
+            widget = list;
+            break;
         }
-        widget->setProperty(kControlIdProperty, control.id);
+        }
+        widget->setProperty(kControlIdProperty, id);
         if (control.kind == DialogControlKind::hiddenCheck)
             widget->hide();
         widget->setGeometry(units.X(control.x), units.Y(control.y), units.X(control.cx), units.Y(control.cy));
     }
-    SetWidget(dialog);
-    if (!OnInitDialog()) {
-        DestroyWindow();
-        return FALSE;
-    }
-    return TRUE;
 }
 
 int CDialog::DoModal()
@@ -229,12 +272,27 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent, BOOL windowModal)
 
 BOOL CDialog::OnInitDialog()
 {
+    UpdateData(FALSE);
     return TRUE;
 }
 
 void CDialog::OnOK()
 {
-    EndDialog(IDOK);
+    if (UpdateData(TRUE))
+        EndDialog(IDOK);
+}
+
+BOOL CDialog::UpdateData(BOOL save)
+{
+    CDataExchange dx(this, save);
+    try {
+        DoDataExchange(&dx);
+    } catch (const DataExchangeFailure&) {
+        if (QWidget* control = DialogItem(*this, dx.m_idLastControl))
+            control->setFocus();
+        return FALSE;
+    }
+    return TRUE;
 }
 
 void CDialog::OnCancel()
@@ -252,11 +310,11 @@ void CDialog::EndDialog(int result)
         Dialog()->done(result);
 }
 
-QWidget* CDialog::Control(UINT id) const
+QWidget* DialogItem(const CDialog& dialog, UINT id)
 {
-    if (Dialog() == nullptr)
+    if (dialog.GetWidget() == nullptr)
         return nullptr;
-    for (QWidget* widget : Dialog()->findChildren<QWidget*>())
+    for (QWidget* widget : dialog.GetWidget()->findChildren<QWidget*>())
         if (widget->property(kControlIdProperty).toUInt() == id)
             return widget;
     return nullptr;
@@ -264,39 +322,39 @@ QWidget* CDialog::Control(UINT id) const
 
 void CDialog::CheckDlgButton(UINT id, BOOL checked)
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(Control(id)))
+    if (auto* button = qobject_cast<QAbstractButton*>(DialogItem(*this, id)))
         button->setChecked(checked != FALSE);
 }
 
 BOOL CDialog::IsDlgButtonChecked(UINT id) const
 {
-    auto* button = qobject_cast<QAbstractButton*>(Control(id));
+    auto* button = qobject_cast<QAbstractButton*>(DialogItem(*this, id));
     return button != nullptr && button->isChecked() ? TRUE : FALSE;
 }
 
 void CDialog::EnableDlgItem(UINT id, BOOL enable)
 {
-    if (QWidget* widget = Control(id))
+    if (QWidget* widget = DialogItem(*this, id))
         widget->setEnabled(enable != FALSE);
 }
 
 BOOL CDialog::IsDlgItemEnabled(UINT id) const
 {
-    QWidget* widget = Control(id);
+    QWidget* widget = DialogItem(*this, id);
     return widget != nullptr && widget->isEnabled() ? TRUE : FALSE;
 }
 
 void CDialog::ClickDlgItem(UINT id)
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(Control(id)))
+    if (auto* button = qobject_cast<QAbstractButton*>(DialogItem(*this, id)))
         button->click();
 }
 
 void CDialog::SetDlgItemText(UINT id, LPCTSTR text)
 {
-    if (Dialog() == nullptr)
+    if (GetWidget() == nullptr)
         return;
-    for (QWidget* widget : Dialog()->findChildren<QWidget*>()) {
+    for (QWidget* widget : GetWidget()->findChildren<QWidget*>()) {
         if (widget->property(kControlIdProperty).toUInt() != id)
             continue;
         if (auto* label = qobject_cast<QLabel*>(widget))
@@ -312,9 +370,9 @@ void CDialog::SetDlgItemText(UINT id, LPCTSTR text)
 
 CString CDialog::GetDlgItemText(UINT id) const
 {
-    if (Dialog() == nullptr)
+    if (GetWidget() == nullptr)
         return CString();
-    for (QWidget* widget : Dialog()->findChildren<QWidget*>()) {
+    for (QWidget* widget : GetWidget()->findChildren<QWidget*>()) {
         if (widget->property(kControlIdProperty).toUInt() != id)
             continue;
         if (auto* label = qobject_cast<QLabel*>(widget))
@@ -336,6 +394,127 @@ DialogHandler SetDialogHandler(DialogHandler handler)
     return previous;
 }
 
+void CDataExchange::Fail()
+{
+    throw DataExchangeFailure{};
+}
+
+void DDX_Check(CDataExchange* dx, UINT id, int& value)
+{
+    dx->m_idLastControl = id;
+    if (dx->m_bSaveAndValidate)
+        value = dx->m_pDlgWnd->IsDlgButtonChecked(id) ? 1 : 0;
+    else
+        dx->m_pDlgWnd->CheckDlgButton(id, value != 0 ? TRUE : FALSE);
+}
+
+void DDX_Text(CDataExchange* dx, UINT id, CString& value)
+{
+    dx->m_idLastControl = id;
+    if (dx->m_bSaveAndValidate)
+        value = dx->m_pDlgWnd->GetDlgItemText(id);
+    else
+        dx->m_pDlgWnd->SetDlgItemText(id, value);
+}
+
+void DDV_MaxChars(CDataExchange* dx, const CString& value, int count)
+{
+    if (!dx->m_bSaveAndValidate) {
+        if (auto* edit = qobject_cast<QLineEdit*>(DialogItem(*dx->m_pDlgWnd, dx->m_idLastControl)))
+            edit->setValidator(new TypedLengthLimit(count, edit));
+        return;
+    }
+    if (value.GetLength() <= count)
+        return;
+    CString limit;
+    limit.Format("%d", count);
+    CString prompt("Please enter no more than %1 characters.");
+    prompt.Replace("%1", limit);
+    AfxMessageBox(prompt, MB_ICONEXCLAMATION);
+    dx->Fail();
+}
+
+namespace {
+
+QListWidget* ListWidget(const CListBox& box)
+{
+    return qobject_cast<QListWidget*>(box.GetWidget());
+}
+
+}  // namespace
+
+void DDX_Control(CDataExchange* dx, UINT id, CListBox& control)
+{
+    dx->m_idLastControl = id;
+    auto* list = qobject_cast<QListWidget*>(DialogItem(*dx->m_pDlgWnd, id));
+    if (list != nullptr && control.GetWidget() != list)
+        control.SetWidget(list);
+}
+
+void CListBox::ResetContent()
+{
+    if (QListWidget* list = ListWidget(*this))
+        list->clear();
+}
+
+int CListBox::AddString(LPCTSTR text)
+{
+    QListWidget* list = ListWidget(*this);
+    if (list == nullptr)
+        return -1;
+    list->addItem(ToQString(text));
+    return list->count() - 1;
+}
+
+int CListBox::GetCount() const
+{
+    QListWidget* list = ListWidget(*this);
+    return list != nullptr ? list->count() : 0;
+}
+
+void CListBox::SetSel(int index, BOOL select)
+{
+    QListWidget* list = ListWidget(*this);
+    if (list == nullptr)
+        return;
+    for (int row = 0; row < list->count(); ++row)
+        if (index == -1 || row == index)
+            list->item(row)->setSelected(select != FALSE);
+}
+
+BOOL CListBox::GetSel(int index) const
+{
+    QListWidget* list = ListWidget(*this);
+    QListWidgetItem* item = list != nullptr ? list->item(index) : nullptr;
+    return item != nullptr && item->isSelected() ? TRUE : FALSE;
+}
+
+int CListBox::GetSelCount() const
+{
+    return GetSelItems(GetCount(), nullptr);
+}
+
+int CListBox::GetSelItems(int maxItems, int* items) const
+{
+    QListWidget* list = ListWidget(*this);
+    int found = 0;
+    for (int row = 0; list != nullptr && row < list->count() && found < maxItems; ++row) {
+        if (!list->item(row)->isSelected())
+            continue;
+        if (items != nullptr)
+            items[found] = row;
+        ++found;
+    }
+    return found;
+}
+
+void CListBox::GetText(int index, CString& text) const
+{
+    QListWidget* list = ListWidget(*this);
+    QListWidgetItem* item = list != nullptr ? list->item(index) : nullptr;
+    text = item != nullptr ? FromQString(item->text()) : CString();
+}
+
 CFileDialog::CFileDialog(BOOL open, LPCTSTR defaultExt, LPCTSTR fileName, DWORD flags, LPCTSTR filter, CWnd* /*parent*/)
     : m_bOpenFileDialog(open),
       m_strDefaultExt(defaultExt),
@@ -347,8 +526,15 @@ CFileDialog::CFileDialog(BOOL open, LPCTSTR defaultExt, LPCTSTR fileName, DWORD 
 
 int CFileDialog::DoModal()
 {
-    if (FileDialogScript())
-        return FileDialogScript()(*this);
+    m_paths.clear();
+    if (FileDialogScript()) {
+        const int result = FileDialogScript()(*this);
+        if (m_paths.empty() && !m_strPathName.IsEmpty())
+            m_paths.push_back(m_strPathName);
+        else if (!m_paths.empty())
+            m_strPathName = m_paths.front();
+        return result;
+    }
     // "Name (*.a)|*.a|All Files (*.*)|*.*||" becomes "Name (*.a);;All Files (*)".
     QStringList filters;
     const QStringList parts = ToQString(m_strFilter).split(QLatin1Char('|'));
@@ -364,9 +550,19 @@ int CFileDialog::DoModal()
             name = name.left(open).trimmed();
         filters.append(QStringLiteral("%1 (%2)").arg(name, patterns));
     }
-    QWidget* parent = ParentWidget(nullptr);
+    QWidget* parent = DialogOwnerWidget(nullptr);
     QString title = ToQString(m_strTitle);
     QString chosen;
+    if (m_bOpenFileDialog && (m_dwFlags & OFN_ALLOWMULTISELECT) != 0) {
+        const QStringList names =
+            QFileDialog::getOpenFileNames(parent, title, ToQString(m_strPathName), filters.join(QStringLiteral(";;")));
+        for (const QString& name : names)
+            m_paths.push_back(FromQString(name));
+        if (names.isEmpty())
+            return IDCANCEL;
+        m_strPathName = m_paths.front();
+        return IDOK;
+    }
     if (m_bOpenFileDialog) {
         chosen =
             QFileDialog::getOpenFileName(parent, title, ToQString(m_strPathName), filters.join(QStringLiteral(";;")));
@@ -380,7 +576,25 @@ int CFileDialog::DoModal()
     if (chosen.isEmpty())
         return IDCANCEL;
     m_strPathName = FromQString(chosen);
+    m_paths.push_back(m_strPathName);
     return IDOK;
+}
+
+// A position is the next path's index plus one.
+POSITION CFileDialog::GetStartPosition() const
+{
+    return m_paths.empty() ? nullptr : reinterpret_cast<POSITION>(std::uintptr_t{1});
+}
+
+CString CFileDialog::GetNextPathName(POSITION& pos) const
+{
+    const auto index = reinterpret_cast<std::uintptr_t>(pos) - 1;
+    if (pos == nullptr || index >= m_paths.size()) {
+        pos = nullptr;
+        return CString();
+    }
+    pos = index + 1 < m_paths.size() ? reinterpret_cast<POSITION>(index + 2) : nullptr;
+    return m_paths[index];
 }
 
 FileDialogHandler SetFileDialogHandler(FileDialogHandler handler)
@@ -398,7 +612,7 @@ BOOL CFindReplaceDialog::Create(
     m_dwFlags = flags & ~(FR_FINDNEXT | FR_DIALOGTERM);
     m_pOwner = parent;
     m_pParentWnd = parent;
-    auto* dialog = new QDialog(ParentWidget(parent));
+    auto* dialog = new QDialog(DialogOwnerWidget(parent));
     dialog->setWindowTitle(QStringLiteral("Find"));
     dialog->setModal(false);
     DialogUnits units(dialog->font());

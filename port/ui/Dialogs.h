@@ -1,14 +1,19 @@
-// Dialogs: CDialog from a dialog resource (controls placed in dialog units, as at home), the file
-// dialog and the modeless find dialog. Tests answer them through handlers instead of the user.
+// Dialogs: CDialog from a dialog resource (controls placed in dialog units, as at home), its data
+// exchange, the list box, the file dialog and the modeless find dialog. Tests answer them through
+// handlers instead of the user.
 #pragma once
 
 #include "port/afx/CString.h"
 #include "port/ui/Wnd.h"
 
+#include "port/afx/Position.h"
+
 #include <functional>
 #include <span>
+#include <vector>
 
 class QDialog;
+class CDataExchange;
 
 enum class DialogControlKind {
     label,
@@ -20,7 +25,9 @@ enum class DialogControlKind {
     icon,
     radio,
     check,
-    hiddenCheck
+    hiddenCheck,
+    groupBox,
+    multiSelectListBox  // any number of rows selected, each click toggling one
 };
 
 struct DialogControl {
@@ -37,6 +44,8 @@ struct DialogResource {
 };
 
 void RegisterDialogResource(UINT id, const DialogResource& resource);
+// FALSE when no resource has the id.
+BOOL FindDialogResource(UINT id, DialogResource& resource);
 
 class CDialog : public CWnd {
     DECLARE_DYNAMIC(CDialog)
@@ -50,10 +59,16 @@ public:
     // takes the input of its parent's window while it is shown. Escape and Cancel call OnCancel, the close
     // box OnClose; EndDialog hides it, DestroyWindow ends it.
     BOOL Create(UINT templateId, CWnd* parent = nullptr, BOOL windowModal = FALSE);
+    // Loads the controls from the members (UpdateData(FALSE)).
     virtual BOOL OnInitDialog();
+    // Saves the controls into the members and ends with IDOK; a failed exchange keeps the dialog open.
     virtual void OnOK();
     virtual void OnCancel();
     void EndDialog(int result);
+
+    // Runs DoDataExchange: save TRUE reads the controls into the members (and validates them), FALSE
+    // sets the controls from the members. FALSE when a validation failed; its control then has the focus.
+    BOOL UpdateData(BOOL save = TRUE);
 
     void SetDlgItemText(UINT id, LPCTSTR text);
     // Radio buttons and check boxes.
@@ -69,20 +84,73 @@ public:
 protected:
     // A click on a button other than OK and Cancel, a radio button or a check box.
     virtual void OnDlgCommand(UINT /*id*/) {}
+    // A notification of an edit (EN_CHANGE, also for text the program sets) or a list box (LBN_SELCHANGE).
+    virtual void OnDlgNotify(UINT /*id*/, UINT /*code*/) {}
+    virtual void DoDataExchange(CDataExchange* /*dx*/) {}
+    // Places the resource's controls on host and makes it this dialog's window (a sheet's page).
+    BOOL BuildOn(QWidget* host);
 
 private:
+    friend QWidget* DialogItem(const CDialog& dialog, UINT id);
     BOOL Build(bool modeless);
+    void PlaceControls(QWidget* host, const DialogResource& resource);
     QDialog* Dialog() const;
-    QWidget* Control(UINT id) const;
     UINT m_nTemplate;
     bool m_bModeless = false;
 };
+
+// Notification codes of OnDlgNotify.
+constexpr UINT LBN_SELCHANGE = 1;
+constexpr UINT EN_CHANGE = 0x0300;
+
+// The direction of one exchange and the control it is at, as DDX_ and DDV_ functions see it.
+class CDataExchange {
+public:
+    CDataExchange(CDialog* dialog, BOOL saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
+    // Ends the exchange as failed (after the validation's message); UpdateData returns FALSE.
+    [[noreturn]] void Fail();
+
+    BOOL m_bSaveAndValidate;
+    CDialog* m_pDlgWnd;
+    UINT m_idLastControl = 0;
+};
+
+// Check box or radio button: 0 unchecked, 1 checked.
+void DDX_Check(CDataExchange* dx, UINT id, int& value);
+// Edit or label text.
+void DDX_Text(CDataExchange* dx, UINT id, CString& value);
+// After DDX_Text of an edit: loading limits the edit to count characters; saving a longer text shows
+// "Please enter no more than %1 characters." (count for %1) and fails the exchange.
+void DDV_MaxChars(CDataExchange* dx, const CString& value, int count);
+
+// A list box of a dialog, bound to its control by DDX_Control; its calls do nothing before that.
+class CListBox : public CWnd {
+    DECLARE_DYNAMIC(CListBox)
+public:
+    void ResetContent();
+    // The new item's index.
+    int AddString(LPCTSTR text);
+    int GetCount() const;
+    // Selects or clears one item; index -1 means every item.
+    void SetSel(int index, BOOL select = TRUE);
+    BOOL GetSel(int index) const;
+    int GetSelCount() const;
+    // The indexes of the selected items in list order, at most maxItems; their number.
+    int GetSelItems(int maxItems, int* items) const;
+    void GetText(int index, CString& text) const;
+
+private:
+    friend void DDX_Control(CDataExchange* dx, UINT id, CListBox& control);
+};
+
+void DDX_Control(CDataExchange* dx, UINT id, CListBox& control);
 
 // For tests: DoModal hands the built dialog to the handler instead of waiting; its answer is the result.
 using DialogHandler = std::function<int(CDialog& dialog)>;
 DialogHandler SetDialogHandler(DialogHandler handler);
 
 constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
+constexpr DWORD OFN_ALLOWMULTISELECT = 0x00000200;
 constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
 constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
 constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
@@ -98,16 +166,21 @@ public:
                 CWnd* parent = nullptr);
     int DoModal();
     CString GetPathName() const { return m_strPathName; }
+    // The chosen paths one by one (several with OFN_ALLOWMULTISELECT); null after the last.
+    POSITION GetStartPosition() const;
+    CString GetNextPathName(POSITION& pos) const;
 
     BOOL m_bOpenFileDialog;
     CString m_strDefaultExt;
     CString m_strFilter;
     CString m_strTitle;
     CString m_strPathName;
+    // Every chosen path; m_strPathName is the first.
+    std::vector<CString> m_paths;
     DWORD m_dwFlags;
 };
 
-// For tests: the handler answers for the user (IDOK with m_strPathName set, or IDCANCEL).
+// For tests: the handler answers for the user (IDOK with m_strPathName or m_paths set, or IDCANCEL).
 using FileDialogHandler = std::function<int(CFileDialog& dialog)>;
 FileDialogHandler SetFileDialogHandler(FileDialogHandler handler);
 

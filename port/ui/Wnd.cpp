@@ -180,6 +180,7 @@ void CWnd::SetWidget(QWidget* widget)
         m_pLink = new Link;
     m_pWidget = widget;
     m_hWnd = Register(this);
+    m_bDestroying = false;  // a dialog object shows a new window each time it runs
     m_pLink->destroyed = QObject::connect(widget, &QObject::destroyed, [this] { WidgetGone(); });
 }
 

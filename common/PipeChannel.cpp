@@ -1,7 +1,7 @@
 #include "common/PipeChannel.h"
 
-#include "port/win32/SorvikGroup.h"
 #include "port/win32/KernelObject.h"
+#include "port/win32/SorvikGroup.h"
 #include "port/win32/SorvikRoot.h"
 #include "util/Bytes.h"
 
@@ -283,6 +283,9 @@ HANDLE CPipeChannel::GetEvent()
 // The first trusted client becomes the peer; any other connection is closed before anything is read.
 void CPipeChannel::AcceptClients()
 {
+    // A client that left before the next one came must not keep the pipe from it.
+    if (m_connected && PeerLeft())
+        DropPeer();
     for (;;) {
         const int fd = accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0)
@@ -294,6 +297,13 @@ void CPipeChannel::AcceptClients()
         m_peerFd = fd;
         m_connected = true;
     }
+}
+
+// Whether the connected peer has closed its end; what it left unread dies with it.
+bool CPipeChannel::PeerLeft() const
+{
+    pollfd entry{m_peerFd, POLLRDHUP, 0};
+    return poll(&entry, 1, 0) == 1 && (entry.revents & (POLLHUP | POLLRDHUP | POLLERR)) != 0;
 }
 
 // The peer left: a server end listens on, a client end closes.

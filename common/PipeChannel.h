@@ -72,6 +72,7 @@ private:
     bool CheckRead();
     void AcceptClients();
     void DropPeer();
+    bool PeerLeft() const;
     bool Watch(int fd);
 
     std::mutex m_mutex;

@@ -181,6 +181,22 @@ TEST_F(PipeChannelTest, AClientThatLeavesAndComesBackIsServedWithoutListeningAga
     EXPECT_EQ(answer->code, PipePingAnswer);
 }
 
+TEST_F(PipeChannelTest, AClientComingRightAfterOneThatLeftIsServed)
+{
+    CPipeChannel server(5000000);
+    {
+        CPipeChannel client(5000000);
+        Connected(server, client);
+        ASSERT_EQ(client.Send(PipePing, 0, nullptr), 8);
+    }
+    // The server has not looked since the first client left when the next one connects.
+    CPipeChannel next(5000000);
+    ASSERT_EQ(next.Connect(CommandPipe), CPipeChannel::Success);
+    Message answer = Ask(next, server, PipePing);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->code, PipePingAnswer);
+}
+
 TEST_F(PipeChannelTest, AServerThatLeavesClosesTheClientEnd)
 {
     auto server = std::make_unique<CPipeChannel>(5000000);

@@ -1,5 +1,6 @@
 #include "apps/gui/MainFrm.h"
 
+#include "apps/applet/CPlApplet.h"
 #include "apps/gui/Resource.h"
 #include "apps/gui/TextOutOptionsDlg.h"
 #include "port/translation/TransRegistry.h"
@@ -12,6 +13,7 @@ IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
 ON_COMMAND(ID_HELP_FINDER, OnHelpFinder)
+ON_COMMAND(ID_OPTIONS_NOTIFICATION, OnOptionsNotification)
 ON_COMMAND(ID_OPTIONS_TRANSLATION, OnOptionsTranslation)
 ON_UPDATE_COMMAND_UI(ID_HELP_FINDER, OnUpdateHelpFinder)
 END_MESSAGE_MAP()
@@ -68,6 +70,11 @@ void CMainFrame::OnHelpFinder()
 void CMainFrame::OnUpdateHelpFinder(CCmdUI* ui)
 {
     ui->Enable(!HelpIndexPath().IsEmpty());
+}
+
+void CMainFrame::OnOptionsNotification()
+{
+    CPlApplet(nullptr, CPL_DBLCLK, 0, 0);
 }
 
 void CMainFrame::OnOptionsTranslation()

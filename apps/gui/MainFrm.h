@@ -23,6 +23,7 @@ public:
 
 protected:
     void OnHelpFinder();
+    void OnOptionsNotification();
     void OnOptionsTranslation();
     void OnUpdateHelpFinder(CCmdUI* ui);
     DECLARE_MESSAGE_MAP()

@@ -1,5 +1,6 @@
 #include "apps/gui/SorvikApp.h"
 
+#include "apps/applet/CPlApplet.h"
 #include "apps/gui/AnaDoc.h"
 #include "apps/gui/ChildFrm.h"
 #include "apps/gui/MainFrm.h"
@@ -134,13 +135,14 @@ BOOL CSorvikApp::InitInstance()
         m_nInitFailureCode = RunRuleSetSwitches(info);
         return FALSE;
     }
-    if (info.m_bApplet) {
-        std::fprintf(
-            stderr, "%s: the notification applet is not part of this build\n", static_cast<LPCTSTR>(m_strAppName));
-        return FALSE;
-    }
     if (!ProcessShellCommand(info))
         return FALSE;
+    // The applet's sheet runs in this process, then the program ends.
+    if (info.m_bApplet) {
+        CPlApplet(nullptr, CPL_DBLCLK, 0, 0);
+        m_nInitFailureCode = 0;
+        return FALSE;
+    }
 
     mainFrame->ShowWindow(m_nCmdShow);
     mainFrame->UpdateWindow();

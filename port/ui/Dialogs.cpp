@@ -1,6 +1,7 @@
 #include "port/ui/Dialogs.h"
 
 #include "port/afx/MessageBox.h"
+#include "port/ui/ContextHelp.h"
 #include "port/ui/DialogParts.h"
 #include "port/ui/QtText.h"
 #include "port/ui/WinApp.h"
@@ -11,6 +12,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -72,6 +74,30 @@ protected:
         }
         event->ignore();
         owner->SendMessage(WM_CLOSE);
+    }
+};
+
+// A multi-line edit's text ends its lines with CR LF, as at home; Qt's editor keeps LF alone.
+QString FromEditLineEnds(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString ToEditLineEnds(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+// A digits-only edit drops the other characters typed, as the home style does; pastes pass.
+class TypedDigitsOnly final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        return text.size() == 1 && text[0].isPrint() && !text[0].isDigit();
     }
 };
 
@@ -192,12 +218,39 @@ void CDialog::PlaceControls(QWidget* host, const DialogResource& resource)
             break;
         }
         case DialogControlKind::readOnlyMultiLineEdit: {
-            auto* edit = new QPlainTextEdit(ToQString(control.text), host);
+            auto* edit = new QPlainTextEdit(FromEditLineEnds(ToQString(control.text)), host);
             edit->setReadOnly(true);
             widget = edit;
             break;
         }
+        case DialogControlKind::numberEdit: {
+            auto* edit = new QLineEdit(ToQString(control.text), host);
+            edit->installEventFilter(new TypedDigitsOnly(edit));
+            QObject::connect(edit, &QLineEdit::textChanged, host, [this, id] { OnDlgNotify(id, EN_CHANGE); });
+            widget = edit;
+            break;
+        }
+        case DialogControlKind::multiLineEdit:
+        case DialogControlKind::scrollingReadOnlyEdit: {
+            auto* edit = new QPlainTextEdit(FromEditLineEnds(ToQString(control.text)), host);
+            edit->setReadOnly(control.kind == DialogControlKind::scrollingReadOnlyEdit);
+            edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            edit->setTabChangesFocus(true);
+            if (control.kind == DialogControlKind::multiLineEdit)
+                QObject::connect(edit, &QPlainTextEdit::textChanged, host, [this, id] { OnDlgNotify(id, EN_CHANGE); });
+            widget = edit;
+            break;
+        }
+        case DialogControlKind::sunkenLabel: {
+            auto* label = new QLabel(ToQString(control.text), host);
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            widget = label;
+            break;
+        }
         case DialogControlKind::button:
+        case DialogControlKind::hiddenButton:
         case DialogControlKind::defaultButton: {
             auto* button = new QPushButton(ToQString(control.text), host);
             button->setDefault(control.kind == DialogControlKind::defaultButton);
@@ -238,7 +291,7 @@ void CDialog::PlaceControls(QWidget* host, const DialogResource& resource)
         }
         }
         widget->setProperty(kControlIdProperty, id);
-        if (control.kind == DialogControlKind::hiddenCheck)
+        if (control.kind == DialogControlKind::hiddenCheck || control.kind == DialogControlKind::hiddenButton)
             widget->hide();
         widget->setGeometry(units.X(control.x), units.Y(control.y), units.X(control.cx), units.Y(control.cy));
     }
@@ -338,6 +391,21 @@ void CDialog::EnableDlgItem(UINT id, BOOL enable)
         widget->setEnabled(enable != FALSE);
 }
 
+void CDialog::GotoDlgCtrl(UINT id)
+{
+    QWidget* widget = DialogItem(*this, id);
+    if (widget == nullptr)
+        return;
+    widget->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->selectAll();
+}
+
+void CDialog::SetDlgItemContextHelpId(UINT id, DWORD helpId)
+{
+    SetContextHelpId(DialogItem(*this, id), helpId);
+}
+
 BOOL CDialog::IsDlgItemEnabled(UINT id) const
 {
     QWidget* widget = DialogItem(*this, id);
@@ -362,7 +430,7 @@ void CDialog::SetDlgItemText(UINT id, LPCTSTR text)
         else if (auto* edit = qobject_cast<QLineEdit*>(widget))
             edit->setText(ToQString(text));
         else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget))
-            multi->setPlainText(ToQString(text));
+            multi->setPlainText(FromEditLineEnds(ToQString(text)));
         else if (auto* button = qobject_cast<QPushButton*>(widget))
             button->setText(ToQString(text));
     }
@@ -380,7 +448,7 @@ CString CDialog::GetDlgItemText(UINT id) const
         if (auto* edit = qobject_cast<QLineEdit*>(widget))
             return FromQString(edit->text());
         if (auto* multi = qobject_cast<QPlainTextEdit*>(widget))
-            return FromQString(multi->toPlainText());
+            return FromQString(ToEditLineEnds(multi->toPlainText()));
         if (auto* button = qobject_cast<QPushButton*>(widget))
             return FromQString(button->text());
     }

@@ -27,7 +27,12 @@ enum class DialogControlKind {
     check,
     hiddenCheck,
     groupBox,
-    multiSelectListBox  // any number of rows selected, each click toggling one
+    multiSelectListBox,     // any number of rows selected, each click toggling one
+    numberEdit,             // typed characters other than digits are dropped (pasted ones are not)
+    multiLineEdit,          // Enter starts a new line; both scroll bars; lines end with CR LF
+    scrollingReadOnlyEdit,  // multi-line, read-only, both scroll bars
+    sunkenLabel,
+    hiddenButton
 };
 
 struct DialogControl {
@@ -75,6 +80,9 @@ public:
     void CheckDlgButton(UINT id, BOOL checked);
     BOOL IsDlgButtonChecked(UINT id) const;
     void EnableDlgItem(UINT id, BOOL enable);
+    void SetDlgItemContextHelpId(UINT id, DWORD helpId);
+    // Puts the keyboard focus on the control (an edit's text selected, as at home).
+    void GotoDlgCtrl(UINT id);
     BOOL IsDlgItemEnabled(UINT id) const;
     // What a click on the control does (for tests as for the user).
     void ClickDlgItem(UINT id);

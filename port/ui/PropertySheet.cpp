@@ -5,6 +5,8 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -178,6 +180,8 @@ void CPropertySheet::Build()
     auto* dialog = new SheetWidget(DialogOwnerWidget(m_pParentWnd), [this] { OnCancelButton(); });
     parts.dialog = dialog;
     dialog->setWindowTitle(ToQString(m_strCaption));
+    if ((m_psh.dwFlags & PSH_USEHICON) != 0 && m_psh.hIcon != nullptr)
+        dialog->setWindowIcon(QIcon(QPixmap(m_psh.hIcon)));
     DialogUnits units(dialog->font());
 
     // Every page gets the room of the largest, as the tabs share one place.
@@ -287,8 +291,10 @@ BOOL CPropertySheet::Activate(int index)
     if (!page->OnSetActive())
         return FALSE;
     m_nActive = index;
-    parts.help->setEnabled(DispatchCmdMsg(IDHELP, CN_COMMAND, nullptr, true) ||
-                           page->DispatchCmdMsg(IDHELP, CN_COMMAND, nullptr, true));
+    CCmdUI help;
+    help.m_nID = IDHELP;
+    help.DoUpdate(this);
+    parts.help->setEnabled(help.m_bEnabled || page->DispatchCmdMsg(IDHELP, CN_COMMAND, nullptr, true));
     return TRUE;
 }
 

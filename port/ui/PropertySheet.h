@@ -12,7 +12,7 @@
 //   when it has one, else the active page's OnKillActive and OnApply of every page with a window, each
 //   page that accepts it marked unmodified.
 // - Help (IDHELP, shown with PSH_HASHELP): the sheet's IDHELP handler, else the active page's; disabled
-//   when neither has one.
+//   when neither has one or the sheet's update handler of IDHELP disables it.
 #pragma once
 
 #include "port/afx/CString.h"
@@ -38,6 +38,7 @@ constexpr int PSBTN_HELP = 6;
 
 struct PROPSHEETHEADER {
     DWORD dwFlags = 0;
+    const char* const* hIcon = nullptr;  // the sheet's icon (XPM) with PSH_USEHICON
 };
 
 class CPropertyPage : public CDialog {

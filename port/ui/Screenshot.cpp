@@ -134,7 +134,8 @@ public:
             return;
         }
         auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-        if (frame == nullptr && !started) {
+        // A program without a main frame (the applet's launcher) is shot once its dialog waits.
+        if (frame == nullptr && !started && QApplication::activeModalWidget() == nullptr) {
             Schedule(50);
             return;
         }

@@ -1,5 +1,6 @@
 #include "port/ui/Wnd.h"
 
+#include "port/ui/ContextHelp.h"
 #include "port/ui/FrameWnd.h"
 #include "port/ui/QtText.h"
 #include "port/ui/UiIds.h"
@@ -182,6 +183,30 @@ void CWnd::SetWidget(QWidget* widget)
     m_hWnd = Register(this);
     m_bDestroying = false;  // a dialog object shows a new window each time it runs
     m_pLink->destroyed = QObject::connect(widget, &QObject::destroyed, [this] { WidgetGone(); });
+}
+
+BOOL CWnd::ModifyStyleEx(DWORD /*remove*/, DWORD add)
+{
+    if (m_pWidget == nullptr)
+        return FALSE;
+    if ((add & WS_EX_CONTEXTHELP) != 0)
+        InstallContextHelp(this);
+    return TRUE;
+}
+
+void CWnd::SetWindowContextHelpId(DWORD helpId)
+{
+    SetContextHelpId(m_pWidget, helpId);
+}
+
+void CWnd::WinHelp(DWORD data, UINT command)
+{
+    ::WinHelp(nullptr, command, data);
+}
+
+void CWnd::UnsubclassWindow()
+{
+    Detach();
 }
 
 void CWnd::Detach()

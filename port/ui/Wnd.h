@@ -58,6 +58,12 @@ public:
     // done. FALSE when there is no window.
     virtual BOOL DestroyWindow();
 
+    // Of the extended styles only WS_EX_CONTEXTHELP exists: help keys and clicks come to WinHelp.
+    BOOL ModifyStyleEx(DWORD remove, DWORD add);
+    void SetWindowContextHelpId(DWORD helpId);
+    // A help request for the window; by default the help system's (ContextHelp.h).
+    virtual void WinHelp(DWORD data, UINT command);
+
     CWnd* GetParent() const { return m_pParentWnd; }
     // The nearest frame among the parents.
     CFrameWnd* GetParentFrame() const;
@@ -65,6 +71,8 @@ public:
 protected:
     // Attaches a widget: its destruction by Qt ends this window too.
     void SetWidget(QWidget* widget);
+    // Lets go of the widget without ending it: a subclassed control stays with its dialog.
+    void UnsubclassWindow();
     virtual void OnDestroy() {}
     virtual void PostNcDestroy() {}
 

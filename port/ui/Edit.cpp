@@ -1,0 +1,231 @@
+#include "port/ui/Edit.h"
+
+#include "port/ui/Dialogs.h"
+#include "port/ui/QtText.h"
+#include "port/ui/Resources.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+IMPLEMENT_DYNAMIC(CEdit, CWnd)
+
+namespace {
+
+// The virtual keys an edit control's class gets to see; 0 for keys without one here.
+UINT EditVirtualKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Backspace:
+        return VK_BACK;
+    case Qt::Key_Delete:
+        return VK_DELETE;
+    case Qt::Key_Insert:
+        return VK_INSERT;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_End:
+        return VK_END;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    default:
+        break;
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return static_cast<UINT>('A' + (key - Qt::Key_A));
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return static_cast<UINT>('0' + (key - Qt::Key_0));
+    return 0;
+}
+
+// The keys a dialog takes before its controls: they never reach the control's class.
+bool IsDialogKey(int key)
+{
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape || key == Qt::Key_Return ||
+           key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+class EditFilter final : public QObject {
+public:
+    explicit EditFilter(CEdit* owner) : owner(owner) {}
+    CEdit* owner;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit == nullptr || owner == nullptr)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return !KeyPress(static_cast<QKeyEvent*>(event));
+        case QEvent::KeyRelease: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (IsDialogKey(key->key()))
+                return false;
+            return !Routed([&] { owner->OnKeyUp(EditVirtualKey(key->key()), 1, 0); });
+        }
+        case QEvent::ContextMenu:
+            ContextMenu(edit, static_cast<QContextMenuEvent*>(event));
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    // Runs a handler; true when it asked for the control's own handling.
+    bool Routed(const std::function<void()>& handler)
+    {
+        owner->m_bDefault = false;
+        handler();
+        const bool wanted = owner->m_bDefault;
+        owner->m_bDefault = false;
+        return wanted;
+    }
+
+    // True when the control is to handle the key itself.
+    bool KeyPress(QKeyEvent* key)
+    {
+        if (IsDialogKey(key->key()))
+            return true;
+        const UINT repeat = key->isAutoRepeat() ? 2 : 1;
+        if (!Routed([&] { owner->OnKeyDown(EditVirtualKey(key->key()), repeat, 0); }))
+            return false;
+        if (key->matches(QKeySequence::Paste)) {
+            owner->OnPaste();
+            return false;
+        }
+        const QByteArray typed = key->text().toLatin1();
+        for (char character : typed)
+            if (!Routed([&] { owner->OnChar(static_cast<unsigned char>(character), repeat, 0); }))
+                return false;
+        return true;
+    }
+
+    // The control's own menu, with its Paste going to the class as a key's paste does.
+    void ContextMenu(QLineEdit* edit, QContextMenuEvent* event)
+    {
+        QMenu* menu = edit->createStandardContextMenu();
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() != QStringLiteral("edit-paste"))
+                continue;
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            QObject::connect(action, &QAction::triggered, edit, [this] {
+                if (owner != nullptr)
+                    owner->OnPaste();
+            });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    }
+};
+
+CEdit::~CEdit()
+{
+    // The filter is the control's child: it is gone once the control is. A control still there belongs
+    // to its dialog and stays.
+    if (QWidget* edit = GetWidget()) {
+        edit->removeEventFilter(m_pFilter);
+        delete m_pFilter;
+        UnsubclassWindow();
+    }
+}
+
+BOOL CEdit::SubclassDlgItem(UINT id, CDialog* parent)
+{
+    auto* edit = parent != nullptr ? qobject_cast<QLineEdit*>(DialogItem(*parent, id)) : nullptr;
+    if (edit == nullptr)
+        return FALSE;
+    m_pParentWnd = parent;
+    m_pFilter = new EditFilter(this);
+    m_pFilter->setParent(edit);
+    edit->installEventFilter(m_pFilter);
+    edit->setAcceptDrops(false);
+    // Composed input would reach the text without passing the class's character handler.
+    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    SetWidget(edit);
+    return TRUE;
+}
+
+CString CEdit::GetWindowText() const
+{
+    auto* edit = qobject_cast<QLineEdit*>(GetWidget());
+    return edit != nullptr ? FromQString(edit->text()) : CString();
+}
+
+void CEdit::SetWindowText(LPCTSTR text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(GetWidget()))
+        edit->setText(ToQString(text));
+}
+
+void CEdit::GetSel(int& start, int& end) const
+{
+    start = end = 0;
+    auto* edit = qobject_cast<QLineEdit*>(GetWidget());
+    if (edit == nullptr)
+        return;
+    if (edit->hasSelectedText()) {
+        start = edit->selectionStart();
+        end = start + static_cast<int>(edit->selectedText().size());
+    } else {
+        start = end = edit->cursorPosition();
+    }
+}
+
+void CEdit::SetSel(int start, int end, BOOL /*noScroll*/)
+{
+    auto* edit = qobject_cast<QLineEdit*>(GetWidget());
+    if (edit == nullptr)
+        return;
+    const int length = static_cast<int>(edit->text().size());
+    start = std::clamp(start, 0, length);
+    end = std::clamp(end, start, length);
+    if (start == end)
+        edit->setCursorPosition(start);
+    else
+        edit->setSelection(start, end - start);
+}
+
+void CEdit::ReplaceSel(LPCTSTR text, BOOL /*canUndo*/)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(GetWidget()))
+        edit->insert(ToQString(text));
+}
+
+void CEdit::LimitText(int characters)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(GetWidget()))
+        edit->setMaxLength(characters > 0 ? characters : 32767);
+}
+
+void CEdit::OnKeyDown(UINT, UINT, UINT)
+{
+    Default();
+}
+
+void CEdit::OnChar(UINT, UINT, UINT)
+{
+    Default();
+}
+
+void CEdit::OnKeyUp(UINT, UINT, UINT)
+{
+    Default();
+}
+
+void CEdit::OnPaste()
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(GetWidget()))
+        edit->paste();
+}

@@ -149,7 +149,7 @@ void CAnalysisPage::OnDlgNotify(UINT id, UINT code)
     if (code != EN_CHANGE || (id != IDC_DAYS && id != IDC_TIME))
         return;
     // Text the page loads itself changes nothing: only text that differs from the settings does.
-    if (GetDlgItemText(IDC_DAYS) == m_strLoadedDays && GetDlgItemText(IDC_TIME) == m_strLoadedTime)
+    if (GetDlgItemText(id) == (id == IDC_DAYS ? m_strLoadedDays : m_strLoadedTime))
         return;
     m_bScanChanged = true;
     SetModified(TRUE);

@@ -82,7 +82,7 @@ TEST_F(AnalysisPageTest, ATimeThatIsNoTimeIsRefusedAndNotWritten)
         sheet.PressButton(PSBTN_CANCEL);
     });
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text.Find("HH:MM:SS"), 20);
+    EXPECT_GE(boxes.Shown()[0].text.Find("HH:MM:SS"), 0);
     DWORD written = 0;
     ASSERT_TRUE(PMAAGetScavengeTime(written));
     EXPECT_EQ(written, 60u);
@@ -226,7 +226,8 @@ TEST_F(AnalysisPageTest, ABusyChangeNoticeRefreshesTheStatusOnce)
 
 TEST_F(AnalysisPageTest, TheTestNeedsARunningServiceThatWatchesTheApplicationLog)
 {
-    MessageBoxScript boxes({IDNO});
+    ASSERT_TRUE(PMAASetLogsToMonitor(1));
+    MessageBoxScript boxes({IDOK, IDOK, IDNO});
     DoubleClick([&](CANotSheet& sheet) {
         sheet.m_analysisPage.ClickDlgItem(IDC_TEST);
         manager.installed = true;

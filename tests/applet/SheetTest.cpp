@@ -90,6 +90,7 @@ TEST_F(AppletTest, OkAfterOnlyLookingWritesNothingAndRestartsNothing)
 
 TEST_F(AppletTest, OkWritesBothPagesAfterTheSheetClosed)
 {
+    ASSERT_TRUE(PMAASetLogsToMonitor(1));
     DoubleClick([&](CANotSheet& sheet) {
         sheet.m_analysisPage.ClickDlgItem(IDC_SECURITY);
         sheet.SetActivePage(1);
@@ -98,7 +99,7 @@ TEST_F(AppletTest, OkWritesBothPagesAfterTheSheetClosed)
     });
     DWORD logs = 0;
     ASSERT_TRUE(PMAAGetLogsToMonitor(logs));
-    EXPECT_EQ(logs, 4u);
+    EXPECT_EQ(logs, 5u);
     ASSERT_NE(PMQIRLGetAckMail(), nullptr);
     EXPECT_STREQ(PMQIRLGetAckMail(), "ops@example.com");
 }

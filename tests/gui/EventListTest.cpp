@@ -288,7 +288,7 @@ TEST_F(EventList, CommandsWithoutAHandlerHereAreDisabled)
 {
     CSorvikView* view = Open("commands.bin", {Event(1, "A")});
     ASSERT_NE(view, nullptr);
-    for (UINT id : {ID_FILE_CONNECT, ID_OPTIONS_ANALYSIS, ID_OPTIONS_NOTIFICATION, ID_FILE_SEND_MAIL})
+    for (UINT id : {ID_FILE_CONNECT, ID_OPTIONS_ANALYSIS, ID_FILE_SEND_MAIL})
         EXPECT_FALSE(Enabled(id)) << id;
     for (UINT id : {ID_FILE_PRINT,
                     ID_VIEW_ANALYSIS,
@@ -300,6 +300,7 @@ TEST_F(EventList, CommandsWithoutAHandlerHereAreDisabled)
                     ID_EDIT_CUT,
                     ID_EDIT_SELECT_ALL,
                     ID_LOG_SYSTEM,
+                    ID_OPTIONS_NOTIFICATION,
                     ID_APP_ABOUT,
                     ID_WINDOW_NEW,
                     ID_FILE_CLOSE_ALL})

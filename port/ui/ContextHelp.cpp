@@ -18,6 +18,7 @@
 namespace {
 
 constexpr const char* kHelpIdProperty = "sorvikHelpId";
+constexpr const char* kContextHelpProperty = "sorvikContextHelp";
 
 struct HelpSystem {
     std::mutex lock;
@@ -94,8 +95,9 @@ private:
 void InstallContextHelp(CWnd* owner)
 {
     QWidget* widget = owner->GetWidget();
-    if (widget == nullptr || widget->findChild<ContextHelpFilter*>(QString(), Qt::FindDirectChildrenOnly) != nullptr)
+    if (widget == nullptr || widget->property(kContextHelpProperty).toBool())
         return;
+    widget->setProperty(kContextHelpProperty, true);
     widget->installEventFilter(new ContextHelpFilter(owner->GetSafeHwnd(), widget));
 }
 

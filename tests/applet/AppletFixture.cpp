@@ -66,3 +66,9 @@ bool AppletTest::PumpUntil(const std::function<bool()>& done, int milliseconds)
     }
     return done();
 }
+
+// Fontconfig keeps its caches for the process's life; the leak check would count them.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}

@@ -256,66 +256,56 @@ void CAnalysisPage::Apply()
         MessageBox(GetSafeHwnd(), control.ErrorText(started), kServiceControl, MB_OK);
 }
 
-void CAnalysisPage::OnInstall()
+void CAnalysisPage::RunServiceOperation(const std::function<int(CServiceControl&)>& operation,
+                                        const std::function<void()>& succeeded)
 {
     CWaitCursor wait;
     CServiceControl control;
     if (!control.IsConnected()) {
         wait.Restore();
         MessageBox(GetSafeHwnd(), kNoManager, kServiceControls, MB_OK | MB_ICONEXCLAMATION);
+    } else if (const int code = operation(control); code == CServiceControl::NoError) {
+        succeeded();
     } else {
-        const CString image = ServiceExecutable();
-        const int code =
-            image.IsEmpty() ? CServiceControl::ExecutableNotFound : control.Install(AutoAnalysisServiceName, image);
-        if (code == CServiceControl::NoError) {
-            SetServiceButtons(TRUE, FALSE, FALSE, TRUE);
-        } else {
-            wait.Restore();
-            MessageBox(GetSafeHwnd(), control.ErrorText(code), kServiceControl, MB_OK);
-            UpdateServiceButtons();
-        }
+        wait.Restore();
+        MessageBox(GetSafeHwnd(), control.ErrorText(code), kServiceControl, MB_OK);
+        UpdateServiceButtons();
     }
     RefreshDisplay();
+}
+
+void CAnalysisPage::OnInstall()
+{
+    RunServiceOperation(
+        [](CServiceControl& control) {
+            // Nothing is installed that could not start: no program, no service.
+            const CString image = ServiceExecutable();
+            return image.IsEmpty() ? CServiceControl::ExecutableNotFound
+                                   : control.Install(AutoAnalysisServiceName, image);
+        },
+        [this] { SetServiceButtons(TRUE, FALSE, FALSE, TRUE); });
 }
 
 void CAnalysisPage::OnStart()
 {
-    CWaitCursor wait;
     if (UpdateData(TRUE))
         WriteSettings();
-    CServiceControl control;
-    if (!control.IsConnected()) {
-        wait.Restore();
-        MessageBox(GetSafeHwnd(), kNoManager, kServiceControls, MB_OK | MB_ICONEXCLAMATION);
-    } else if (const int code = control.Start(AutoAnalysisServiceName); code == CServiceControl::NoError) {
-        EnableDlgItem(IDC_START, FALSE);
-        EnableDlgItem(IDC_STOP, TRUE);
-        StartListener();
-    } else {
-        wait.Restore();
-        MessageBox(GetSafeHwnd(), control.ErrorText(code), kServiceControl, MB_OK);
-        UpdateServiceButtons();
-    }
-    RefreshDisplay();
+    RunServiceOperation([](CServiceControl& control) { return control.Start(AutoAnalysisServiceName); },
+                        [this] {
+                            EnableDlgItem(IDC_START, FALSE);
+                            EnableDlgItem(IDC_STOP, TRUE);
+                            StartListener();
+                        });
 }
 
 void CAnalysisPage::OnStop()
 {
-    CWaitCursor wait;
-    CServiceControl control;
-    if (!control.IsConnected()) {
-        wait.Restore();
-        MessageBox(GetSafeHwnd(), kNoManager, kServiceControls, MB_OK | MB_ICONEXCLAMATION);
-    } else if (const int code = control.Stop(AutoAnalysisServiceName); code == CServiceControl::NoError) {
-        EnableDlgItem(IDC_START, TRUE);
-        EnableDlgItem(IDC_STOP, FALSE);
-        StopListener();
-    } else {
-        wait.Restore();
-        MessageBox(GetSafeHwnd(), control.ErrorText(code), kServiceControl, MB_OK);
-        UpdateServiceButtons();
-    }
-    RefreshDisplay();
+    RunServiceOperation([](CServiceControl& control) { return control.Stop(AutoAnalysisServiceName); },
+                        [this] {
+                            EnableDlgItem(IDC_START, TRUE);
+                            EnableDlgItem(IDC_STOP, FALSE);
+                            StopListener();
+                        });
 }
 
 void CAnalysisPage::OnUninstall()
@@ -325,20 +315,11 @@ void CAnalysisPage::OnUninstall()
                    "Confirm Uninstall",
                    MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    CWaitCursor wait;
-    CServiceControl control;
-    if (!control.IsConnected()) {
-        wait.Restore();
-        MessageBox(GetSafeHwnd(), kNoManager, kServiceControls, MB_OK | MB_ICONEXCLAMATION);
-    } else if (const int code = control.Uninstall(AutoAnalysisServiceName); code == CServiceControl::NoError) {
-        SetServiceButtons(FALSE, FALSE, TRUE, FALSE);
-        StopListener();
-    } else {
-        wait.Restore();
-        MessageBox(GetSafeHwnd(), control.ErrorText(code), kServiceControl, MB_OK);
-        UpdateServiceButtons();
-    }
-    RefreshDisplay();
+    RunServiceOperation([](CServiceControl& control) { return control.Uninstall(AutoAnalysisServiceName); },
+                        [this] {
+                            SetServiceButtons(FALSE, FALSE, TRUE, FALSE);
+                            StopListener();
+                        });
 }
 
 void CAnalysisPage::OnTest()

@@ -4,8 +4,11 @@
 #pragma once
 
 #include "apps/applet/AutoUpdateListener.h"
+#include "apps/applet/ServiceControl.h"
 #include "apps/applet/TimeEdit.h"
 #include "port/ui/PropertySheet.h"
+
+#include <functional>
 
 class CAnalysisPage : public CPropertyPage {
     DECLARE_DYNCREATE(CAnalysisPage)
@@ -46,6 +49,10 @@ private:
     void OnStop();
     void OnUninstall();
     void OnTest();
+    // The shape of every service button: the wait cursor, one manager connection, the operation, and on
+    // failure its text and the buttons as the service now is; the status is refreshed at the end.
+    void RunServiceOperation(const std::function<int(CServiceControl&)>& operation,
+                             const std::function<void()>& succeeded);
     void WriteSettings();
     void SetServiceButtons(BOOL start, BOOL stop, BOOL install, BOOL uninstall);
     void ReportTestEvent();

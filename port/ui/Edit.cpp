@@ -2,7 +2,7 @@
 
 #include "port/ui/Dialogs.h"
 #include "port/ui/QtText.h"
-#include "port/ui/Resources.h"
+#include "port/ui/VirtualKeys.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -13,38 +13,6 @@
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 
 namespace {
-
-// The virtual keys an edit control's class gets to see; 0 for keys without one here.
-UINT EditVirtualKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Backspace:
-        return VK_BACK;
-    case Qt::Key_Delete:
-        return VK_DELETE;
-    case Qt::Key_Insert:
-        return VK_INSERT;
-    case Qt::Key_Home:
-        return VK_HOME;
-    case Qt::Key_End:
-        return VK_END;
-    case Qt::Key_Left:
-        return VK_LEFT;
-    case Qt::Key_Right:
-        return VK_RIGHT;
-    case Qt::Key_Up:
-        return VK_UP;
-    case Qt::Key_Down:
-        return VK_DOWN;
-    default:
-        break;
-    }
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        return static_cast<UINT>('A' + (key - Qt::Key_A));
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return static_cast<UINT>('0' + (key - Qt::Key_0));
-    return 0;
-}
 
 // The keys a dialog takes before its controls: they never reach the control's class.
 bool IsDialogKey(int key)
@@ -72,7 +40,7 @@ public:
             auto* key = static_cast<QKeyEvent*>(event);
             if (IsDialogKey(key->key()))
                 return false;
-            return !Routed([&] { owner->OnKeyUp(EditVirtualKey(key->key()), 1, 0); });
+            return !Routed([&] { owner->OnKeyUp(VirtualKeyOf(key->key()), 1, 0); });
         }
         case QEvent::ContextMenu:
             ContextMenu(edit, static_cast<QContextMenuEvent*>(event));
@@ -99,7 +67,7 @@ private:
         if (IsDialogKey(key->key()))
             return true;
         const UINT repeat = key->isAutoRepeat() ? 2 : 1;
-        if (!Routed([&] { owner->OnKeyDown(EditVirtualKey(key->key()), repeat, 0); }))
+        if (!Routed([&] { owner->OnKeyDown(VirtualKeyOf(key->key()), repeat, 0); }))
             return false;
         if (key->matches(QKeySequence::Paste)) {
             owner->OnPaste();

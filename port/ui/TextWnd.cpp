@@ -2,6 +2,7 @@
 
 #include "port/ui/QtText.h"
 #include "port/ui/Screenshot.h"
+#include "port/ui/VirtualKeys.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -22,39 +23,6 @@ IMPLEMENT_DYNAMIC(CTextWnd, CWnd)
 namespace {
 
 const QColor selectionBackground(0, 0, 128);
-
-UINT VirtualKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Shift:
-        return VK_SHIFT;
-    case Qt::Key_Control:
-        return VK_CONTROL;
-    case Qt::Key_Escape:
-        return VK_ESCAPE;
-    case Qt::Key_PageUp:
-        return VK_PRIOR;
-    case Qt::Key_PageDown:
-        return VK_NEXT;
-    case Qt::Key_End:
-        return VK_END;
-    case Qt::Key_Home:
-        return VK_HOME;
-    case Qt::Key_Left:
-        return VK_LEFT;
-    case Qt::Key_Up:
-        return VK_UP;
-    case Qt::Key_Right:
-        return VK_RIGHT;
-    case Qt::Key_Down:
-        return VK_DOWN;
-    default:
-        break;
-    }
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        return static_cast<UINT>('A' + (key - Qt::Key_A));
-    return 0;
-}
 
 }  // namespace
 
@@ -143,7 +111,7 @@ protected:
     }
     void keyPressEvent(QKeyEvent* event) override
     {
-        const UINT key = VirtualKey(event->key());
+        const UINT key = VirtualKeyOf(event->key());
         if (key == 0 || m_owner == nullptr) {
             QAbstractScrollArea::keyPressEvent(event);
             return;
@@ -153,7 +121,7 @@ protected:
     }
     void keyReleaseEvent(QKeyEvent* event) override
     {
-        if (const UINT key = VirtualKey(event->key()); key != 0 && m_owner != nullptr && !event->isAutoRepeat())
+        if (const UINT key = VirtualKeyOf(event->key()); key != 0 && m_owner != nullptr && !event->isAutoRepeat())
             m_owner->OnKeyUp(key);
     }
     void mousePressEvent(QMouseEvent* event) override

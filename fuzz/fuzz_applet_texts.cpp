@@ -6,13 +6,16 @@
 #include "apps/applet/ScanPeriod.h"
 #include "fuzz/support/Require.h"
 
+#include <cstring>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const char* text = reinterpret_cast<const char*>(data);
-    const std::string stored(text, size);
-    const std::string shown(ToEditLineEnds(text, size));
+    // The file's text up to its first zero byte, as the page reads it.
+    const std::string stored(text, strnlen(text, size));
+    const CString converted = ToEditLineEnds(stored.data(), stored.size());
+    const std::string shown(static_cast<LPCTSTR>(converted), static_cast<size_t>(converted.GetLength()));
     // Every line feed follows a carriage return, past the line feeds before it.
     for (size_t i = 0; i < shown.size(); ++i) {
         if (shown[i] != '\n')

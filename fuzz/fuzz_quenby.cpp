@@ -46,9 +46,18 @@ int TranslateMemoryFru(void* data, DWORD length, CEvtInfo& info, WORD instance, 
     return Translate_MEMORY_FRU(data, nullptr, length, info, instance, 0, call.selector, &call.modelFlag);
 }
 
+int TranslatePciFru(void* data, DWORD length, CEvtInfo& info, WORD instance, Call call)
+{
+    return Translate_PCI_FRU(data, nullptr, length, info, instance, 0, &call.modelFlag);
+}
+
 using Special = int (*)(void*, DWORD, CEvtInfo&, WORD, Call);
-const Special kSpecial[] = {
-    &TranslateFruHeader, &TranslatePlatform, &TranslateEnvironment, &TranslateStandardFru, &TranslateMemoryFru};
+const Special kSpecial[] = {&TranslateFruHeader,
+                            &TranslatePlatform,
+                            &TranslateEnvironment,
+                            &TranslateStandardFru,
+                            &TranslateMemoryFru,
+                            &TranslatePciFru};
 
 StructureTranslator* const kStructures[] = {
     &Translate_FRU_TABLE,
@@ -64,6 +73,15 @@ StructureTranslator* const kStructures[] = {
     &Translate_COOLING_RESOURCE,
     &Translate_COOL_STATUS,
     &Translate_POWERUP_LOG_RESOURCE,
+    &Translate_BUS_BRIDGE_COMMON_DATA_BLOCK,
+    &Translate_BUS_BRIDGE_SYS12_TYP1_LVL1_BLK,
+    &Translate_BUS_BRIDGE_SYS12_TYP3_LVL2_BLK,
+    &Translate_EISA_RESOURCE,
+    &Translate_CDD_EISA_SUBPKT_ESC_B1,
+    &Translate_CDD_EISA_SUBPKT_PCEB_B1,
+    &Translate_CDD_EISA_SUBPKT_PCEB_B2,
+    &Translate_CDD_EISA_SUBPKT_PCEB_B3,
+    &Translate_CDD_EISA_DEVICE_ID_FRU40,
 };
 
 }  // namespace

@@ -651,8 +651,17 @@ void QuenbySeeds()
         BYTE pick;
         WORD cls;
         WORD type;
-    } kKinds[] = {
-        {14, 1, 1}, {5, 1, 2}, {7, 1, 3}, {6, 1, 7}, {8, 1, 8}, {10, 1, 9}, {12, 1, 10}, {16, 2, 1}, {17, 2, 2}};
+    } kKinds[] = {{23, 1, 1},
+                  {5, 1, 2},
+                  {7, 1, 3},
+                  {16, 1, 6},
+                  {6, 1, 7},
+                  {8, 1, 8},
+                  {10, 1, 9},
+                  {12, 1, 10},
+                  {25, 2, 1},
+                  {26, 2, 2},
+                  {27, 2, 3}};
     for (const configframe::Subpacket& subpacket : configframe::EveryTranslatedKind()) {
         for (const auto& kind : kKinds) {
             if (kind.cls == subpacket.cls && kind.type == subpacket.type) {
@@ -663,6 +672,9 @@ void QuenbySeeds()
             }
         }
     }
+    // The block translators of the bus-bridge and EISA subpackets on bytes of their own.
+    for (BYTE pick = 13; pick <= 21; ++pick)
+        put(pick, 0, Bytes(104, 0xA5));
 }
 
 void RawSeeds()

@@ -33,28 +33,34 @@ int WithSelectorAndFlag(
     return Translate(subpacket, translatorMap, length, info, instance, 0, selector, modelFlag);
 }
 
+template <int (*Translate)(void*, void*, DWORD, CEvtInfo&, WORD, DWORD, BYTE*)>
+int WithFlag(void* subpacket, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, BYTE, BYTE* modelFlag)
+{
+    return Translate(subpacket, translatorMap, length, info, instance, 0, modelFlag);
+}
+
 struct DispatchRow {
     WORD cls;
     WORD type;
     SubpacketCall call;  // null: the translator is not built yet, and the walk ends there
 };
 
-// Every class and type the walk knows. The system bus, PCI and EISA resources and the PCI FRU have no
-// translator in this build: a frame that holds one falls back to its hex dump.
+// Every class and type the walk knows. The system bus and PCI resources have no translator in this
+// build: a frame that holds one falls back to its hex dump.
 constexpr DispatchRow kDispatch[] = {
     {1, 1, &WithSelectorAndFlag<&Translate_PLATFORM_RESOURCE>},
     {1, 2, &WithNeither<&Translate_CPU_RESOURCE>},
     {1, 3, &WithNeither<&Translate_MEMORY_RESOURCE>},
     {1, 4, nullptr},  // Translate_SYS_BUS_RESOURCE: platform selector
     {1, 5, nullptr},  // Translate_PCI_RESOURCE: platform selector
-    {1, 6, nullptr},  // Translate_EISA_RESOURCE
+    {1, 6, &WithNeither<&Translate_EISA_RESOURCE>},
     {1, 7, &WithNeither<&Translate_CACHE_RESOURCE>},
     {1, 8, &WithNeither<&Translate_POWER_RESOURCE>},
     {1, 9, &WithNeither<&Translate_COOLING_RESOURCE>},
     {1, 10, &WithNeither<&Translate_POWERUP_LOG_RESOURCE>},
     {2, 1, &WithSelectorAndFlag<&Translate_STANDARD_FRU>},
     {2, 2, &WithSelectorAndFlag<&Translate_MEMORY_FRU>},
-    {2, 3, nullptr},  // Translate_PCI_FRU: the model flag
+    {2, 3, &WithFlag<&Translate_PCI_FRU>},
 };
 
 const DispatchRow* FindRow(WORD cls, WORD type)

@@ -1,6 +1,7 @@
 #include "rules/config/LeafDecoder.h"
 
 #include "rules/config/Quenby.h"
+#include "rules/config/QuenbyModule.h"
 #include "rules/kestral/Members.h"
 
 namespace quenby {
@@ -17,6 +18,13 @@ int AddCodeLine(CEvtInfo& info, ULONGLONG code, std::span<const CodeText> rows, 
     return text == 0 || AddFreeText(info, LoadText(text), instance);
 }
 
+int AddPairLine(CEvtInfo& info, UINT label, UINT text, WORD instance)
+{
+    CString line;
+    line.Format("%s %s", static_cast<const char*>(LoadText(label)), static_cast<const char*>(LoadText(text)));
+    return AddFreeText(info, line, instance);
+}
+
 int OpenResource(void* data, void* translatorMap, DWORD length, DWORD minimum, CEvtInfo& info, WORD instance)
 {
     constexpr DWORD kHeaderSize = 16;
@@ -25,11 +33,18 @@ int OpenResource(void* data, void* translatorMap, DWORD length, DWORD minimum, C
                data, translatorMap, brannock::MemberLength(length, kHeaderSize), info, instance, 0);
 }
 
-int DecodeFields(
-    void* data, DWORD length, std::span<const ResourceField> fields, DWORD table, CEvtInfo& info, WORD instance)
+int DecodeFields(void* data,
+                 DWORD length,
+                 std::span<const ResourceField> fields,
+                 DWORD table,
+                 CEvtInfo& info,
+                 WORD instance,
+                 DWORD bound)
 {
     int result = 1;
     for (const ResourceField& field : fields) {
+        if (!IsPatternPass(length) && ULONGLONG{field.offset} + field.width > bound)
+            return 0;
         result = field.decode(brannock::Member(data, field.offset),
                               brannock::MemberLength(length, field.width),
                               info,
@@ -39,6 +54,16 @@ int DecodeFields(
             return 0;
     }
     return result;
+}
+
+int TranslateBlock(const Block& block, void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance)
+{
+    CIDSResource resources(QuenbyModule());
+    if (length == kSelfTestLength)
+        return RunSelfTest(block.self, block.name, block.size, translatorMap, info, instance);
+    if (TooShort(data, length, block.size) || !DecodeFields(data, length, block.fields, block.table, info, instance))
+        return 0;
+    return !block.exact || brannock::StructureResult(length, block.size);
 }
 
 }  // namespace quenby

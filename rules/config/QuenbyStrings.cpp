@@ -2,6 +2,7 @@
 
 #include "port/afx/Modules.h"
 #include "rules/config/QuenbyModule.h"
+#include "rules/kestral/shared/KestralTexts.h"
 
 namespace {
 
@@ -184,8 +185,14 @@ const ModuleString kStrings[] = {
     {IDS_COOL_TEMPERATURE, "Temperature Sensor"},
 };
 ModuleStringTable g_strings(kStrings);
+// The shared Kestral decoders' texts, under Brannock's numbers, which meet none of Quenby's.
+const kestral::SharedTexts g_sharedTexts;
 
 }  // namespace
+
+namespace kestral {
+const UINT kTextBase = 0;
+}
 
 HINSTANCE QuenbyModule()
 {

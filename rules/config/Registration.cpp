@@ -4,12 +4,14 @@
 
 namespace {
 
-// The entry translators in listing order; only those this build defines (the PCI FRU and the PCI, EISA
-// and system bus resources come with their translators).
+// The entry translators in listing order; only those this build defines (the PCI and system bus
+// resources come with their translators).
 constexpr const char* kListed[] = {
     "Translate_MEMORY_RESOURCE",
     "Translate_STANDARD_FRU",
     "Translate_MEMORY_FRU",
+    "Translate_PCI_FRU",
+    "Translate_EISA_RESOURCE",
     "Translate_CPU_RESOURCE",
     "Translate_CACHE_RESOURCE",
     "Translate_POWER_RESOURCE",

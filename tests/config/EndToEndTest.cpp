@@ -87,7 +87,8 @@ TEST_F(ConfigurationRoadTest, FruTableEventIsWalkedWithClassAndKey)
     EXPECT_EQ(std::string(info.GetOrvelClass()), "clsENT_Config");
     ASSERT_EQ(info.GetMatchKeyCount(), 1);
     const std::vector<std::string> outline = Outline(info);
-    EXPECT_EQ(std::count(outline.begin(), outline.end(), "end"), 9);
+    EXPECT_EQ(std::count(outline.begin(), outline.end(), "end"),
+              static_cast<std::ptrdiff_t>(configframe::EveryTranslatedKind().size()));
     EXPECT_THAT(Groups(info), Not(Contains(FID_HEX_DUMP)));
     EXPECT_THAT(FreeTexts(info), Contains("Number 2"));  // the standard FRU's slot, plain walk
     EXPECT_THAT(ValuesOf(info, "   Manufacturer"), Contains("Orsival"));

@@ -58,6 +58,33 @@ inline std::vector<std::string> ValuesOf(const CEvtInfo& info, const std::string
     return values;
 }
 
+// The free texts that follow the first line labelled label, up to the next line that is not free text.
+inline std::vector<std::string> TextsAfter(const CEvtInfo& info, const std::string& label)
+{
+    std::vector<std::string> texts;
+    bool inside = false;
+    for (const Line& line : Lines(info)) {
+        const bool freeText = (line.id & ~0xFu) == 208;
+        if (inside && !freeText)
+            break;
+        if (inside)
+            texts.push_back(line.value);
+        inside = inside || (!freeText && line.label == label);
+    }
+    return texts;
+}
+
+// The labels of the lines that are not free text, in order.
+inline std::vector<std::string> ValueLabels(const CEvtInfo& info)
+{
+    std::vector<std::string> labels;
+    for (const Line& line : Lines(info)) {
+        if ((line.id & ~0xFu) != 208)
+            labels.push_back(line.label);
+    }
+    return labels;
+}
+
 // The ids of the group, heading and free-text lines and the labels of the others: the frame's outline.
 inline std::vector<std::string> Outline(const CEvtInfo& info)
 {

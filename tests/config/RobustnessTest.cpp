@@ -59,6 +59,20 @@ std::vector<std::pair<const char*, Translator>> Translators()
              BYTE flag = 1;
              return Translate_MEMORY_FRU(data, nullptr, length, info, 0, 0, 1, &flag);
          }},
+        {"BUS_BRIDGE_COMMON_DATA_BLOCK", plain(&Translate_BUS_BRIDGE_COMMON_DATA_BLOCK)},
+        {"BUS_BRIDGE_SYS12_TYP1_LVL1_BLK", plain(&Translate_BUS_BRIDGE_SYS12_TYP1_LVL1_BLK)},
+        {"BUS_BRIDGE_SYS12_TYP3_LVL2_BLK", plain(&Translate_BUS_BRIDGE_SYS12_TYP3_LVL2_BLK)},
+        {"EISA_RESOURCE", plain(&Translate_EISA_RESOURCE)},
+        {"CDD_EISA_SUBPKT_ESC_B1", plain(&Translate_CDD_EISA_SUBPKT_ESC_B1)},
+        {"CDD_EISA_SUBPKT_PCEB_B1", plain(&Translate_CDD_EISA_SUBPKT_PCEB_B1)},
+        {"CDD_EISA_SUBPKT_PCEB_B2", plain(&Translate_CDD_EISA_SUBPKT_PCEB_B2)},
+        {"CDD_EISA_SUBPKT_PCEB_B3", plain(&Translate_CDD_EISA_SUBPKT_PCEB_B3)},
+        {"CDD_EISA_DEVICE_ID_FRU40", plain(&Translate_CDD_EISA_DEVICE_ID_FRU40)},
+        {"PCI_FRU",
+         [](void* data, DWORD length, CEvtInfo& info) {
+             BYTE flag = 1;
+             return Translate_PCI_FRU(data, nullptr, length, info, 0, 0, &flag);
+         }},
     };
 }
 

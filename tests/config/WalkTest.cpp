@@ -79,7 +79,8 @@ TEST(WalkTest, EveryTranslatedKindWalksThroughBothWalks)
         CEvtInfo info;
         EXPECT_TRUE(Walk(frame, info, tamsel));
         const std::vector<std::string> outline = Outline(info);
-        EXPECT_EQ(std::count(outline.begin(), outline.end(), "end"), 9);
+        EXPECT_EQ(std::count(outline.begin(), outline.end(), "end"),
+                  static_cast<std::ptrdiff_t>(configframe::EveryTranslatedKind().size()));
     }
 }
 
@@ -107,8 +108,6 @@ TEST(WalkTest, ASubpacketThatCannotBeWalkedEndsTheWalkWithFalse)
         // The translators of these rows are not in this build: the frame falls back to its hex dump.
         {"system bus bridge", {{1, 4, 1, configframe::CacheBody()}}, {"start", "resource"}},
         {"PCI resource", {{1, 5, 1, configframe::CacheBody()}}, {"start", "resource"}},
-        {"EISA resource", {{1, 6, 1, configframe::CacheBody()}}, {"start", "resource"}},
-        {"PCI FRU", {{2, 3, 1, configframe::StandardFruBody()}}, {"start", "fru"}},
         {"failing translator", {{1, 7, 1, Bytes(8, 0)}}, {"start", "resource"}},
     };
     for (const BadCase& c : kCases) {

@@ -134,6 +134,79 @@ inline Bytes MemoryFruBody(const MemoryFru& fru = {})
     return out.Take();
 }
 
+// The system bus resource of a Kestral system: the common block, the bridge's physical address, then the
+// 104-byte level-1 block (level 1) or a 432-byte PCI adapter subpacket (any other level).
+inline Bytes KestralBusBody(WORD level = 1)
+{
+    RecordBytes out = fruframe::ResourceHead();
+    out.U16(level).U16(2).U32(22).U64(0x0000008000000000ull);
+    if (level != 1)
+        return out.Zeros(432).Take();
+    out.U32(0x00002020);
+    for (DWORD i = 0; i < 17; ++i)
+        out.U32(0x100 + i);
+    for (ULONGLONG hose = 0; hose < 4; ++hose)
+        out.U64((3ull << 32) | (12 + hose));
+    return out.Take();
+}
+
+// The system bus resource of a Tamsel system: the common block and the 48-byte IOD bridge block.
+inline Bytes TamselBusBody()
+{
+    RecordBytes out = fruframe::ResourceHead();
+    out.U16(1).U16(2).U32(11).U64(0xBEull << 28);
+    out.U32(0x06040000).U32(0).U32(0xF8000000).U32(0xFE000000).U32(1).U32(0xFFF).U32(0x12345008).U32(0x7F);
+    return out.U32(0).U32(0).Take();
+}
+
+// The EISA resource: the ESC register block (count, 26 registers, 2 spare bytes), the PCEB count, id
+// bytes and 13 registers, the device count and always three device entries.
+struct Eisa {
+    std::vector<BYTE> esc = {3,    0,    0x11, 0x08, 0,    0x50, 0x40, 0x0E, 0x11, 0x01, 0x40, 0x04, 0x0A,
+                             0x0B, 0x80, 0x0F, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x01};
+    std::vector<DWORD> pceb = {
+        0x86, 0x80, 0x82, 0x04, 0x07, 0x01, 0x03, 0xF8, 0x18, 0, 0x0C, 0x31, 0x0F, 0, 0, 0x0E, 0};
+    DWORD deviceCount = 3;
+    DWORD firstSlot = 1;
+};
+
+inline Bytes EisaBody(const Eisa& eisa = {})
+{
+    RecordBytes out = fruframe::ResourceHead();
+    out.U32(static_cast<DWORD>(eisa.esc.size()));
+    for (BYTE value : eisa.esc)
+        out.U8(value);
+    out.U16(0).U32(static_cast<DWORD>(eisa.pceb.size()));
+    for (DWORD value : eisa.pceb)
+        out.U32(value);
+    out.U32(eisa.deviceCount);
+    for (DWORD device = 0; device < 3; ++device)
+        out.U32(eisa.firstSlot + device).U32(0x0140110E + device).U32(9 + device);
+    return out.Take();
+}
+
+// The PCI resource: the configuration address, the vendor and device word, and the 60-byte device node
+// from the command register to the maximum-latency byte.
+struct PciResource {
+    ULONGLONG address = (6ull << 33) | (1ull << 21) | (30ull << 16);  // PCI 2, bus 1, slot value 30
+    DWORD word = 0x04828086;
+    WORD command = 0x0147;
+    WORD status = 0x0280;
+    DWORD classCode = 0x010185;
+};
+
+inline Bytes PciResourceBody(const PciResource& pci = {})
+{
+    RecordBytes out = fruframe::ResourceHead();
+    out.U64(pci.address).U32(pci.word).U16(pci.command).U16(pci.status).U8(3);
+    out.U8(static_cast<BYTE>(pci.classCode)).U8(static_cast<BYTE>(pci.classCode >> 8));
+    out.U8(static_cast<BYTE>(pci.classCode >> 16)).U8(8).U8(0x20).U8(0).U8(0);
+    for (DWORD bar = 0; bar < 6; ++bar)
+        out.U32(0x1000 * (bar + 1) + 1);
+    out.Zeros(8).U32(0xC0000).Zeros(8).U8(11).U8(1).U8(2).U8(3);
+    return out.Take();
+}
+
 // The whole subpacket (header and body) of the kind given, as a subpacket translator receives it.
 inline Bytes Whole(WORD cls, WORD type, const Bytes& body)
 {
@@ -156,8 +229,10 @@ inline std::vector<Subpacket> EveryTranslatedKind()
         {1, 8, 1, ElementsBody(2, {{1, 1, 1}, {4, 2, 2}})},
         {1, 9, 1, ElementsBody(7, CoolingElements())},
         {1, 10, 1, InitLogBody()},
+        {1, 6, 1, EisaBody()},
         {2, 1, 1, StandardFruBody()},
         {2, 2, 1, MemoryFruBody()},
+        {2, 3, 1, StandardFruBody()},
     };
 }
 

@@ -1,0 +1,228 @@
+// Numbers of Quenby's string table for the I/O-bus subpackets: the system-bus bridges, the EISA resource
+// with its ESC and PCEB registers, and the PCI resource, FRU and device node, all from 16401 on. Texts stand
+// exactly as the system shows them, blanks and spelling included ("Specifc", "Disbled", "Defineable", the
+// grave accents where apostrophes would be).
+#pragma once
+
+#include "port/win32/WinTypes.h"
+
+enum : UINT {
+    // Bridge blocks and their register fields.
+    IDS_BRIDGE_LEVEL = 16401,
+    IDS_BUS_TYPE,
+    IDS_NUM_REGISTERS,
+    IDS_BRIDGE_PHY_ADDR_SYS12,
+    IDS_QKDEV,
+    IDS_QKMMR_0,  // to IDS_QKMMR_0 + 7
+    IDS_QKNCR = IDS_QKMMR_0 + 8,
+    IDS_QKCPUMSK,
+    IDS_ICCMSR,
+    IDS_IPCPUMASK,
+    IDS_IDPVR,
+    IDS_IDPDR_0,                         // to IDS_IDPDR_0 + 3
+    IDS_HOSE_USAGE_0 = IDS_IDPDR_0 + 4,  // to IDS_HOSE_USAGE_0 + 3
+    IDS_BRIDGE_DEVICE = IDS_HOSE_USAGE_0 + 4,
+    IDS_IMASK_PCI_INTERRUPT_0,
+    IDS_MEMORY_READ_MULTIPLE,
+    IDS_LEVEL_PRIMARY,
+    IDS_LEVEL_SECONDARY,
+    IDS_LEVEL_TERTIARY,
+    IDS_LEVEL_UNRECOGNIZED,
+    IDS_BUS_HOSE,
+    IDS_BUS_PCI,
+    IDS_BUS_VRB,
+    IDS_BUS_FBUS,
+    IDS_BUS_VME,
+    IDS_BUS_UNRECOGNIZED,
+    IDS_IDPNSE_NUMBER,
+    IDS_HOSE_TYPE,
+    IDS_HOSE_VRB,
+    IDS_HOSE_FBUS,
+    IDS_HOSE_PCI,
+    IDS_HOSE_VME,
+    IDS_HOSE_NOT_USED,
+    IDS_DEVICE_TYPE,
+    IDS_DEVICE_IO_MODULE,
+    IDS_DEVICE_INTEGRATED_IO,
+    IDS_INT_TARGET,
+    IDS_INT_TARGET_0,
+    IDS_INT_TARGET_1,
+    IDS_INT_ADDRESS,
+    IDS_INT_PAGE_ADDRESS,
+    IDS_INT_STRUCT_OFFSET,
+    IDS_INT_ADR_EXT,
+    IDS_INT_UPPER_BITS,
+
+    // The MC-PCI command and the device type and revision registers of the Tamsel IOD.
+    IDS_MC_PCI_COMMAND = 16461,
+    IDS_ARB_MODE_0,                        // to IDS_ARB_MODE_0 + 3
+    IDS_CAP_CLEAR_0 = IDS_ARB_MODE_0 + 4,  // the ten setting bits' clear texts, then their set texts
+    IDS_CAP_SET_0 = IDS_CAP_CLEAR_0 + 10,
+    IDS_PEND_NUM_THRESHOLD = IDS_CAP_SET_0 + 10,
+    IDS_RD_TYPE_0,                      // to IDS_RD_TYPE_0 + 3
+    IDS_RL_TYPE_0 = IDS_RD_TYPE_0 + 4,  // to IDS_RL_TYPE_0 + 3
+    IDS_RM_TYPE_0 = IDS_RL_TYPE_0 + 4,  // to IDS_RM_TYPE_0 + 3
+    IDS_DEV_TYPE_REV = IDS_RM_TYPE_0 + 4,
+    IDS_CAP_CHIP_REVISION,
+    IDS_CAP_ARBITER_ENABLED,
+    IDS_PCI_EISA_BRIDGE_PRESENT,
+    IDS_R6820_REVISION,
+    IDS_R6810_REVISION,
+    IDS_R6810_LEFT_HAND,
+    IDS_R6810_RIGHT_HAND,
+    IDS_R6810_RESERVED,
+    IDS_CLASS_HOST_BRIDGE,  // to IDS_CLASS_HOST_BRIDGE + 8, classes 0x0600 to 0x0608
+    IDS_CLASS_UNRECOGNIZED = IDS_CLASS_HOST_BRIDGE + 9,
+
+    // EISA resource, device entries and the EISA system component's registers.
+    IDS_EISA_DEVICES = 16531,
+    IDS_EISA_SLOT,
+    IDS_EISA_ID,
+    IDS_EISA_IRQ,
+    IDS_PCEB_REGISTERS,
+    IDS_ESC_REGISTERS,
+    IDS_EISA_ID_BYTE_1,  // to IDS_EISA_ID_BYTE_1 + 3
+    IDS_SCATTER_GATHER = IDS_EISA_ID_BYTE_1 + 4,
+    IDS_GPCS_LOW_0,  // low address, high address and mask of chip selects 0, 1 and 2
+    IDS_REVISION_ID = IDS_GPCS_LOW_0 + 9,
+    IDS_ESC_A2_STEPPING,
+    IDS_ESC_B0_STEPPING,
+    IDS_UNRECOGNIZED,
+    IDS_MODE_SELECT,
+    IDS_PIRQ_MUX,
+    IDS_NMI_ENABLED,
+    IDS_NMI_DISABLED,
+    IDS_ESC_FUNCTIONS,
+    IDS_GPCS_FUNCTIONS,
+    IDS_CONFIG_RAM_ENABLED,
+    IDS_CONFIG_RAM_DISABLED,
+    IDS_MREQ_ENABLED,
+    IDS_MREQ_DISABLED,
+    IDS_BIOS_CS_A,
+    IDS_BIOS_A_BIT_0,  // to IDS_BIOS_A_BIT_0 + 5
+    IDS_BIOS_CS_B = IDS_BIOS_A_BIT_0 + 6,
+    IDS_BIOS_B_BIT_0,  // to IDS_BIOS_B_BIT_0 + 3
+    IDS_CLOCK_DIVISOR = IDS_BIOS_B_BIT_0 + 4,
+    IDS_DIVISOR_4,
+    IDS_DIVISOR_3,
+    IDS_KBFULL,
+    IDS_ABFULL,
+    IDS_COPROCESSOR_ERROR,
+    IDS_PCS_A,
+    IDS_RTC_DISABLED,
+    IDS_KBC_DISABLED,
+    IDS_RTC_ENABLED,
+    IDS_KBC_ENABLED,
+    IDS_FLOPPY_IDE,
+    IDS_PRIMARY_FLOPPY,
+    IDS_KBC_XBUS,
+    IDS_IDE_ENABLED,
+    IDS_SECONDARY_FLOPPY,
+    IDS_KBC_NOT_XBUS,
+    IDS_PCS_B,
+    IDS_SERIAL_A,
+    IDS_LPT_0,  // to IDS_LPT_0 + 3, the codes of bits 5-4
+    IDS_PORT92_DISABLED = IDS_LPT_0 + 4,
+    IDS_CRAM_DISABLED,
+    IDS_PORT92_ENABLED,
+    IDS_CRAM_ENABLED,
+    IDS_GPXBC,
+    IDS_GPXBC_BIT_0,                      // to IDS_GPXBC_BIT_0 + 2
+    IDS_BINARY_00 = IDS_GPXBC_BIT_0 + 3,  // "0b00" to "0b11"
+
+    // PCI-EISA bridge registers.
+    IDS_PCEB_VIDL = 16631,
+    IDS_PCEB_VIDH,
+    IDS_PCEB_DIDL,
+    IDS_PCEB_DIDH,
+    IDS_MEM_REGION_0,  // to IDS_MEM_REGION_0 + 3
+    IDS_PCICMDL = IDS_MEM_REGION_0 + 4,
+    IDS_PCICMDL_CLEAR_0,  // to + 7, then the set texts
+    IDS_PCICMDL_SET_0 = IDS_PCICMDL_CLEAR_0 + 8,
+    IDS_PCICMDH = IDS_PCICMDL_SET_0 + 8,
+    IDS_SERR_DISABLED,
+    IDS_SERR_ENABLED,
+    IDS_PCEB_A2_STEPPING,
+    IDS_PCEB_B0_STEPPING,
+    IDS_MASTER_LATENCY,
+    IDS_COUNT,
+    IDS_PCI_CONTROL,
+    IDS_SLOW_SAMPLE,
+    IDS_TYPICAL_SAMPLE,
+    IDS_RESERVED,
+    IDS_INT_ACK_DISABLED,
+    IDS_INT_ACK_ENABLED,
+    IDS_LINE_BUF_DISABLED,
+    IDS_LINE_BUF_ENABLED,
+    IDS_ARBITER_CONTROL,
+    IDS_GAT_DISABLED,
+    IDS_BUS_LOCK_DISABLED,
+    IDS_BUS_PARK_DISABLED,
+    IDS_GAT_ENABLED,
+    IDS_BUS_LOCK_ENABLED,
+    IDS_BUS_PARK_ENABLED,
+    IDS_TIMER_0,  // to IDS_TIMER_0 + 3
+    IDS_AUTO_PEREQ_DISABLED = IDS_TIMER_0 + 4,
+    IDS_AUTO_PEREQ_ENABLED,
+    IDS_ARBITER_PRIORITY,
+    IDS_B0PRI_CLEAR,
+    IDS_B1PRI_CLEAR,
+    IDS_B0PRI_SET,
+    IDS_B1PRI_SET,
+    IDS_B2PRI_0,                              // to IDS_B2PRI_0 + 3
+    IDS_ROTATE_DISABLED_0 = IDS_B2PRI_0 + 4,  // banks 0 to 3, then the enabled texts
+    IDS_ROTATE_ENABLED_0 = IDS_ROTATE_DISABLED_0 + 4,
+    IDS_DECODE_CONTROL = IDS_ROTATE_ENABLED_0 + 4,
+    IDS_SUBTRACTIVE_DECODE,
+    IDS_IDEDC_DISABLED,
+    IDS_8259C_DISABLED,
+    IDS_NEGATIVE_DECODE,
+    IDS_IDEDC_ENABLED,
+    IDS_8259C_ENABLED,
+    IDS_MEM_ATTRIBUTE,
+    IDS_NON_BUFFERED_0,  // regions 1 to 4, then the buffered texts
+    IDS_BUFFERED_0 = IDS_NON_BUFFERED_0 + 4,
+
+    // PCI resource, PCI FRU and the configuration address.
+    IDS_PCI_CONFIG_ADDR = 16731,
+    IDS_PCI_NUMBER,  // a format: the PCI number
+    IDS_PCI_UNDEFINED,
+    IDS_PCI_BUS,   // a format: the bus number
+    IDS_PCI_SLOT,  // a format: the slot or device number
+    IDS_DEVICE_AND_VENDOR_ID,
+    IDS_VENDOR_DEVICE_CODE,
+    IDS_DEVICE_UNDEFINED,
+    IDS_VENDOR_UNDEFINED,
+    IDS_DEVICE_ID,
+
+    // PCI device node.
+    IDS_COMMAND_REGISTER = 16751,
+    IDS_COMMAND_CLEAR_0,  // bits 0 to 9 (bit 5 has none), then the set texts
+    IDS_COMMAND_SET_0 = IDS_COMMAND_CLEAR_0 + 10,
+    IDS_STATUS_REGISTER = IDS_COMMAND_SET_0 + 10,
+    IDS_33_MHZ,
+    IDS_NO_USER_FEATURES,
+    IDS_FAST_B2B_CLEAR,
+    IDS_66_MHZ,
+    IDS_USER_FEATURES,
+    IDS_FAST_B2B_SET,
+    IDS_DATA_PARITY,
+    IDS_SELECT_TIMING,
+    IDS_TIMING_FAST,
+    IDS_TIMING_MEDIUM,
+    IDS_TIMING_SLOW,
+    IDS_TIMING_UNDEFINED,
+    IDS_SIGNALED_TARGET_ABORT,
+    IDS_RECEIVED_TARGET_ABORT,
+    IDS_RECEIVED_MASTER_ABORT,
+    IDS_SIGNALED_SYSTEM_ERROR,
+    IDS_DETECTED_PARITY_ERROR,
+    IDS_DEVICE_REVISION,
+    IDS_DEVICE_CLASS_CODE,
+    IDS_CACHE_LINE_SIZE,
+    IDS_LATENCY_TIMER,
+    IDS_HEADER_TYPE,
+    IDS_BIST,
+    IDS_BAR_1,  // to IDS_BAR_1 + 5
+    IDS_EXPANSION_ROM = IDS_BAR_1 + 6,
+};

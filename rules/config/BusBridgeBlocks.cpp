@@ -11,14 +11,14 @@ namespace {
 using quenby::Block;
 using quenby::ResourceField;
 
-constexpr ResourceField kCommonFields[] = {
-    {0, 2, &quenby::Translate_BUS_BRIDGE_LEVEL, 1},
-    {2, 2, &quenby::Translate_BUS_BRIDGE_BUS_TYPE, 2},
-    {4, 4, &quenby::Translate_BUS_BRIDGE_REGISTER_CNT, 3},
+const ResourceField kCommonFields[] = {
+    {0, 2, quenby::Translate_BUS_BRIDGE_LEVEL, 1},
+    {2, 2, quenby::Translate_BUS_BRIDGE_BUS_TYPE, 2},
+    {4, 4, quenby::Translate_BUS_BRIDGE_REGISTER_CNT, 3},
 };
 
 const ResourceField kLevel1Fields[] = {
-    {0, 4, &quenby::Translate_SYS12_BUS_BRDG_QKDEV, 1},
+    {0, 4, quenby::Translate_SYS12_BUS_BRDG_QKDEV, 1},
     {4, 4, quenby::kQkmmrDecoders[0], 2},
     {8, 4, quenby::kQkmmrDecoders[1], 3},
     {12, 4, quenby::kQkmmrDecoders[2], 4},
@@ -27,11 +27,11 @@ const ResourceField kLevel1Fields[] = {
     {24, 4, quenby::kQkmmrDecoders[5], 7},
     {28, 4, quenby::kQkmmrDecoders[6], 8},
     {32, 4, quenby::kQkmmrDecoders[7], 9},
-    {36, 4, &quenby::Translate_BB_QKNCR, 10},
-    {40, 4, &quenby::Translate_BB_QKCPUMSK, 11},
-    {44, 4, &quenby::Translate_BB_ICCMSR, 12},
-    {48, 4, &quenby::Translate_BB_IPCPUMASK, 13},
-    {52, 4, &quenby::Translate_BB_IDPVR, 14},
+    {36, 4, quenby::Translate_BB_QKNCR, 10},
+    {40, 4, quenby::Translate_BB_QKCPUMSK, 11},
+    {44, 4, quenby::Translate_BB_ICCMSR, 12},
+    {48, 4, quenby::Translate_BB_IPCPUMASK, 13},
+    {52, 4, quenby::Translate_BB_IDPVR, 14},
     {56, 4, quenby::kIdpdrDecoders[0], 15},
     {60, 4, quenby::kIdpdrDecoders[1], 16},
     {64, 4, quenby::kIdpdrDecoders[2], 17},
@@ -43,10 +43,10 @@ const ResourceField kLevel1Fields[] = {
 };
 
 // Bytes 4-7 (the bridge's XDEV) are not shown.
-constexpr ResourceField kLevel2Fields[] = {
-    {0, 4, &quenby::Translate_BB_HOSE_NUMBER, 1},
-    {8, 4, &quenby::Translate_BB_IMASK_23, 3},
-    {12, 4, &quenby::Translate_BB_LEVR_23, 4},
+const ResourceField kLevel2Fields[] = {
+    {0, 4, quenby::Translate_BB_HOSE_NUMBER, 1},
+    {8, 4, quenby::Translate_BB_IMASK_23, 3},
+    {12, 4, quenby::Translate_BB_LEVR_23, 4},
 };
 
 const Block kCommonBlock{&Translate_BUS_BRIDGE_COMMON_DATA_BLOCK,

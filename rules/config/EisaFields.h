@@ -11,34 +11,34 @@ namespace quenby {
 
 // The ESC register block: the register count, then registers 2 to 13 and 18 to 27 of its table (the
 // four PIRQ route registers between them are the shared Kestral decoders).
-FieldTranslator Translate_EISAREG_CNT;
-FieldTranslator Translate_CDD_EISA_ESC_RID;
-FieldTranslator Translate_CDD_EISA_MS;
-FieldTranslator Translate_CDD_EISA_ESC_BIOSCSA;
-FieldTranslator Translate_CDD_EISA_ESC_BIOSCSB;
-FieldTranslator Translate_CDD_EISA_ESC_CLKDIV;
-FieldTranslator Translate_CDD_EISA_ESC_PCSA;
-FieldTranslator Translate_CDD_EISA_ESC_PCSB;
+extern FieldTranslator* const Translate_EISAREG_CNT;
+extern FieldTranslator* const Translate_CDD_EISA_ESC_RID;
+extern FieldTranslator* const Translate_CDD_EISA_MS;
+extern FieldTranslator* const Translate_CDD_EISA_ESC_BIOSCSA;
+extern FieldTranslator* const Translate_CDD_EISA_ESC_BIOSCSB;
+extern FieldTranslator* const Translate_CDD_EISA_ESC_CLKDIV;
+extern FieldTranslator* const Translate_CDD_EISA_ESC_PCSA;
+extern FieldTranslator* const Translate_CDD_EISA_ESC_PCSB;
 extern FieldTranslator* const kEisaIdDecoders[4];
-FieldTranslator Translate_CDD_EISA_ESC_SGRBA;
+extern FieldTranslator* const Translate_CDD_EISA_ESC_SGRBA;
 // Low address, high address and mask of general-purpose chip selects 0, 1 and 2.
 extern FieldTranslator* const kChipSelectDecoders[9];
-FieldTranslator Translate_CDD_EISA_ESC_GPXBC;
+extern FieldTranslator* const Translate_CDD_EISA_ESC_GPXBC;
 
 // The PCEB blocks: vendor and device id bytes, then the thirteen registers of block 3.
-FieldTranslator Translate_CDD_PCI_PCEB_VIDL;
-FieldTranslator Translate_CDD_PCI_PCEB_VIDH;
-FieldTranslator Translate_CDD_PCI_PCEB_DIDL;
-FieldTranslator Translate_CDD_PCI_PCEB_DIDH;
-FieldTranslator Translate_CDD_PCI_PCEB_PCICMDL;
-FieldTranslator Translate_CDD_PCI_PCEB_PCICMDH;
-FieldTranslator Translate_CDD_PCI_PCEB_RID;
-FieldTranslator Translate_CDD_PCI_PCEB_MTL;
-FieldTranslator Translate_CDD_PCI_PCEB_PCICON;
-FieldTranslator Translate_CDD_PCI_PCEB_ARBCON;
-FieldTranslator Translate_CDD_PCI_PCEB_ARBPRI;
-FieldTranslator Translate_CDD_PCI_PCEB_PDCON;
-FieldTranslator Translate_CDD_PCI_PCEB_EPMRA;
+extern FieldTranslator* const Translate_CDD_PCI_PCEB_VIDL;
+extern FieldTranslator* const Translate_CDD_PCI_PCEB_VIDH;
+extern FieldTranslator* const Translate_CDD_PCI_PCEB_DIDL;
+extern FieldTranslator* const Translate_CDD_PCI_PCEB_DIDH;
+extern FieldTranslator* const Translate_CDD_PCI_PCEB_PCICMDL;
+extern FieldTranslator* const Translate_CDD_PCI_PCEB_PCICMDH;
+extern FieldTranslator* const Translate_CDD_PCI_PCEB_RID;
+extern FieldTranslator* const Translate_CDD_PCI_PCEB_MTL;
+extern FieldTranslator* const Translate_CDD_PCI_PCEB_PCICON;
+extern FieldTranslator* const Translate_CDD_PCI_PCEB_ARBCON;
+extern FieldTranslator* const Translate_CDD_PCI_PCEB_ARBPRI;
+extern FieldTranslator* const Translate_CDD_PCI_PCEB_PDCON;
+extern FieldTranslator* const Translate_CDD_PCI_PCEB_EPMRA;
 // Memory region 1's address bytes <7:0> to <31:24>.
 extern FieldTranslator* const kMemoryRegionDecoders[4];
 

@@ -27,19 +27,19 @@ constexpr DWORD kDeviceSize = 12;
 constexpr WORD kDevices = 3;
 
 const ResourceField kEscFields[] = {
-    {0, 4, &quenby::Translate_EISAREG_CNT, 1},
-    {4, 1, &quenby::Translate_CDD_EISA_ESC_RID, 2},
-    {5, 1, &quenby::Translate_CDD_EISA_MS, 3},
-    {6, 1, &quenby::Translate_CDD_EISA_ESC_BIOSCSA, 4},
-    {7, 1, &quenby::Translate_CDD_EISA_ESC_BIOSCSB, 5},
-    {8, 1, &quenby::Translate_CDD_EISA_ESC_CLKDIV, 6},
-    {9, 1, &quenby::Translate_CDD_EISA_ESC_PCSA, 7},
-    {10, 1, &quenby::Translate_CDD_EISA_ESC_PCSB, 8},
+    {0, 4, quenby::Translate_EISAREG_CNT, 1},
+    {4, 1, quenby::Translate_CDD_EISA_ESC_RID, 2},
+    {5, 1, quenby::Translate_CDD_EISA_MS, 3},
+    {6, 1, quenby::Translate_CDD_EISA_ESC_BIOSCSA, 4},
+    {7, 1, quenby::Translate_CDD_EISA_ESC_BIOSCSB, 5},
+    {8, 1, quenby::Translate_CDD_EISA_ESC_CLKDIV, 6},
+    {9, 1, quenby::Translate_CDD_EISA_ESC_PCSA, 7},
+    {10, 1, quenby::Translate_CDD_EISA_ESC_PCSB, 8},
     {11, 1, quenby::kEisaIdDecoders[0], 9},
     {12, 1, quenby::kEisaIdDecoders[1], 10},
     {13, 1, quenby::kEisaIdDecoders[2], 11},
     {14, 1, quenby::kEisaIdDecoders[3], 12},
-    {15, 1, &quenby::Translate_CDD_EISA_ESC_SGRBA, 13},
+    {15, 1, quenby::Translate_CDD_EISA_ESC_SGRBA, 13},
     {16, 1, &kestral::Translate_ESC_PIRQ_ROUTE_CSR_0, 14},
     {17, 1, &kestral::Translate_ESC_PIRQ_ROUTE_CSR_1, 15},
     {18, 1, &kestral::Translate_ESC_PIRQ_ROUTE_CSR_2, 16},
@@ -53,37 +53,37 @@ const ResourceField kEscFields[] = {
     {26, 1, quenby::kChipSelectDecoders[6], 24},
     {27, 1, quenby::kChipSelectDecoders[7], 25},
     {28, 1, quenby::kChipSelectDecoders[8], 26},
-    {29, 1, &quenby::Translate_CDD_EISA_ESC_GPXBC, 27},
+    {29, 1, quenby::Translate_CDD_EISA_ESC_GPXBC, 27},
 };
 
-constexpr ResourceField kPcebCountFields[] = {
+const ResourceField kPcebCountFields[] = {
     {0, 4, &PlainValue<DWORD, IDS_PCEB_REGISTERS, CField::DECIMAL>, 1},
 };
 
-constexpr ResourceField kPcebIdFields[] = {
-    {0, 4, &quenby::Translate_CDD_PCI_PCEB_VIDL, 1},
-    {4, 4, &quenby::Translate_CDD_PCI_PCEB_VIDH, 2},
-    {8, 4, &quenby::Translate_CDD_PCI_PCEB_DIDL, 3},
-    {12, 4, &quenby::Translate_CDD_PCI_PCEB_DIDH, 4},
+const ResourceField kPcebIdFields[] = {
+    {0, 4, quenby::Translate_CDD_PCI_PCEB_VIDL, 1},
+    {4, 4, quenby::Translate_CDD_PCI_PCEB_VIDH, 2},
+    {8, 4, quenby::Translate_CDD_PCI_PCEB_DIDL, 3},
+    {12, 4, quenby::Translate_CDD_PCI_PCEB_DIDH, 4},
 };
 
 const ResourceField kPcebRegisterFields[] = {
-    {0, 4, &quenby::Translate_CDD_PCI_PCEB_PCICMDL, 1},
-    {4, 4, &quenby::Translate_CDD_PCI_PCEB_PCICMDH, 2},
-    {8, 4, &quenby::Translate_CDD_PCI_PCEB_RID, 3},
-    {12, 4, &quenby::Translate_CDD_PCI_PCEB_MTL, 4},
-    {16, 4, &quenby::Translate_CDD_PCI_PCEB_PCICON, 5},
-    {20, 4, &quenby::Translate_CDD_PCI_PCEB_ARBCON, 6},
-    {24, 4, &quenby::Translate_CDD_PCI_PCEB_ARBPRI, 7},
-    {28, 4, &quenby::Translate_CDD_PCI_PCEB_PDCON, 8},
-    {32, 4, &quenby::Translate_CDD_PCI_PCEB_EPMRA, 9},
+    {0, 4, quenby::Translate_CDD_PCI_PCEB_PCICMDL, 1},
+    {4, 4, quenby::Translate_CDD_PCI_PCEB_PCICMDH, 2},
+    {8, 4, quenby::Translate_CDD_PCI_PCEB_RID, 3},
+    {12, 4, quenby::Translate_CDD_PCI_PCEB_MTL, 4},
+    {16, 4, quenby::Translate_CDD_PCI_PCEB_PCICON, 5},
+    {20, 4, quenby::Translate_CDD_PCI_PCEB_ARBCON, 6},
+    {24, 4, quenby::Translate_CDD_PCI_PCEB_ARBPRI, 7},
+    {28, 4, quenby::Translate_CDD_PCI_PCEB_PDCON, 8},
+    {32, 4, quenby::Translate_CDD_PCI_PCEB_EPMRA, 9},
     {36, 4, quenby::kMemoryRegionDecoders[0], 10},
     {40, 4, quenby::kMemoryRegionDecoders[1], 11},
     {44, 4, quenby::kMemoryRegionDecoders[2], 12},
     {48, 4, quenby::kMemoryRegionDecoders[3], 13},
 };
 
-constexpr ResourceField kDeviceFields[] = {
+const ResourceField kDeviceFields[] = {
     {0, 4, &PlainValue<DWORD, IDS_EISA_SLOT, CField::DECIMAL>, 1},
     {4, 4, &PlainValue<DWORD, IDS_EISA_ID>, 2},
     {8, 4, &PlainValue<DWORD, IDS_EISA_IRQ>, 3},

@@ -123,45 +123,22 @@ constexpr BYTE kXBusTrials[] = {0xFF, 0, 0x01, 0x02, 0x04};
 
 }  // namespace
 
-int Translate_EISAREG_CNT(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return PlainValue<DWORD, IDS_ESC_REGISTERS, CField::DECIMAL>(field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_EISAREG_CNT = &PlainValue<DWORD, IDS_ESC_REGISTERS, CField::DECIMAL>;
 
-int Translate_CDD_EISA_ESC_RID(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return LeafDecoder<BYTE, kRevisionForm, kRevisionTrials>(field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_EISA_ESC_RID = &LeafDecoder<BYTE, kRevisionForm, kRevisionTrials>;
 
-int Translate_CDD_EISA_MS(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return LeafDecoder<BYTE, kModeForm, kModeTrials>(field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_EISA_MS = &LeafDecoder<BYTE, kModeForm, kModeTrials>;
 
-int Translate_CDD_EISA_ESC_BIOSCSA(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return RowsRegister<BYTE, IDS_BIOS_CS_A, kBiosA, kBiosATrials>(field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_EISA_ESC_BIOSCSA = &RowsRegister<BYTE, IDS_BIOS_CS_A, kBiosA, kBiosATrials>;
 
-int Translate_CDD_EISA_ESC_BIOSCSB(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return RowsRegister<BYTE, IDS_BIOS_CS_B, kBiosB, kBiosBTrials>(field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_EISA_ESC_BIOSCSB = &RowsRegister<BYTE, IDS_BIOS_CS_B, kBiosB, kBiosBTrials>;
 
-int Translate_CDD_EISA_ESC_CLKDIV(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return RowsRegister<BYTE, IDS_CLOCK_DIVISOR, kClockDivisor, kClockTrials>(field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_EISA_ESC_CLKDIV =
+    &RowsRegister<BYTE, IDS_CLOCK_DIVISOR, kClockDivisor, kClockTrials>;
 
-int Translate_CDD_EISA_ESC_PCSA(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return LeafDecoder<BYTE, kChipSelectAForm, kChipSelectATrials>(field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_EISA_ESC_PCSA = &LeafDecoder<BYTE, kChipSelectAForm, kChipSelectATrials>;
 
-int Translate_CDD_EISA_ESC_PCSB(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return LeafDecoder<BYTE, kChipSelectBForm, kChipSelectBTrials>(field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_EISA_ESC_PCSB = &LeafDecoder<BYTE, kChipSelectBForm, kChipSelectBTrials>;
 
 FieldTranslator* const kEisaIdDecoders[4] = {
     kHexByte<IDS_EISA_ID_BYTE_1 + 0>,
@@ -170,10 +147,7 @@ FieldTranslator* const kEisaIdDecoders[4] = {
     kHexByte<IDS_EISA_ID_BYTE_1 + 3>,
 };
 
-int Translate_CDD_EISA_ESC_SGRBA(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return PlainValue<BYTE, IDS_SCATTER_GATHER>(field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_EISA_ESC_SGRBA = &PlainValue<BYTE, IDS_SCATTER_GATHER>;
 
 FieldTranslator* const kChipSelectDecoders[9] = {
     kHexByte<IDS_GPCS_LOW_0 + 0>,
@@ -187,9 +161,6 @@ FieldTranslator* const kChipSelectDecoders[9] = {
     kHexByte<IDS_GPCS_LOW_0 + 8>,
 };
 
-int Translate_CDD_EISA_ESC_GPXBC(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return RowsRegister<BYTE, IDS_GPXBC, kXBus, kXBusTrials>(field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_EISA_ESC_GPXBC = &RowsRegister<BYTE, IDS_GPXBC, kXBus, kXBusTrials>;
 
 }  // namespace quenby

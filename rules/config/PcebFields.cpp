@@ -124,74 +124,37 @@ constexpr DWORD kMemoryAttributeTrials[] = {0xFFFFFFFFu, 0, 0x0E, 0x0D, 0x0B, 0x
 
 }  // namespace
 
-int Translate_CDD_PCI_PCEB_VIDL(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return PlainValue<DWORD, IDS_PCEB_VIDL>(field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_PCI_PCEB_VIDL = &PlainValue<DWORD, IDS_PCEB_VIDL>;
 
-int Translate_CDD_PCI_PCEB_VIDH(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return PlainValue<DWORD, IDS_PCEB_VIDH>(field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_PCI_PCEB_VIDH = &PlainValue<DWORD, IDS_PCEB_VIDH>;
 
-int Translate_CDD_PCI_PCEB_DIDL(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return PlainValue<DWORD, IDS_PCEB_DIDL>(field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_PCI_PCEB_DIDL = &PlainValue<DWORD, IDS_PCEB_DIDL>;
 
-int Translate_CDD_PCI_PCEB_DIDH(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return PlainValue<DWORD, IDS_PCEB_DIDH>(field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_PCI_PCEB_DIDH = &PlainValue<DWORD, IDS_PCEB_DIDH>;
 
-int Translate_CDD_PCI_PCEB_PCICMDL(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return RowsRegister<DWORD, IDS_PCICMDL, kCommandLow, kCommandLowTrials>(field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_PCI_PCEB_PCICMDL =
+    &RowsRegister<DWORD, IDS_PCICMDL, kCommandLow, kCommandLowTrials>;
 
-int Translate_CDD_PCI_PCEB_PCICMDH(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return RowsRegister<DWORD, IDS_PCICMDH, kCommandHigh, kCommandHighTrials>(field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_PCI_PCEB_PCICMDH =
+    &RowsRegister<DWORD, IDS_PCICMDH, kCommandHigh, kCommandHighTrials>;
 
-int Translate_CDD_PCI_PCEB_RID(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return LeafDecoder<DWORD, kRevisionForm, kRevisionTrials>(field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_PCI_PCEB_RID = &LeafDecoder<DWORD, kRevisionForm, kRevisionTrials>;
 
-int Translate_CDD_PCI_PCEB_MTL(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return LeafDecoder<DWORD, kLatencyForm, kDwordTrials>(field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_PCI_PCEB_MTL = &LeafDecoder<DWORD, kLatencyForm, kDwordTrials>;
 
-int Translate_CDD_PCI_PCEB_PCICON(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return RowsRegister<DWORD, IDS_PCI_CONTROL, kControl, kControlTrials>(field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_PCI_PCEB_PCICON = &RowsRegister<DWORD, IDS_PCI_CONTROL, kControl, kControlTrials>;
 
-int Translate_CDD_PCI_PCEB_ARBCON(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return RowsRegister<DWORD, IDS_ARBITER_CONTROL, kArbiterControl, kArbiterControlTrials>(
-        field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_PCI_PCEB_ARBCON =
+    &RowsRegister<DWORD, IDS_ARBITER_CONTROL, kArbiterControl, kArbiterControlTrials>;
 
-int Translate_CDD_PCI_PCEB_ARBPRI(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return RowsRegister<DWORD, IDS_ARBITER_PRIORITY, kArbiterPriority, kArbiterPriorityTrials>(
-        field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_PCI_PCEB_ARBPRI =
+    &RowsRegister<DWORD, IDS_ARBITER_PRIORITY, kArbiterPriority, kArbiterPriorityTrials>;
 
-int Translate_CDD_PCI_PCEB_PDCON(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return RowsRegister<DWORD, IDS_DECODE_CONTROL, kDecodeControl, kDecodeControlTrials>(
-        field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_PCI_PCEB_PDCON =
+    &RowsRegister<DWORD, IDS_DECODE_CONTROL, kDecodeControl, kDecodeControlTrials>;
 
-int Translate_CDD_PCI_PCEB_EPMRA(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return RowsRegister<DWORD, IDS_MEM_ATTRIBUTE, kMemoryAttribute, kMemoryAttributeTrials>(
-        field, length, info, instance, fieldId);
-}
+FieldTranslator* const Translate_CDD_PCI_PCEB_EPMRA =
+    &RowsRegister<DWORD, IDS_MEM_ATTRIBUTE, kMemoryAttribute, kMemoryAttributeTrials>;
 
 FieldTranslator* const kMemoryRegionDecoders[4] = {
     kHexDword<IDS_MEM_REGION_0 + 0>,

@@ -5,6 +5,7 @@
 #include "rules/tamsel/Decoders.h"
 #include "rules/tamsel/Dunmarrow.h"
 #include "rules/tamsel/DunmarrowModule.h"
+#include "rules/tamsel/bridges/BridgeFields.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,8 +18,19 @@ const ModuleStringTable g_texts(DunmarrowTexts().data(), DunmarrowTexts().size()
 StructureTranslator* const kStructures[] = {
     &Translate_SYS22_ERR_FLGS,
     &Translate_SYS22_ZV5_LOG_FRAME,
+    &Translate_SYS22_PCI_BLOCK,
+    &Translate_SYS12_PCI_HDR_BLOCK,
+    &Translate_SYS22_IOD_HE_FRAME,
+    &Translate_CPU_IOD_ERROR_FRAME_HDR,
+    &Translate_CORRECTABLE_CPU_IOD_ERROR_ENTRY,
+    &Translate_UNCORRECTABLE_CPU_ERROR_ENTRY,
+    &Translate_UNCORRECTABLE_IOD_ERROR_ENTRY,
+    &TZTranslateDoubleErrorHalt,
     &Translate_SYS22_SE_CPU_REGS,
     &Translate_SYS22_INVALID_SE_CPU_REGS,
+    &Translate_SYS22_SE_IOD_REGS,
+    &Translate_SYS22_INVALID_SE_IOD_REGS,
+    &Translate_SYS12_PCI_BRIDGE_NODE,
 };
 
 using namespace dunmarrow;
@@ -56,6 +68,37 @@ FieldTranslator* const kFields[] = {
     &Translate_ZV5_MM_STAT,
     &Translate_ZV5_BC_TAG,
     &Translate_ZV5_EI_STAT,
+    &Translate_INT_REQ,
+    &Translate_CAP_CTRL,
+    &Translate_PCI_REV,
+    &Translate_MC_ERR0,
+    &Translate_MC_ERR1,
+    &Translate_CAP_ERR,
+    &Translate_INV_BASE_ADDR_REG,
+    &Translate_INV_DEV_TYPE,
+    &Translate_INV_MC_ERR_0,
+    &Translate_INV_MC_ERR_1,
+    &Translate_INV_CAP_ERROR_REG,
+    &Translate_IIC_ENVIRONMENT_2,
+    &Translate_IIC_ENVIRONMENTAL_2,
+    &Translate_WHOAMI_CACHED,
+    &Translate_SYS12_PCI_SNAP_SIZE,
+    &Translate_SYS22_PCI_PDI,
+    &Translate_PCI_BRIDGE_SIZE,
+    &Translate_PCI_BRIDGE_VEND_ID,
+    &Translate_PCI_BRIDGE_DEV_ID,
+    &Translate_PCI_BRIDGE_COMMAND,
+    &Translate_PCI_BRIDGE_CLASS_CODE,
+    &Translate_SYS22_PCI_MIN_GNT,
+    &Translate_SYS22_MAX_LAT,
+    &Translate_PCI_ERR1,
+    &tamsel::Translate_T_BRIDGE_PHY_ADDR,
+    &tamsel::Translate_T_HAE_MEM,
+    &tamsel::Translate_T_HAE_IO,
+    &tamsel::Translate_T_INT_CTL,
+    &tamsel::Translate_T_INT_MASK0,
+    &tamsel::Translate_T_INT_MASK1,
+    &tamsel::Translate_PCI_BRIDGE_BAR2,
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "tests/support/evt/EvtFixture.h"
 #include "tests/support/storage/ScsiEventFixture.h"
 #include "tests/support/storage/StorageRecordFixture.h"
+#include "tests/tamsel/EntryBuilder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -613,6 +614,60 @@ std::vector<std::pair<std::string, Bytes>> KestralEntryRecords()
     return records;
 }
 
+// The Tamsel entries that the header rules hand to Dunmarrow: correctable entries of each code that selects
+// parts, an uncorrectable entry with every IOD and a snapshot with nodes, and a double-error-halt sequence.
+std::vector<std::pair<std::string, Bytes>> TamselEntries()
+{
+    using namespace tamseltest;
+    Bytes fromMemory(40, 0);
+    PutLe(fromMemory, 0, 1u << 30, 4);
+    const Bytes iods = Joined({Bytes(40, 0), IodRegisters(0), IodRegisters(1), IodRegisters(2), IodRegisters(3)});
+    const ULONGLONG everyIod = IodBit(0) | IodBit(1) | IodBit(2) | IodBit(3);
+    const Bytes snapshot = Snapshot(1, {PciNode(), PciNode(0, 0), PciNode()});
+    const Bytes uncorrectable =
+        UncorrectableCpuEntry(everyIod | PciBit(0) | PciBit(3),
+                              {IodFrame(0, 0xFFFFFFFF), snapshot, IodFrame(1), IodFrame(2), IodFrame(3), snapshot});
+    HaltFrameBlueprint halt;
+    halt.body = uncorrectable;
+    HaltFrameBlueprint passedOver;
+    passedOver.revision = 2;
+    return {
+        {"tamsel-cor-0x86", CorrectableEntry(0, 0x86, fromMemory)},
+        {"tamsel-cor-0x204", CorrectableEntry(everyIod, 0x204, iods)},
+        {"tamsel-cor-0x208", CorrectableEntry(everyIod | (1ULL << 10), 0x208, iods)},
+        {"tamsel-unc", uncorrectable},
+        {"tamsel-deh", Joined({HaltFrame(passedOver), HaltFrame(halt), HaltFrame({}), Bytes(8, 0)})},
+    };
+}
+
+// Each Tamsel entry behind the OS error-log header, under every class pair that reaches it.
+std::vector<std::pair<std::string, Bytes>> TamselEntryRecords()
+{
+    const struct {
+        const char* kind;
+        WORD major;
+        WORD minor;
+    } kRoads[] = {{"tamsel-cor", 100, 3}, {"tamsel-cor", 115, 10}, {"tamsel-unc", 100, 1}, {"tamsel-deh", 113, 0}};
+    evtfixture::RecordBlueprint event = DiskEvent();
+    event.source = "ZvrErSvc";
+    std::vector<std::pair<std::string, Bytes>> records;
+    for (const auto& [kind, entry] : TamselEntries()) {
+        for (const auto& road : kRoads) {
+            if (kind.rfind(road.kind, 0) != 0)
+                continue;
+            oshdrtest::ExtendedBlueprint header = CommonHeaderBlueprint();
+            header.hwType = 22;
+            header.major = road.major;
+            header.minor = road.minor;
+            header.frame = entry;
+            event.data = oshdrtest::BuildExtended(header);
+            records.emplace_back(kind + "-" + std::to_string(road.major) + "-" + std::to_string(road.minor),
+                                 Record(event, false));
+        }
+    }
+    return records;
+}
+
 void TransSeeds()
 {
     const std::string t = "fuzz_ctrans";
@@ -630,6 +685,33 @@ void TransSeeds()
     ConfigurationEventSeeds(put);
     for (const auto& [kind, record] : KestralEntryRecords())
         put(kind, record);
+    for (const auto& [kind, record] : TamselEntryRecords())
+        put(kind, record);
+}
+
+// fuzz_dunmarrow: byte 0 picks the structure by its place in the target's table (keep in step with
+// fuzz_dunmarrow.cpp), byte 1 the instance, bytes 2-3 the length, then the data.
+void DunmarrowSeeds()
+{
+    const std::string t = "fuzz_dunmarrow";
+    auto put = [&](const std::string& name, BYTE pick, const Bytes& data) {
+        Bytes bytes{pick, 1, static_cast<BYTE>(data.size()), static_cast<BYTE>(data.size() >> 8)};
+        bytes.insert(bytes.end(), data.begin(), data.end());
+        Put(t, name, bytes);
+    };
+    const auto entries = TamselEntries();
+    put("iod-frame", 4, tamseltest::IodFrame(2, 0xFFFFFFFF));
+    put("correctable-0x86", 6, entries[0].second);
+    put("correctable-0x204", 6, entries[1].second);
+    put("correctable-0x208", 6, entries[2].second);
+    put("uncorrectable-cpu", 7, entries[3].second);
+    put("uncorrectable-iod",
+        8,
+        tamseltest::Joined({tamseltest::FlagsPacket(tamseltest::IodBit(0) | tamseltest::PciBit(0)),
+                            tamseltest::IodFrame(0),
+                            tamseltest::Snapshot(0, {tamseltest::PciNode()})}));
+    put("double-error-halt", 9, entries[4].second);
+    put("bridge-node", 14, Bytes(80, 0x5A));
 }
 
 // Quenby's translators called directly: the pick, flags and length bytes of fuzz_quenby, then the data.
@@ -933,5 +1015,6 @@ int main(int argc, char** argv)
     PipeSeeds();
     GuiSeeds();
     KestralSeeds();
+    DunmarrowSeeds();
     return 0;
 }

@@ -85,10 +85,10 @@ constexpr auto kInvalidEiAddrForm = NotValidForm(IDS_ZV5_EI_ADDR);
 constexpr auto kInvalidFillSyndromeForm = NotValidForm(IDS_ZV5_FIL_SYN);
 constexpr auto kInvalidIsrForm = NotValidForm(IDS_ZV5_ISR);
 
-constexpr SubField kInterruptVector[] = {{Bits(15, 0), IDS_INTERRUPT_VECTOR}};
+constexpr SubField kInterruptVector[] = {{Bits(15, 0), IDS_INTERRUPT_VECTOR, SubFieldBase::Hex, 0}};
 constexpr auto kInvalidWhoamiTrials = Trials<DWORD>(0);
 constexpr DecoderForm<DWORD> kInvalidWhoamiForm{
-    IDS_WHOAMI, CField::HEX, kNotValid, kInvalidWhoamiTrials, kInterruptVector, SubFieldPlace::BeforeConditions};
+    IDS_WHOAMI, CField::HEX, kNotValid, kInvalidWhoamiTrials, kInterruptVector};
 
 }  // namespace
 

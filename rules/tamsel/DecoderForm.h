@@ -9,17 +9,25 @@
 
 #include <array>
 #include <concepts>
+#include <cstddef>
 #include <span>
 
 namespace dunmarrow {
 
-// A group of bits shown as "<label> <value>" (RuleKit's sub-field line); its result is not tested.
+inline constexpr std::size_t kAfterAllRows = static_cast<std::size_t>(-1);
+
+// A group of bits shown as "<label> <value>" (RuleKit's sub-field line); its result is not tested. It
+// stands before condition row `before`, or after every row and the otherwise text.
 struct SubField {
     ULONGLONG mask;
     UINT label;
+    SubFieldBase base = SubFieldBase::Hex;
+    std::size_t before = kAfterAllRows;
 };
 
-enum class SubFieldPlace { AfterConditions, BeforeConditions };
+// Lines a table cannot say, added last; 0 when one is refused.
+template <std::unsigned_integral T>
+using FormTail = int(T value, CEvtInfo& info, WORD instance);
 
 // A decoder of a field of type T (its width is sizeof(T)).
 template <std::unsigned_integral T>
@@ -27,10 +35,10 @@ struct DecoderForm {
     UINT label;
     CField::OUTFORMAT format;
     std::span<const ConditionLine> conditions;
-    std::span<const T> trials;  // the pattern pass's values, in order
-    std::span<const SubField> subFields = {};
-    SubFieldPlace place = SubFieldPlace::AfterConditions;
-    UINT otherwise = 0;  // added when no condition holds; 0: nothing
+    std::span<const T> trials;                 // the pattern pass's values, in order
+    std::span<const SubField> subFields = {};  // in line order
+    UINT otherwise = 0;                        // added when no condition holds; 0: nothing
+    FormTail<T>* tail = nullptr;
 };
 
 // The decoder: a negative length runs the pattern pass over the trials; a length below the width adds
@@ -49,6 +57,26 @@ constexpr std::array<T, sizeof...(V) + 2> Trials(V... rest)
 constexpr ULONGLONG Bit(unsigned n)
 {
     return 1ULL << n;
+}
+
+// code spread over the set bits of mask, lowest first (bitunslam at compile time): a code held in bits
+// that do not stand together.
+constexpr ULONGLONG Spread(ULONGLONG mask, ULONGLONG code)
+{
+    ULONGLONG value = 0;
+    for (unsigned bit = 0; bit < 64 && code != 0; ++bit) {
+        if ((mask & Bit(bit)) != 0) {
+            value |= (code & 1) != 0 ? Bit(bit) : 0;
+            code >>= 1;
+        }
+    }
+    return value;
+}
+
+// code read from the bits of mask, lowest first, whether or not they stand together.
+constexpr ConditionLine CodeIn(ULONGLONG mask, ULONGLONG code, UINT text)
+{
+    return {mask, Spread(mask, code), text};
 }
 
 // Bits first to last, inclusive.

@@ -14,12 +14,26 @@
 
 extern "C" {
 
-// Listed by EnumerateFunctions.
-DUNMARROW_API StructureTranslator Translate_SYS22_ERR_FLGS;       // 16-byte error-flags packet
-DUNMARROW_API StructureTranslator Translate_SYS22_ZV5_LOG_FRAME;  // 416-byte ZV5 processor logout frame
+// Listed by EnumerateFunctions, in listing order.
+DUNMARROW_API StructureTranslator Translate_SYS22_ERR_FLGS;           // 16-byte error-flags packet
+DUNMARROW_API StructureTranslator Translate_SYS22_ZV5_LOG_FRAME;      // 416-byte ZV5 processor logout frame
+DUNMARROW_API StructureTranslator Translate_SYS22_PCI_BLOCK;          // a PCI snapshot's 76-byte node
+DUNMARROW_API StructureTranslator Translate_SYS12_PCI_HDR_BLOCK;      // a PCI snapshot's 8-byte header
+DUNMARROW_API StructureTranslator Translate_SYS22_IOD_HE_FRAME;       // 96-byte IOD hard-error frame
+DUNMARROW_API StructureTranslator Translate_CPU_IOD_ERROR_FRAME_HDR;  // 108-byte CPU/IOD error frame header
+// The entries the OS error-log header rules call; each sets the analysis class "clsENT_Errlog" and the
+// match key "ZQP_SYS22_ZV5" (the IOD entry neither).
+DUNMARROW_API StructureTranslator Translate_CORRECTABLE_CPU_IOD_ERROR_ENTRY;
+DUNMARROW_API StructureTranslator Translate_UNCORRECTABLE_CPU_ERROR_ENTRY;  // 616 bytes or more
+DUNMARROW_API StructureTranslator Translate_UNCORRECTABLE_IOD_ERROR_ENTRY;  // 112 bytes or more
+DUNMARROW_API StructureTranslator TZTranslateDoubleErrorHalt;
 
-// Exported, not listed: the 40-byte single-error CPU register block, valid and not valid for the error.
+// Exported, not listed: the 40-byte single-error CPU and IOD register blocks, valid and not valid for the
+// error, and the 80-byte PCI bridge node.
 DUNMARROW_API StructureTranslator Translate_SYS22_SE_CPU_REGS;
 DUNMARROW_API StructureTranslator Translate_SYS22_INVALID_SE_CPU_REGS;
+DUNMARROW_API StructureTranslator Translate_SYS22_SE_IOD_REGS;
+DUNMARROW_API StructureTranslator Translate_SYS22_INVALID_SE_IOD_REGS;
+DUNMARROW_API StructureTranslator Translate_SYS12_PCI_BRIDGE_NODE;
 
 }  // extern "C"

@@ -122,8 +122,7 @@ constexpr ConditionLine kWhoami[] = {
     CodeIs(0xFFFFFFFF, 3, IDS_WHOAMI_CPU0 + 3),
 };
 constexpr auto kWhoamiTrials = Trials<DWORD>(0, 1, 2, 3, 0xFFFFFFFF);
-constexpr DecoderForm<DWORD> kWhoamiForm{
-    IDS_WHOAMI, CField::HEX, kWhoami, kWhoamiTrials, {}, SubFieldPlace::AfterConditions, IDS_WHOAMI_INVALID};
+constexpr DecoderForm<DWORD> kWhoamiForm{IDS_WHOAMI, CField::HEX, kWhoami, kWhoamiTrials, {}, IDS_WHOAMI_INVALID};
 
 }  // namespace
 

@@ -10,15 +10,24 @@ namespace {
 
 // Each part gets its offset and width; in a pattern pass the negative length instead, and no data when
 // there is none (its decoder then tries its values on a buffer of its own).
-int WalkParts(const StructureForm& form, void* data, DWORD length, CEvtInfo& info, WORD instance)
+int WalkParts(const StructureForm& form, void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance)
 {
     for (const StructurePart& part : form.parts) {
         void* field = data != nullptr ? static_cast<BYTE*>(data) + part.offset : nullptr;
         const DWORD partLength = IsPatternPass(length) ? length : part.width;
-        if (!part.decoder(field, partLength, info, instance, MakeFieldId(form.table, part.entry)))
+        const int result = part.block != nullptr
+                               ? part.block(field, translatorMap, partLength, info, instance, 0)
+                               : part.decoder(field, partLength, info, instance, MakeFieldId(form.table, part.entry));
+        if (!result)
             return 0;
     }
     return 1;
+}
+
+// A group line carries the instance as its value.
+int AddGroupLine(CEvtInfo& info, UINT label, DWORD groupId, WORD instance)
+{
+    return AddILV(info, label, groupId, instance, instance, CString(), CField::TEXT);
 }
 
 }  // namespace
@@ -36,7 +45,11 @@ int TranslateStructure(const StructureForm& form,
         return RunSelfTest(self, form.name, form.size, translatorMap, info, instance);
     if (!IsPatternPass(length) && (length < form.size || data == nullptr))
         return 0;
-    if (!WalkParts(form, data, length, info, instance))
+    if (form.group != 0 && !AddGroupLine(info, form.group, FID_GROUP_START, instance))
+        return 0;
+    if (!WalkParts(form, data, translatorMap, length, info, instance))
+        return 0;
+    if (form.group != 0 && !AddGroupLine(info, form.group, FID_GROUP_END, instance))
         return 0;
     if (form.tail != nullptr && !form.tail(data, length, info, instance))
         return 0;

@@ -1,6 +1,7 @@
 // Dunmarrow's structure translators as data: a fixed size, a name table and the fields in order, each
 // handed to its decoder. One frame for all of them: the library's resources current for the call, the
-// self-test at length -1, nothing below the size, the walk, and the result rule.
+// self-test at length -1, nothing below the size, the group start, the walk, the group end, and the
+// result rule.
 #pragma once
 
 #include "port/translation/EvtInfo.h"
@@ -11,12 +12,14 @@
 
 namespace dunmarrow {
 
-// A field at offset, width bytes wide, under entry of the structure's table.
+// A field at offset, width bytes wide, under entry of the structure's table; or a nested structure
+// (block), which gets the translator map and field id 0.
 struct StructurePart {
     DWORD offset;
     DWORD width;
     DWORD entry;
     FieldTranslator* decoder;
+    StructureTranslator* block = nullptr;
 };
 
 // Lines a structure adds after its parts (a derived field); 0 on failure. data may be null in a pattern
@@ -30,6 +33,7 @@ struct StructureForm {
     std::span<const StructurePart> parts;
     bool exactLength;  // outside the pattern pass, 1 only when the length is the size
     StructureTail* tail = nullptr;
+    UINT group = 0;  // the label of the group lines around the parts; 0: none
 };
 
 // A structure translator's whole call. self is the exported translator, which the self-test calls back.

@@ -18,11 +18,10 @@ constexpr DecoderForm<ULONGLONG> ValueOnly(UINT label)
 }
 
 // The exception address divided by four, then the mode of the instruction.
-constexpr SubField kExceptionPc[] = {{Bits(63, 2), IDS_EXCEPTION_PC}};
+constexpr SubField kExceptionPc[] = {{Bits(63, 2), IDS_EXCEPTION_PC, SubFieldBase::Hex, 0}};
 constexpr ConditionLine kExcAddr[] = {BitClear(0, IDS_NATIVE_MODE_INSTRUCTION), BitSet(0, IDS_PALMODE_INSTRUCTION)};
 constexpr auto kExcAddrTrials = Trials<ULONGLONG>(0, 1);
-constexpr DecoderForm<ULONGLONG> kExcAddrForm{
-    IDS_ZV5_EXC_ADDR, CField::HEX, kExcAddr, kExcAddrTrials, kExceptionPc, SubFieldPlace::BeforeConditions};
+constexpr DecoderForm<ULONGLONG> kExcAddrForm{IDS_ZV5_EXC_ADDR, CField::HEX, kExcAddr, kExcAddrTrials, kExceptionPc};
 
 constexpr auto kExcSum = [] {
     std::array<ConditionLine, 8> rows{};

@@ -1,4 +1,5 @@
-// Dunmarrow's field decoders called directly, with the library's texts registered for this program.
+// Dunmarrow's field decoders called directly, with the library's texts registered for this program
+// (ProgramTexts.cpp).
 #include "tests/tamsel/TamselFixture.h"
 
 #include "port/afx/Modules.h"
@@ -18,17 +19,6 @@ using namespace dunmarrow;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
-
-const ModuleStringTable g_texts(DunmarrowTexts().data(), DunmarrowTexts().size());
-
-struct DecoderCase {
-    const char* what;
-    FieldTranslator* decoder;
-    int width;
-    ULONGLONG value;
-    std::string shown;  // the value line's text; empty: no value line
-    std::vector<std::string> texts;
-};
 
 const std::string kNotValid = "Register Contents Not Valid For This Error";
 
@@ -260,27 +250,8 @@ TEST(DecoderTest, ValueAndConditionLines)
          {"Error Occurred During D-ref Fill"}},
         {"VA", &Translate_ZV5_VA, 8, 0x123, "           0x123", {}},
     };
-    for (const DecoderCase& c : kCases) {
-        SCOPED_TRACE(c.what);
-        Bytes field = Le(c.value, c.width);
-        CEvtInfo info;
-        EXPECT_EQ(c.decoder(field.data(), c.width, info, 3, 0x12300000), 1);
-        const std::vector<Line> lines = Lines(info);
-        ASSERT_FALSE(lines.empty() && !c.shown.empty());
-        if (!c.shown.empty()) {
-            EXPECT_EQ(lines[0].id, 0x12300003u);
-            EXPECT_FALSE(lines[0].label.empty());
-            EXPECT_EQ(lines[0].value, c.shown);
-        } else {
-            EXPECT_THAT(Labels(info), IsEmpty());
-        }
-        EXPECT_THAT(FreeTexts(info), ElementsAreArray(c.texts));
-        for (const Line& line : lines) {
-            if (IsFreeText(line)) {
-                EXPECT_EQ(line.id, 208u + 3);
-            }
-        }
-    }
+    for (const DecoderCase& c : kCases)
+        ExpectDecoded(c);
 }
 
 // The frame revision of the shared ZV6 decoders, as the logout frame carries it.

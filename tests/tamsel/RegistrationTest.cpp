@@ -6,6 +6,7 @@
 #include "rules/kestral/shared/KestralTexts.h"
 #include "rules/tamsel/Dunmarrow.h"
 #include "rules/tamsel/DunmarrowModule.h"
+#include "rules/tamsel/bridges/BridgeFields.h"
 #include "rules/toolkit/Toolkit.h"
 #include "rules/zv6/decoders/Zv6Texts.h"
 
@@ -16,10 +17,12 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tamseltest {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -52,6 +55,23 @@ TEST(DunmarrowRegistrationTest, ListedNamesAreFoundAndDispatchedToThisLibrary)
         {"Translate_SYS22_ZV5_LOG_FRAME",
          &Translate_SYS22_ZV5_LOG_FRAME,
          "Translate_SYS22_ZV5_LOG_FRAME returned TRUE"},
+        {"Translate_SYS22_PCI_BLOCK", &Translate_SYS22_PCI_BLOCK, "Translate_SYS22_PCI_BLOCK returned TRUE"},
+        {"Translate_SYS12_PCI_HDR_BLOCK",
+         &Translate_SYS12_PCI_HDR_BLOCK,
+         "Translate_SYS12_PCI_HDR_BLOCK returned TRUE"},
+        {"Translate_SYS22_IOD_HE_FRAME", &Translate_SYS22_IOD_HE_FRAME, "Translate_SYS22_IOD_HE_FRAME returned TRUE"},
+        {"Translate_CPU_IOD_ERROR_FRAME_HDR",
+         &Translate_CPU_IOD_ERROR_FRAME_HDR,
+         "Translate_CPU_IOD_ERROR_FRAME_HDR returned TRUE"},
+        {"Translate_CORRECTABLE_CPU_IOD_ERROR_ENTRY",
+         &Translate_CORRECTABLE_CPU_IOD_ERROR_ENTRY,
+         "Translate_CORRECTABLE_CPU_IOD_ERROR_ENTRY returned TRUE"},
+        {"Translate_UNCORRECTABLE_CPU_ERROR_ENTRY",
+         &Translate_UNCORRECTABLE_CPU_ERROR_ENTRY,
+         "Translate_UNCORRECTABLE_CPU_ERROR_ENTRY returned TRUE"},
+        {"Translate_UNCORRECTABLE_IOD_ERROR_ENTRY",
+         &Translate_UNCORRECTABLE_IOD_ERROR_ENTRY,
+         "Translate_UNCORRECTABLE_IOD_ERROR_ENTRY returned TRUE"},
     };
     for (const auto& listed : kListed) {
         SCOPED_TRACE(listed.name);
@@ -63,7 +83,11 @@ TEST(DunmarrowRegistrationTest, ListedNamesAreFoundAndDispatchedToThisLibrary)
         EXPECT_EQ(FreeTexts(info).back(), listed.result);
     }
     void* address = nullptr;
-    EXPECT_FALSE(rules.GetMap().Lookup("Translate_SYS22_SE_CPU_REGS", address));
+    ASSERT_TRUE(rules.GetMap().Lookup("TZTranslateDoubleErrorHalt", address));
+    EXPECT_EQ(address, reinterpret_cast<void*>(&TZTranslateDoubleErrorHalt));
+    for (const char* unlisted :
+         {"Translate_SYS22_SE_CPU_REGS", "Translate_SYS22_INVALID_SE_IOD_REGS", "Translate_SYS12_PCI_BRIDGE_NODE"})
+        EXPECT_FALSE(rules.GetMap().Lookup(unlisted, address)) << unlisted;
 }
 
 TEST(DunmarrowRegistrationTest, EnumerateFunctionsListsInOrderAndReturnsOne)
@@ -74,13 +98,33 @@ TEST(DunmarrowRegistrationTest, EnumerateFunctionsListsInOrderAndReturnsOne)
     void* library = dlopen(where.dli_fname, RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(library, nullptr);
     auto* enumerate = reinterpret_cast<int (*)(CStringList*)>(dlsym(library, "EnumerateFunctions"));
-    dlclose(library);
     ASSERT_NE(enumerate, nullptr);
     CStringList names;
     EXPECT_EQ(enumerate(&names), 1);
-    ASSERT_EQ(names.GetCount(), 2);
-    EXPECT_EQ(std::string(names.GetHead()), "Translate_SYS22_ERR_FLGS");
-    EXPECT_EQ(std::string(names.GetTail()), "Translate_SYS22_ZV5_LOG_FRAME");
+    std::vector<std::string> listed;
+    for (POSITION position = names.GetHeadPosition(); position != nullptr;)
+        listed.push_back(static_cast<const char*>(names.GetNext(position)));
+    EXPECT_THAT(listed,
+                ElementsAre("Translate_SYS22_ERR_FLGS",
+                            "Translate_SYS22_ZV5_LOG_FRAME",
+                            "Translate_SYS22_PCI_BLOCK",
+                            "Translate_SYS12_PCI_HDR_BLOCK",
+                            "Translate_SYS22_IOD_HE_FRAME",
+                            "Translate_CPU_IOD_ERROR_FRAME_HDR",
+                            "Translate_CORRECTABLE_CPU_IOD_ERROR_ENTRY",
+                            "Translate_UNCORRECTABLE_CPU_ERROR_ENTRY",
+                            "Translate_UNCORRECTABLE_IOD_ERROR_ENTRY",
+                            "TZTranslateDoubleErrorHalt"));
+    // The bridge translators and the shared decoders stay private to the library.
+    for (const char* hidden : {"EnumerateFunctions",
+                               "Translate_T_HAE_MEM",
+                               "Translate_PCI_BRIDGE_BAR2",
+                               "Translate_PCI_PHYSICAL_BUS_ID",
+                               "Translate_CAP_CTRL"}) {
+        void* symbol = dlsym(library, hidden);
+        EXPECT_EQ(symbol != nullptr, std::string(hidden) == "EnumerateFunctions") << hidden;
+    }
+    dlclose(library);
 }
 
 TEST(DunmarrowRegistrationTest, EveryTableHasTheRowsItsLayoutGives)
@@ -89,7 +133,20 @@ TEST(DunmarrowRegistrationTest, EveryTableHasTheRowsItsLayoutGives)
     const struct {
         DWORD table;
         DWORD rows;
-    } kTables[] = {{460, 5}, {461, 58}, {467, 7}, {470, 7}};
+    } kTables[] = {{491, 2},
+                   {492, 2},
+                   {493, 2},
+                   {460, 5},
+                   {461, 58},
+                   {462, 19},
+                   {466, 9},
+                   {463, 5},
+                   {464, 2},
+                   {465, 37},
+                   {467, 7},
+                   {468, 7},
+                   {470, 7},
+                   {471, 7}};
     for (const auto& t : kTables) {
         SCOPED_TRACE(t.table);
         DWORD outputs = 99;
@@ -111,6 +168,16 @@ TEST(DunmarrowRegistrationTest, EveryTableHasTheRowsItsLayoutGives)
         {461, 56, "ZV5_LD_LOCK", 2},
         {467, 5, "INV_WHOAMI", 2},
         {470, 4, "ISR", 6},
+        {462, 15, "IIC_ENVIRONMENT_2", 7},
+        {462, 17, "IOD_UNCORRECTABLE_reserved", 0},
+        {466, 7, "IIC_ENVIRONMENTAL_2", 3},
+        {463, 3, "SYS12_PCI_NODE_QTY", 0},
+        {465, 1, "SYS22_PCI_PDI", 6},
+        {465, 6, "PCI_STATUS_DECODE", 7},
+        {465, 30, "PCI_UNCORRECTABLE_reserved", 0},
+        {465, 35, "SYS22_MAX_LAT", 2},
+        {468, 5, "INV_CAP_ERROR_REG", 2},
+        {471, 1, "BASE_ADDR", 3},
     };
     for (const auto& row : kRows) {
         DWORD outputs = 0;
@@ -132,6 +199,7 @@ TEST(DunmarrowRegistrationTest, NoNumberStandsTwiceWithTwoTexts)
         {kestral::kCpuRegisterTexts, kestral::kCpuRegisterTextCount},
         {kestral::kNodeRegisterTexts, kestral::kNodeRegisterTextCount},
         zv6::Texts(),
+        tamsel::BridgeTexts(),
     };
     const ResourceModuleScope dunmarrow(ModuleHandleOf(reinterpret_cast<const void*>(&Translate_SYS22_ERR_FLGS)));
     for (std::span<const ModuleString> source : kSources) {

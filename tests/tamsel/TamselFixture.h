@@ -5,6 +5,10 @@
 #include "port/translation/EvtInfo.h"
 #include "port/translation/Field.h"
 #include "port/win32/WinTypes.h"
+#include "rules/toolkit/Toolkit.h"
+#include "tests/tamsel/TamselBytes.h"
+
+#include <gmock/gmock.h>
 
 #include <cstdint>
 #include <string>
@@ -66,19 +70,38 @@ inline std::vector<std::string> Labels(const CEvtInfo& info)
     return labels;
 }
 
-using Bytes = std::vector<BYTE>;
+// One field decoder on one value: the value line's text (empty: no value line) and the free texts after it.
+struct DecoderCase {
+    const char* what;
+    FieldTranslator* decoder;
+    int width;
+    ULONGLONG value;
+    std::string shown;
+    std::vector<std::string> texts;
+};
 
-inline void PutLe(Bytes& data, std::size_t offset, std::uint64_t value, int width)
+// Runs the case with instance 3 and a field id of table 0x123: every line carries the instance.
+inline void ExpectDecoded(const DecoderCase& c)
 {
-    for (int i = 0; i < width; ++i)
-        data[offset + i] = static_cast<BYTE>(value >> (8 * i));
-}
-
-inline Bytes Le(std::uint64_t value, int width)
-{
-    Bytes data(width, 0);
-    PutLe(data, 0, value, width);
-    return data;
+    SCOPED_TRACE(c.what);
+    Bytes field = Le(c.value, c.width);
+    CEvtInfo info;
+    EXPECT_EQ(c.decoder(field.data(), c.width, info, 3, 0x12300000), 1);
+    const std::vector<Line> lines = Lines(info);
+    ASSERT_FALSE(lines.empty() && !c.shown.empty());
+    if (!c.shown.empty()) {
+        EXPECT_EQ(lines[0].id, 0x12300003u);
+        EXPECT_FALSE(lines[0].label.empty());
+        EXPECT_EQ(lines[0].value, c.shown);
+    } else {
+        EXPECT_THAT(Labels(info), testing::IsEmpty());
+    }
+    EXPECT_THAT(FreeTexts(info), testing::ElementsAreArray(c.texts));
+    for (const Line& line : lines) {
+        if (IsFreeText(line)) {
+            EXPECT_EQ(line.id, 208u + 3);
+        }
+    }
 }
 
 }  // namespace tamseltest

@@ -5,10 +5,12 @@
 #include "port/afx/Modules.h"
 #include "rules/tamsel/Decoders.h"
 #include "rules/tamsel/DunmarrowModule.h"
+#include "rules/tamsel/bridges/BridgeFields.h"
 #include "rules/zv6/decoders/FrameHeader.h"
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ namespace tamseltest {
 namespace {
 
 using namespace dunmarrow;
+using namespace tamsel;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
@@ -300,7 +303,13 @@ TEST(DecoderTest, OnlyTheExactWidthSucceeds)
                      {&Translate_LOGOUT_FRAME_STATUS, 4},
                      {&Translate_S22_ZV5_PCI, 2},
                      {&Translate_ZV5_ICSR, 8},
-                     {&Translate_INV_WHOAMI, 4}};
+                     {&Translate_INV_WHOAMI, 4},
+                     {&Translate_CAP_CTRL, 4},
+                     {&tamsel::Translate_T_BRIDGE_PHY_ADDR, 8},
+                     {&Translate_MC_ERR1, 4},
+                     {&Translate_IIC_ENVIRONMENTAL_2, 4},
+                     {&Translate_SYS22_MAX_LAT, 1},
+                     {&Translate_PCI_BRIDGE_COMMAND, 2}};
     for (const auto& d : kDecoders) {
         SCOPED_TRACE(d.width);
         Bytes field(d.width + 1, 0);
@@ -326,7 +335,7 @@ struct PatternCase {
     FieldTranslator* decoder;
     int width;
     std::size_t values;
-    std::size_t texts;
+    std::optional<std::size_t> texts;  // not counted where the value lines say enough
     ULONGLONG left;
 };
 
@@ -349,6 +358,20 @@ TEST(DecoderTest, PatternPassesTryTheirValuesAndLeaveTheLastAtMinusTwo)
         // Bits 0-5 give six lines and the tag address one for every value; bit 22 is set in eight.
         {"B-cache tag", &Translate_ZV5_BC_TAG, 8, 15, 15 * 7 + 8, 1ULL << 22},
         {"virtual address", &Translate_ZV5_VA, 8, 2, 0, 0},
+        {"bridge address", &Translate_T_BRIDGE_PHY_ADDR, 8, 6, std::nullopt, 0xFEULL << 28},
+        {"interrupt control", &Translate_T_INT_CTL, 4, 6, std::nullopt, 3},
+        {"interrupt request", &Translate_INT_REQ, 4, 4, std::nullopt, 1u << 23},
+        {"MC-PCI command", &Translate_CAP_CTRL, 4, 38, std::nullopt, 3u << 30},
+        {"device type", &Translate_PCI_REV, 4, 17, std::nullopt, 0xFFFF0000},
+        {"MC error 0", &Translate_MC_ERR0, 4, 69, std::nullopt, 0x3Eu << 8},
+        {"MC error 1", &Translate_MC_ERR1, 4, 75, std::nullopt, 0x3Fu << 8},
+        {"CAP error", &Translate_CAP_ERR, 4, 16, std::nullopt, 1u << 31},
+        {"not valid", &Translate_INV_CAP_ERROR_REG, 4, 3, std::nullopt, 0},
+        {"environmental", &Translate_IIC_ENVIRONMENTAL_2, 4, 36, std::nullopt, 1u << 8},
+        {"WHOAMI", &Translate_WHOAMI_CACHED, 4, 13, std::nullopt, 7},
+        {"configuration address", &Translate_SYS22_PCI_PDI, 8, 9, std::nullopt, 0xF800},
+        {"class code", &Translate_PCI_BRIDGE_CLASS_CODE, 3, 2, std::nullopt, 0},
+        {"maximum latency", &Translate_SYS22_MAX_LAT, 1, 2, std::nullopt, 0},
     };
     for (const PatternCase& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -356,7 +379,9 @@ TEST(DecoderTest, PatternPassesTryTheirValuesAndLeaveTheLastAtMinusTwo)
         CEvtInfo info;
         EXPECT_EQ(c.decoder(field.data(), 0xFFFFFFFE, info, 0, 0), 1);
         EXPECT_EQ(Labels(info).size(), c.values);
-        EXPECT_EQ(FreeTexts(info).size(), c.texts);
+        if (c.texts) {
+            EXPECT_EQ(FreeTexts(info).size(), *c.texts);
+        }
         EXPECT_EQ(field, Le(c.left, c.width));
 
         Bytes untouched(c.width, 0xA5);

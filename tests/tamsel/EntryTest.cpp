@@ -72,10 +72,17 @@ int Correctable(Bytes& entry, CEvtInfo& info)
     return Correctable(entry, info, entry.size());
 }
 
+// The CPU block of a correctable entry whose data came from memory (bit 30 of its first word).
+Bytes FromMemory()
+{
+    Bytes block(40, 0);
+    PutLe(block, 0, 1u << 30, 4);
+    return block;
+}
+
 TEST(CorrectableEntryTest, TheCodeSelectsTheParts)
 {
-    Bytes fromMemory(40, 0);
-    PutLe(fromMemory, 0, 1u << 30, 4);
+    const Bytes fromMemory = FromMemory();
     const struct {
         const char* what;
         Bytes entry;
@@ -167,8 +174,7 @@ TEST(CorrectableEntryTest, IodBlocksArePackedFromOffsetEighty)
 // Each part is translated only where it lies inside the entry; the lines before it stay.
 TEST(CorrectableEntryTest, APartThatDoesNotFitEndsTheEntry)
 {
-    Bytes fromMemory(40, 0);
-    PutLe(fromMemory, 0, 1u << 30, 4);
+    const Bytes fromMemory = FromMemory();
     const struct {
         const char* what;
         Bytes entry;

@@ -17,7 +17,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 
 constexpr DWORD kSelfTest = 0xFFFFFFFF;
 
@@ -225,33 +224,9 @@ TEST(PciSnapshotTest, BridgeNodeHasItsThirtyFourFieldsOnlyAtEightyBytes)
     EXPECT_THAT(Lines(shorter), IsEmpty());
 }
 
-// Each structure's self-test ends with its one result line, with the caller's instance.
-TEST(IodSelfTestTest, EachStructureEndsWithItsResultLine)
+// The IOD frame's self-test is its pattern pass, then the zero frame: both grouped, with instance 0.
+TEST(IodSelfTestTest, BothRunsOfTheIodFrameAreGrouped)
 {
-    const struct {
-        StructureTranslator* translator;
-        const char* result;
-    } kStructures[] = {
-        {&Translate_SYS22_IOD_HE_FRAME, "Translate_SYS22_IOD_HE_FRAME returned TRUE"},
-        {&Translate_SYS22_SE_IOD_REGS, "Translate_SYS22_SE_IOD_REGS returned TRUE"},
-        {&Translate_SYS22_INVALID_SE_IOD_REGS, "Translate_SYS22_INVALID_SE_IOD_REGS returned TRUE"},
-        {&Translate_CPU_IOD_ERROR_FRAME_HDR, "Translate_CPU_IOD_ERROR_FRAME_HDR returned TRUE"},
-        {&Translate_SYS12_PCI_HDR_BLOCK, "Translate_SYS12_PCI_HDR_BLOCK returned TRUE"},
-        {&Translate_SYS22_PCI_BLOCK, "Translate_SYS22_PCI_BLOCK returned TRUE"},
-        {&Translate_SYS12_PCI_BRIDGE_NODE, "Translate_SYS12_PCI_BRIDGE_NODE returned TRUE"},
-    };
-    for (const auto& s : kStructures) {
-        SCOPED_TRACE(s.result);
-        CEvtInfo info;
-        EXPECT_EQ(s.translator(nullptr, nullptr, kSelfTest, info, 6, 0), 1);
-        const std::vector<Line> lines = Lines(info);
-        ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines.back().value, s.result);
-        EXPECT_EQ(lines.back().id, 208u + 6);
-        EXPECT_THAT(std::vector<Line>(lines.begin(), lines.end() - 1),
-                    Not(Contains(testing::Field(&Line::value, s.result))));
-    }
-    // The IOD frame's self-test is its pattern pass, then the zero frame: both grouped, with instance 0.
     CEvtInfo info;
     Translate_SYS22_IOD_HE_FRAME(nullptr, nullptr, kSelfTest, info, 6, 0);
     std::size_t groups = 0;

@@ -211,6 +211,13 @@ TEST(SelfTestTest, EachStructureEndsWithItsResultLine)
         {&Translate_SYS22_SE_CPU_REGS, 40, "Translate_SYS22_SE_CPU_REGS returned TRUE", 0},
         {&Translate_SYS22_INVALID_SE_CPU_REGS, 40, "Translate_SYS22_INVALID_SE_CPU_REGS returned TRUE", 0},
         {&Translate_SYS22_ZV5_LOG_FRAME, 416, "Translate_SYS22_ZV5_LOG_FRAME returned TRUE", 0},
+        {&Translate_SYS22_IOD_HE_FRAME, 96, "Translate_SYS22_IOD_HE_FRAME returned TRUE", 0},
+        {&Translate_SYS22_SE_IOD_REGS, 40, "Translate_SYS22_SE_IOD_REGS returned TRUE", 0},
+        {&Translate_SYS22_INVALID_SE_IOD_REGS, 40, "Translate_SYS22_INVALID_SE_IOD_REGS returned TRUE", 0},
+        {&Translate_CPU_IOD_ERROR_FRAME_HDR, 108, "Translate_CPU_IOD_ERROR_FRAME_HDR returned TRUE", 0},
+        {&Translate_SYS12_PCI_HDR_BLOCK, 8, "Translate_SYS12_PCI_HDR_BLOCK returned TRUE", 0},
+        {&Translate_SYS22_PCI_BLOCK, 76, "Translate_SYS22_PCI_BLOCK returned TRUE", 0},
+        {&Translate_SYS12_PCI_BRIDGE_NODE, 80, "Translate_SYS12_PCI_BRIDGE_NODE returned TRUE", 0},
     };
     for (const auto& s : kStructures) {
         SCOPED_TRACE(s.result);
@@ -221,10 +228,11 @@ TEST(SelfTestTest, EachStructureEndsWithItsResultLine)
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.back().value, s.result);
         EXPECT_EQ(lines.back().id, 208u + 6);
-        EXPECT_EQ(std::count_if(lines.begin(),
-                                lines.end(),
-                                [](const Line& l) { return l.value.find("returned") != std::string::npos; }),
-                  1);
+        // One result line of its own (a PCI node's pattern pass runs its header's self-test too).
+        EXPECT_EQ(
+            std::count_if(
+                lines.begin(), lines.end(), [&](const Line& l) { return l.value.find(s.result) != std::string::npos; }),
+            1);
         if (s.lines != 0) {
             EXPECT_EQ(lines.size(), s.lines);
         }

@@ -4,6 +4,7 @@
 #include "port/afx/Modules.h"
 #include "port/translation/RuleLoader.h"
 #include "rules/kestral/shared/KestralTexts.h"
+#include "rules/kestral/shared/PciTexts.h"
 #include "rules/tamsel/Dunmarrow.h"
 #include "rules/tamsel/DunmarrowModule.h"
 #include "rules/tamsel/bridges/BridgeFields.h"
@@ -198,6 +199,7 @@ TEST(DunmarrowRegistrationTest, NoNumberStandsTwiceWithTwoTexts)
         {kestral::kSharedTexts, kestral::kSharedTextCount},
         {kestral::kCpuRegisterTexts, kestral::kCpuRegisterTextCount},
         {kestral::kNodeRegisterTexts, kestral::kNodeRegisterTextCount},
+        {kestral::kPciTexts, kestral::kPciTextCount},
         zv6::Texts(),
         tamsel::BridgeTexts(),
     };

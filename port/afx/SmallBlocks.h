@@ -3,8 +3,12 @@
 // next without a trip through the general allocator. Each thread keeps at most kHeldLimit bytes; the
 // rest go back to the allocator. Under AddressSanitizer every block comes from the allocator, so that
 // misuse stays visible.
+//
+// Taking and giving back a kept block is inline (a few instructions on the thread's own lists): it
+// happens a million times for every ten thousand events translated.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <new>
 
@@ -14,12 +18,88 @@ namespace smallblocks {
 inline constexpr std::size_t kLargest = 512;
 inline constexpr std::size_t kHeldLimit = 1u << 20;
 
+namespace detail {
+
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kKeepBlocks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kKeepBlocks = false;
+#else
+inline constexpr bool kKeepBlocks = true;
+#endif
+#else
+inline constexpr bool kKeepBlocks = true;
+#endif
+
+// Blocks of 32, 64, 128, 256 and 512 bytes.
+inline constexpr std::size_t kSmallest = 32;
+inline constexpr int kClasses = 5;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+// Plain data, so that it stays usable while the thread's other objects are destroyed and needs no
+// initialisation call on access. The library is linked by the programs, never opened later, so its
+// thread data can take the fast model, also where other libraries use it.
+struct Cache {
+    FreeBlock* heads[kClasses];
+    std::size_t held;
+    bool opened;  // the thread's Drain is set up
+    bool closed;  // the thread is ending: blocks go to the allocator
+};
+extern __thread Cache cache __attribute__((tls_model("initial-exec")));
+
+inline int ClassOf(std::size_t bytes)
+{
+    return bytes <= kSmallest ? 0 : std::bit_width(bytes - 1) - std::bit_width(kSmallest - 1);
+}
+
+// No kept block of the size: a new one from the allocator (and the thread's Drain set up).
+void* AllocateNew(std::size_t bytes);
+
+}  // namespace detail
+
 // The size of the block that a request of bytes gets (bytes itself beyond kLargest).
-std::size_t Granted(std::size_t bytes);
+inline std::size_t Granted(std::size_t bytes)
+{
+    return bytes > kLargest ? bytes : detail::kSmallest << detail::ClassOf(bytes);
+}
+
 // A block of Granted(bytes) bytes; throws std::bad_alloc.
-void* Allocate(std::size_t bytes);
+inline void* Allocate(std::size_t bytes)
+{
+    using namespace detail;
+    if (kKeepBlocks && bytes <= kLargest) {
+        const int c = ClassOf(bytes);
+        if (FreeBlock* block = cache.heads[c]) {
+            cache.heads[c] = block->next;
+            cache.held -= kSmallest << c;
+            return block;
+        }
+    }
+    return AllocateNew(bytes);
+}
+
 // Gives back a block that Allocate(bytes) made, with any bytes of the same Granted size.
-void Free(void* block, std::size_t bytes) noexcept;
+inline void Free(void* block, std::size_t bytes) noexcept
+{
+    using namespace detail;
+    if (kKeepBlocks && bytes <= kLargest && block != nullptr) {
+        // A thread keeps blocks once it allocated one (its Drain is set up) and until it ends.
+        const int c = ClassOf(bytes);
+        const std::size_t granted = kSmallest << c;
+        if (cache.opened && !cache.closed && cache.held + granted <= kHeldLimit) {
+            FreeBlock* freed = static_cast<FreeBlock*>(block);
+            freed->next = cache.heads[c];
+            cache.heads[c] = freed;
+            cache.held += granted;
+            return;
+        }
+    }
+    ::operator delete(block);
+}
 
 // The base of a final class whose objects come and go by the hundred for every event: their memory is
 // taken from the blocks. Final, because the block is given back by the size of the deleted type.

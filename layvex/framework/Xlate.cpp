@@ -5,12 +5,35 @@
 
 namespace {
 
+// Line arrays and owned texts come and go by the dozen for every translated map: they are small blocks
+// with their size kept in front, so that freeing one needs nothing but its pointer.
+void* NewBlock(std::size_t bytes)
+{
+    const std::size_t total = bytes + sizeof(std::size_t);
+    void* block = nullptr;
+    try {
+        block = smallblocks::Allocate(total);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    *static_cast<std::size_t*>(block) = total;
+    return static_cast<std::size_t*>(block) + 1;
+}
+
+void FreeBlock(const void* text)
+{
+    if (!text)
+        return;
+    std::size_t* block = const_cast<std::size_t*>(static_cast<const std::size_t*>(text)) - 1;
+    smallblocks::Free(block, *block);
+}
+
 void FreeTexts(const char** texts, INT count, bool owned)
 {
     if (owned && texts)
         for (INT i = 0; i < count; ++i)
-            delete[] texts[i];
-    delete[] texts;
+            FreeBlock(texts[i]);
+    FreeBlock(texts);
 }
 
 bool AllocTextArray(const char**& texts, INT& count, DWORD& flags, DWORD ownFlag, INT n)
@@ -21,9 +44,11 @@ bool AllocTextArray(const char**& texts, INT& count, DWORD& flags, DWORD ownFlag
     count = 0;
     if (n <= 0)
         return n == 0;
-    texts = new (std::nothrow) const char*[static_cast<size_t>(n)]();
+    const std::size_t bytes = static_cast<std::size_t>(n) * sizeof(const char*);
+    texts = static_cast<const char**>(NewBlock(bytes));
     if (!texts)
         return false;
+    std::memset(texts, 0, bytes);
     count = n;
     return true;
 }
@@ -35,7 +60,7 @@ Xlate::~Xlate()
     FreeTexts(values, valueCount, (flags & XLATE_OWNS_VALUES) != 0);
     FreeTexts(bitTexts, bitTextCount, (flags & XLATE_OWNS_BIT_TEXTS) != 0);
     if (flags & XLATE_OWNS_NAME)
-        delete[] name;
+        FreeBlock(name);
     // Iterative, so that a long chain cannot exhaust the stack.
     Xlate* rest = next;
     next = nullptr;
@@ -73,7 +98,7 @@ char* Xlate::NewText(const char* text)
     if (!text)
         text = "";
     const size_t length = std::strlen(text);
-    char* copy = new (std::nothrow) char[length + 1];
+    char* copy = static_cast<char*>(NewBlock(length + 1));
     if (copy)
         std::memcpy(copy, text, length + 1);
     return copy;

@@ -2,8 +2,9 @@
 //
 // Ownership: a line always owns its two arrays. It owns the texts they point at only with
 // XLATE_OWNS_VALUES (values) or XLATE_OWNS_BIT_TEXTS (bit texts), and its name only with
-// XLATE_OWNS_NAME. Owned texts are allocated with Xlate::NewText. Texts that point into a map or a
-// code table are never owned. A chain belongs to whoever received it and is freed with BitBucket.
+// XLATE_OWNS_NAME. Owned texts are allocated with Xlate::NewText and no other way (they are freed as
+// its blocks). Texts that point into a map or a code table are never owned. A chain belongs to whoever received it and
+// is freed with BitBucket.
 #pragma once
 
 #include "port/afx/SmallBlocks.h"

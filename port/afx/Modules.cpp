@@ -6,6 +6,8 @@
 #include <sys/auxv.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
@@ -21,8 +23,8 @@ struct Registration {
 
 struct Registry {
     std::shared_mutex lock;
-    std::vector<Registration> tables;  // in load order
-    unsigned generation = 0;           // changes with every table registered or removed
+    std::vector<Registration> tables;      // in load order
+    std::atomic<unsigned> generation = 0;  // changes (under the lock) with every table registered or removed
 };
 
 // Never destroyed: static tables of other modules unregister during exit, after our own statics.
@@ -87,16 +89,19 @@ const char* Search(const Registry& registry, UINT id, HINSTANCE current)
     return nullptr;
 }
 
-// A translation loads the same labels for every event: each thread remembers its latest finds by
-// number, good while no table was registered or removed since.
+// A translation loads the same labels for every event: each thread keeps copies of its latest finds
+// by number, good while no table was registered or removed since. A find is copied under the lock
+// once and then read back from the thread's own copy, without the lock; longer texts are not kept.
+constexpr std::size_t kKeptText = 112;
 struct RecentFind {
     unsigned generation;
     HINSTANCE current;
     UINT id;
-    const char* text;
+    bool kept;
+    char text[kKeptText];
 };
 constexpr std::size_t kRecentFinds = 128;
-thread_local RecentFind recentFinds[kRecentFinds] __attribute__((tls_model("initial-exec")));
+__thread RecentFind recentFinds[kRecentFinds] __attribute__((tls_model("initial-exec")));
 
 }  // namespace
 
@@ -104,16 +109,25 @@ bool CopyModuleString(UINT id, CString& text)
 {
     HINSTANCE current = AfxGetResourceHandle();
     Registry& registry = TheRegistry();
-    std::shared_lock guard(registry.lock);
     RecentFind& recent = recentFinds[id % kRecentFinds];
-    if (recent.text == nullptr || recent.generation != registry.generation || recent.current != current ||
-        recent.id != id) {
-        const char* found = Search(registry, id, current);
-        if (found == nullptr)
-            return false;
-        recent = {registry.generation, current, id, found};
+    if (recent.kept && recent.id == id && recent.current == current &&
+        recent.generation == registry.generation.load(std::memory_order_acquire)) {
+        text = recent.text;
+        return true;
     }
-    text = recent.text;  // copied under the lock: the table's module may go once it is released
+    std::shared_lock guard(registry.lock);
+    const char* found = Search(registry, id, current);
+    if (found == nullptr)
+        return false;
+    const std::size_t length = std::strlen(found);
+    recent.kept = length < kKeptText;
+    if (recent.kept) {
+        recent.generation = registry.generation.load(std::memory_order_relaxed);
+        recent.current = current;
+        recent.id = id;
+        std::memcpy(recent.text, found, length + 1);
+    }
+    text = found;  // copied under the lock: the table's module may go once it is released
     return true;
 }
 

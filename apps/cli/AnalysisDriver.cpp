@@ -242,12 +242,11 @@ void AnalysisDriver::TranslateAndPrint(BYTE* record, DWORD entry)
     EndLine();
     bool dumpOpen = false;
     CField* field = nullptr;
-    // Filled anew for every field: their capacity is reused.
-    CString text, label;
-    CField::OUTFORMAT format;
+    // Filled for the fields that show their value: its capacity is reused.
+    CString scratch;
     while (info.GetField(field, position)) {
-        field->GetTrans(text, format, label);
-        const std::string_view value = Trimmed(text);
+        const std::string_view value = Trimmed(field->GetTransText(scratch));
+        const CString& label = field->GetLabel();
         switch (field->GetId() & ~0xFu) {
         case GroupDumpLine:
             if (!dumpOpen) {

@@ -82,6 +82,16 @@ void CField::GetTrans(CString& text, OUTFORMAT& format, CString& label) const
     label = m_strLabel;
 }
 
+const CString& CField::GetTransText(CString& scratch) const
+{
+    if (m_bHasText)
+        return m_strText;
+    if (m_eKind == KIND_STRING)
+        return m_strValue;
+    ValueText(scratch);
+    return scratch;
+}
+
 // A field without a text of its own reads as its value: strings as they stand, integers in decimal,
 // times in the local date and time form.
 void CField::ValueText(CString& text) const

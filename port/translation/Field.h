@@ -39,6 +39,8 @@ public:
     void SetTrans(CString text, OUTFORMAT format, CString label);
     // A field that was given no text reads as its value (see ValueText).
     void GetTrans(CString& text, OUTFORMAT& format, CString& label) const;
+    // The text GetTrans gives, without a copy: the field's own, or its value written into scratch.
+    const CString& GetTransText(CString& scratch) const;
 
     DWORD GetId() const { return m_dwId; }
     int GetValueWidth() const { return m_nWidth; }

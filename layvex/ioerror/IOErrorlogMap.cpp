@@ -118,9 +118,13 @@ void CIOErrorlogMap::AddPortClassMaps()
 {
     LONG code = 0;
     const bool hasCode = ErrorCodeByte(*this, code);
-    const bool port = hasCode && CPortDrvCodes().IsCode(code);
-    const bool event15 = hasCode && CPortDrvEvt15Codes().IsCode(code);
-    const bool classDrv = hasCode && CClassDrvCodes().IsCode(code);
+    // The code sets never change: built once, not for every packet.
+    static const CPortDrvCodes portCodes;
+    static const CPortDrvEvt15Codes event15Codes;
+    static const CClassDrvCodes classCodes;
+    const bool port = hasCode && portCodes.IsCode(code);
+    const bool event15 = hasCode && event15Codes.IsCode(code);
+    const bool classDrv = hasCode && classCodes.IsCode(code);
     const SHORT size = DumpDataSize(*this);
 
     DataField* body = GetField(idBody);
@@ -173,7 +177,8 @@ bool CIOErrorlogMap::isScsiIOError(const void* data, DWORD length)
     if (!errorCode || !dumpSize)
         return false;
     const LONG code = static_cast<signed char>(static_cast<BYTE>(*errorCode));
-    if (!CIOEventIds().isIOEvent(code))
+    static const CIOEventIds ioEventIds;
+    if (!ioEventIds.isIOEvent(code))
         return false;
     switch (static_cast<SHORT>(*dumpSize)) {
     case 16:

@@ -18,12 +18,17 @@ constexpr const char* ANALYSIS_CLASS = "clsENT_Errlog";
 CString CleanTag(const char* text)
 {
     CString cleaned(text);
-    for (int k = 0; k < cleaned.GetLength(); ++k) {
-        const char c = cleaned[k];
+    const int length = cleaned.GetLength();
+    if (length == 0)
+        return cleaned;
+    char* p = cleaned.GetBuffer(length);
+    for (int k = 0; k < length; ++k) {
+        const char c = p[k];
         const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
         if (!keep)
-            cleaned.SetAt(k, '_');
+            p[k] = '_';
     }
+    cleaned.ReleaseBuffer(length);
     return cleaned;
 }
 

@@ -1,6 +1,7 @@
 #include "layvex/headers/NTHdr.h"
 
 #include <cstddef>
+#include <span>
 
 #include "layvex/framework/FieldTable.h"
 #include "layvex/headers/EventDescription.h"
@@ -103,7 +104,23 @@ LAYVEX_PRIVATE_RECORD_CONSTRUCTORS(MAP_NTHdr, MayHoldWideNames)
 
 bool MAP_NTHdr::DefineFields()
 {
-    bool ok = AddFields(*this, RecordRows);
+    // Each placed field gets its controls as it is added, while it is the last: set after the whole
+    // record, every control would lay the rest of the record out again.
+    const std::span<const FieldRow> rows(RecordRows);
+    constexpr std::size_t sidAt = 18;
+    static_assert(RecordRows[sidAt].id == idUserSid && RecordRows[sidAt + 1].id == idStrings &&
+                  RecordRows[sidAt + 2].id == idEventData);
+    bool ok = AddFields(*this, rows.first(sidAt));
+    ok &= AddFields(*this, rows.subspan(sidAt, 1));
+    OffsetControl(idUserSid, idUserSidOffset, 0);
+    SizeControl(idUserSid, idUserSidLength);
+    ok &= AddFields(*this, rows.subspan(sidAt + 1, 1));
+    OffsetControl(idStrings, idStringOffset, 0);
+    ElementControl(idStrings, idNumberOfStrings);
+    ok &= AddFields(*this, rows.subspan(sidAt + 2, 1));
+    OffsetControl(idEventData, idDataOffset, 0);
+    SizeControl(idEventData, idDataLength);
+    ok &= AddFields(*this, rows.subspan(sidAt + 3));
     for (WORD id : {idLength, idTrailingLength})
         if (DataField* length = GetField(id))
             GlobalSizeField(length);
@@ -118,12 +135,6 @@ bool MAP_NTHdr::DefineFields()
             TimeField(time);
         else
             ok = false;
-    OffsetControl(idUserSid, idUserSidOffset, 0);
-    SizeControl(idUserSid, idUserSidLength);
-    OffsetControl(idStrings, idStringOffset, 0);
-    ElementControl(idStrings, idNumberOfStrings);
-    OffsetControl(idEventData, idDataOffset, 0);
-    SizeControl(idEventData, idDataLength);
 
     if (!BuildEventData())
         ok = false;

@@ -15,19 +15,6 @@
 
 namespace {
 
-struct EmptyText {
-    int length = 0;
-    int capacity = 0;
-    char terminator = '\0';
-};
-static_assert(offsetof(EmptyText, terminator) == 2 * sizeof(int));
-EmptyText emptyText;
-
-char* EmptyData()
-{
-    return &emptyText.terminator;
-}
-
 char AsciiUpper(char c)
 {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -50,7 +37,7 @@ int CheckedLength(std::size_t n)
 
 }  // namespace
 
-CString::CString() : m_pchData(EmptyData()) {}
+CString::EmptyText CString::s_emptyText{{0, 0}, '\0'};
 
 CString::CString(const CString& other) : m_pchData(EmptyData())
 {
@@ -60,11 +47,6 @@ CString::CString(const CString& other) : m_pchData(EmptyData())
     m_pchData = NewText(length);
     std::memcpy(m_pchData, other.m_pchData, static_cast<std::size_t>(length) + 1);
     GetHeader()->length = length;
-}
-
-CString::CString(CString&& other) noexcept : m_pchData(other.m_pchData)
-{
-    other.m_pchData = EmptyData();
 }
 
 CString::CString(const char* text) : m_pchData(EmptyData())
@@ -93,16 +75,6 @@ CString& CString::operator=(const CString& other)
 {
     if (this != &other)
         Assign(other.m_pchData, other.GetLength());
-    return *this;
-}
-
-CString& CString::operator=(CString&& other) noexcept
-{
-    if (this != &other) {
-        Release();
-        m_pchData = other.m_pchData;
-        other.m_pchData = EmptyData();
-    }
     return *this;
 }
 

@@ -23,16 +23,24 @@
 
 class CString {
 public:
-    CString();
+    CString() : m_pchData(EmptyData()) {}
     CString(const CString& other);
-    CString(CString&& other) noexcept;
+    CString(CString&& other) noexcept : m_pchData(other.m_pchData) { other.m_pchData = EmptyData(); }
     CString(const char* text);  // implicit, as at home; null gives an empty string
     CString(const char* text, int length);
     CString(char ch, int repeat = 1);
     ~CString() { Release(); }
 
     CString& operator=(const CString& other);
-    CString& operator=(CString&& other) noexcept;
+    CString& operator=(CString&& other) noexcept
+    {
+        if (this != &other) {
+            Release();
+            m_pchData = other.m_pchData;
+            other.m_pchData = EmptyData();
+        }
+        return *this;
+    }
     CString& operator=(const char* text);
     CString& operator=(char ch);
 
@@ -113,6 +121,14 @@ private:
         int capacity;
     };
     Header* GetHeader() const { return reinterpret_cast<Header*>(m_pchData - sizeof(Header)); }
+    // The text of every empty string that has no buffer of its own. Making, moving and destroying
+    // strings is inline: a translation does it millions of times.
+    struct EmptyText {
+        Header header;
+        char terminator;
+    };
+    static EmptyText s_emptyText;
+    static char* EmptyData() { return &s_emptyText.terminator; }
     class FormatOutput;
     bool Holds(const void* address) const;
     // A new, empty text of at least capacity characters.

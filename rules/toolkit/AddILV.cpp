@@ -68,10 +68,12 @@ int AddField(CEvtInfo& info,
     CString name = LookupName(id, outputs);
     if (format != CField::TEXT && text.IsEmpty())
         makeText(text, value, format);
-    // The texts are handed on, not copied: a log of many events adds millions of fields.
-    CField* field = new CField(id, std::move(value), label, std::move(name));
+    // The texts are handed on, not copied: a log of many events adds millions of fields. A field given
+    // a text takes the label with it (SetTrans sets the label too).
+    const bool setText = alwaysSetText || !text.IsEmpty();
+    CField* field = new CField(id, std::move(value), setText ? CString() : std::move(label), std::move(name));
     field->AddOutput(outputs);
-    if (alwaysSetText || !text.IsEmpty())
+    if (setText)
         field->SetTrans(std::move(text), CField::TEXT, std::move(label));
     return info.AddField(field);
 }

@@ -41,20 +41,22 @@ const char* FirstValue(const Xlate& line)
 bool AddDisplayLines(Layvex& map, CEvtInfo& info, WORD instance)
 {
     Xlate* chain = map.Translate(nullptr);
-    const CString none;
+    // Each text is made where its field takes it: a storage event has dozens of lines.
     for (const Xlate* line = chain; line != nullptr; line = line->next) {
-        const CString name(line->name);
-        const char* value = FirstValue(*line);
-        if (line->flags & XLATE_MAP_HEADER)
-            info.AddField(new CField(FID_PLAIN, none, CString("\r\n          ** ") + name + " **", none));
-        else
-            info.AddField(new CField(FID_PLAIN, CString(value), name, none));
+        if (line->flags & XLATE_MAP_HEADER) {
+            CString label("\r\n          ** ");
+            label += line->name;
+            label += " **";
+            info.AddField(new CField(FID_PLAIN, CString(), std::move(label), CString()));
+        } else {
+            info.AddField(new CField(FID_PLAIN, CString(FirstValue(*line)), CString(line->name), CString()));
+        }
         for (int k = 1; k < line->valueCount && line->values != nullptr; ++k)
-            info.AddField(new CField(FID_PLAIN, CString(line->values[k]), none, none));
+            info.AddField(new CField(FID_PLAIN, CString(line->values[k]), CString(), CString()));
         for (int k = 0; k < line->bitTextCount && line->bitTexts != nullptr; ++k)
-            AddILV(info, 0, FID_FREE_TEXT, instance, CString(line->bitTexts[k]), none, CField::TEXT);
+            AddILV(info, 0, FID_FREE_TEXT, instance, CString(line->bitTexts[k]), CString(), CField::TEXT);
         if (line->flags & XLATE_LAST_OF_MAP)
-            info.AddField(new CField(FID_PLAIN, CString("\r\n"), none, none));
+            info.AddField(new CField(FID_PLAIN, CString("\r\n"), CString(), CString()));
     }
     const bool done = chain != nullptr;
     BitBucket(chain);

@@ -4,6 +4,26 @@
 
 #include <utility>
 
+namespace {
+
+// Writes the value in decimal, as "%I64u" (or with its sign "%I64d") does, at the end of buffer and
+// returns where it starts: a translation shows tens of thousands of such values, and the printf engine
+// costs ten times as much.
+const char* Decimal(char (&buffer)[22], ULONGLONG magnitude, bool negative)
+{
+    char* p = buffer + sizeof buffer - 1;
+    *p = '\0';
+    do {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+        *--p = '-';
+    return p;
+}
+
+}  // namespace
+
 CField::CField(DWORD id, VALUEKIND kind, int width, CString label, CString name)
     : m_dwId(id), m_eKind(kind), m_nWidth(width), m_strLabel(std::move(label)), m_strName(std::move(name))
 {
@@ -96,15 +116,18 @@ const CString& CField::GetTransText(CString& scratch) const
 // times in the local date and time form.
 void CField::ValueText(CString& text) const
 {
+    char buffer[22];
     switch (m_eKind) {
     case KIND_STRING:
         text = m_strValue;
         break;
-    case KIND_SIGNED:
-        text.Format("%I64d", static_cast<LONGLONG>(m_ullValue));
+    case KIND_SIGNED: {
+        const bool negative = static_cast<LONGLONG>(m_ullValue) < 0;
+        text = Decimal(buffer, negative ? 0 - m_ullValue : m_ullValue, negative);
         break;
+    }
     case KIND_UNSIGNED:
-        text.Format("%I64u", m_ullValue);
+        text = Decimal(buffer, m_ullValue, false);
         break;
     case KIND_TIME:
         text = m_tmValue.Format("%c");

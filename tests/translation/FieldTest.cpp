@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -98,6 +99,37 @@ TEST(CFieldTest, TextFormatLabelAndOutputs)
     EXPECT_EQ(static_cast<int>(CField::DECIMAL), 1);
     EXPECT_EQ(static_cast<int>(CField::OCTAL), 2);
     EXPECT_EQ(static_cast<int>(CField::TEXT), 4);
+}
+
+TEST(CFieldTest, AValueWithoutATextReadsInDecimalAtEveryWidthAndSign)
+{
+    struct Case {
+        CField field;
+        const char* text;
+    };
+    Case cases[] = {
+        {CField(1, static_cast<BYTE>(0), "", ""), "0"},
+        {CField(2, static_cast<WORD>(0xFFFF), "", ""), "65535"},
+        {CField(3, -1, "", ""), "-1"},
+        {CField(4, static_cast<int>(INT32_MIN), "", ""), "-2147483648"},
+        {CField(5, static_cast<DWORD>(0xFFFFFFFF), "", ""), "4294967295"},
+        {CField(6, static_cast<ULONGLONG>(UINT64_MAX), "", ""), "18446744073709551615"},
+        {CField(7, static_cast<ULONGLONG>(1000000000000ull), "", ""), "1000000000000"},
+    };
+    CString text;
+    CString scratch("a longer text that was there before");
+    CField::OUTFORMAT format = CField::HEX;
+    CString label;
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        c.field.GetTrans(text, format, label);
+        EXPECT_EQ(text, CString(c.text));
+        EXPECT_EQ(c.field.GetTransText(scratch), CString(c.text));
+    }
+    // A field's own text (or a string value) is read where the field keeps it.
+    cases[0].field.SetTrans("shown", CField::TEXT, "");
+    EXPECT_EQ(&cases[0].field.GetTransText(scratch), &cases[0].field.GetTransText(text));
+    EXPECT_EQ(cases[0].field.GetTransText(scratch), CString("shown"));
 }
 
 TEST(CEvtInfoTest, OwnsItsFieldsAndWalksThemInTheOrderAdded)

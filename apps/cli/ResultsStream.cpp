@@ -143,9 +143,25 @@ void WriteLeft(std::string_view text, std::size_t width)
 
 void WriteLf(std::string_view text)
 {
-    for (std::size_t at; (at = text.find("\r\n")) != std::string_view::npos; text.remove_prefix(at + 1))
-        Write(text.substr(0, at));
-    Write(text);
+    if (text.empty())
+        return;
+    // Straight into the pending text, a stretch between carriage returns at a time.
+    Pending& pending = Text();
+    char* const start = pending.Room(text.size());
+    char* out = start;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (const void* found = std::memchr(p, '\r', static_cast<std::size_t>(end - p))) {
+        const char* cr = static_cast<const char*>(found);
+        const bool lineEnd = cr + 1 < end && cr[1] == '\n';
+        const char* through = lineEnd ? cr : cr + 1;
+        std::memcpy(out, p, static_cast<std::size_t>(through - p));
+        out += through - p;
+        p = cr + 1;
+    }
+    std::memcpy(out, p, static_cast<std::size_t>(end - p));
+    out += end - p;
+    pending.Commit(static_cast<std::size_t>(out - start));
 }
 
 void WriteNumber(unsigned long long value, std::size_t width)

@@ -1,20 +1,22 @@
 // The process-wide registry of field-name tables, shared by every rule library through Ambrith.
-#include "port/afx/Map.h"
 #include "rules/toolkit/AmbrithInternal.h"
+
+#include <array>
 
 namespace {
 
-using CNameArrayMap = CMap<DWORD, DWORD, FIELD_DATA*, FIELD_DATA*>;
-using CRowCountMap = CMap<DWORD, DWORD, DWORD, DWORD>;
+// A field id holds its table number in 12 bits, so the tables are found by number in place: every
+// field of every event looks its name up.
+constexpr DWORD TABLES = FieldTable(0xFFFFFFFFu) + 1;
+
+struct NameTable {
+    FIELD_DATA* rows = nullptr;
+    DWORD rowCount = 0;
+    bool counted = false;  // only tables whose length is known refuse entries; others are read unchecked
+};
 
 struct NameRegistry {
-    NameRegistry() : tables(10), rowCounts(10)
-    {
-        tables.InitHashTable(17);
-        rowCounts.InitHashTable(17);
-    }
-    CNameArrayMap tables;
-    CRowCountMap rowCounts;  // only for tables whose length is known; others are read unchecked
+    std::array<NameTable, TABLES> tables{};
 };
 
 // Built on first use, so that a library that registers from its own static initialisation finds it.
@@ -28,30 +30,25 @@ NameRegistry& Registry()
 
 void SetNameArray(DWORD table, FIELD_DATA* rows)
 {
-    NameRegistry& registry = Registry();
-    registry.tables.SetAt(table, rows);
-    registry.rowCounts.RemoveKey(table);
+    // A number beyond 12 bits names a table that no field id can reach.
+    if (table < TABLES)
+        Registry().tables[table] = NameTable{rows, 0, false};
 }
 
 void RegisterNameTable(DWORD table, FIELD_DATA* rows, DWORD rowCount)
 {
-    SetNameArray(table, rows);
-    Registry().rowCounts.SetAt(table, rowCount);
+    if (table < TABLES)
+        Registry().tables[table] = NameTable{rows, rowCount, true};
 }
 
 CString LookupName(DWORD fieldId, DWORD& outputs)
 {
-    NameRegistry& registry = Registry();
-    const DWORD table = FieldTable(fieldId);
+    const NameTable& table = Registry().tables[FieldTable(fieldId)];
     const DWORD entry = FieldEntry(fieldId);
-    FIELD_DATA* rows = nullptr;
-    if (!registry.tables.Lookup(table, rows) || rows == nullptr)
+    if (table.rows == nullptr || (table.counted && entry >= table.rowCount))
         return CString();
-    DWORD rowCount = 0;
-    if (registry.rowCounts.Lookup(table, rowCount) && entry >= rowCount)
-        return CString();
-    const CString& pattern = rows[entry].name;
-    outputs = rows[entry].outputs;
+    const CString& pattern = table.rows[entry].name;
+    outputs = table.rows[entry].outputs;
     // Most names hold no conversion; formatting them would give the name itself.
     if (pattern.Find('%') < 0)
         return pattern;

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 void AppendBytes(std::vector<BYTE>& out, const void* bytes, std::size_t len)
@@ -44,8 +48,36 @@ void StoreDword(std::vector<BYTE>& out, std::size_t at, DWORD value)
 BYTE* NarrowText(BYTE* out, const BYTE* record, DWORD& at, DWORD limit)
 {
     DWORD p = at;
-    // Four Latin-1 characters at a time, until a terminator or a wider character is near.
     static_assert(std::endian::native == std::endian::little, "the units are read as stored");
+#if defined(__SSE2__)
+    // Eight Latin-1 characters at a time, then four, until a terminator or a wider character is near.
+    // A terminator among them ends the text here when every unit before it is Latin-1.
+    const __m128i zero = _mm_setzero_si128();
+    while (p <= limit && limit - p >= 16) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(record + p));
+        const auto narrow = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_srli_epi16(units, 8), zero)));
+        const auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(units, zero)));
+        if (ends != 0) {
+            const unsigned before = (1u << std::countr_zero(ends)) - 1;  // the bytes of the units before it
+            if ((narrow & before) != before)
+                break;
+            alignas(16) BYTE packed[16];
+            _mm_store_si128(reinterpret_cast<__m128i*>(packed), _mm_packus_epi16(units, units));
+            const unsigned count = static_cast<unsigned>(std::countr_zero(ends)) / 2;
+            for (unsigned k = 0; k < count; ++k)
+                out[k] = packed[k];
+            out[count] = 0;
+            at = p + 2 * count + 2;
+            return out + count + 1;
+        }
+        if (narrow != 0xFFFF)
+            break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
+        out += 8;
+        p += 16;
+    }
+#endif
+    // Four Latin-1 characters at a time, until a terminator or a wider character is near.
     while (p <= limit && limit - p >= 8) {
         std::uint64_t units;
         std::memcpy(&units, record + p, sizeof units);

@@ -280,7 +280,7 @@ TEST(NarrowEvtRecord, TextsOfEveryLengthNarrowAsCharacterByCharacter)
                                 u"cdefgh",
                                 "ab?cdefgh"},
                                {u"\xD83D", "?"}};
-    for (std::size_t length = 0; length <= 11; ++length) {
+    for (std::size_t length = 0; length <= 19; ++length) {
         for (std::size_t wideAt = 0; wideAt <= length; ++wideAt) {
             Text text;
             for (std::size_t k = 0; k < length; ++k) {

@@ -166,16 +166,35 @@ void WriteLf(std::string_view text)
 
 void WriteNumber(unsigned long long value, std::size_t width)
 {
+    // Two digits at a time.
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     char digits[20];
     char* p = digits + sizeof digits;
-    do {
-        *--p = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
+    while (value >= 100) {
+        const auto pair = static_cast<std::size_t>(value % 100) * 2;
+        value /= 100;
+        *--p = kPairs[pair + 1];
+        *--p = kPairs[pair];
+    }
+    if (value >= 10) {
+        *--p = kPairs[value * 2 + 1];
+        *--p = kPairs[value * 2];
+    } else {
+        *--p = static_cast<char>('0' + value);
+    }
     const auto length = static_cast<std::size_t>(digits + sizeof digits - p);
-    if (length < width)
-        Text().Fill(' ', width - length);
-    Text().Append(p, length);
+    // Padding and digits go straight into the pending text: a listing writes several numbers a line.
+    const std::size_t pad = length < width ? width - length : 0;
+    Pending& pending = Text();
+    char* out = pending.Room(pad + length);
+    for (std::size_t k = 0; k < pad; ++k)
+        out[k] = ' ';
+    for (std::size_t k = 0; k < length; ++k)
+        out[pad + k] = p[k];
+    pending.Commit(pad + length);
 }
 
 void WriteRepeated(char c, std::size_t count)

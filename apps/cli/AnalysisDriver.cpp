@@ -43,16 +43,12 @@ std::string_view Trimmed(const CString& text)
     return view.substr(0, view.find('\0'));
 }
 
-// A label left-justified in 30 columns, counted after its CR LF line ends became LF.
+// A label left-justified in 30 columns, counted after its CR LF line ends became LF, and the blank
+// that parts it from the value.
 void WriteLabel(const char* label)
 {
-    const std::string_view text(label);
-    std::size_t shown = text.size();
-    for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string_view::npos; ++at)
-        --shown;
-    WriteLf(text);
-    if (shown < 30)
-        Write(std::string_view("                              ", 30 - shown));
+    const std::size_t shown = WriteLf(label);
+    WriteRepeated(' ', shown < 30 ? 31 - shown : 1);
 }
 
 void WriteRule()
@@ -284,7 +280,6 @@ void AnalysisDriver::TranslateAndPrint(BYTE* record, DWORD entry)
             break;
         default:
             WriteLabel(label);
-            Write(" ");
             WriteLf(value);
             EndLine();
             break;

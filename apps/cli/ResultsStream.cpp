@@ -141,10 +141,10 @@ void WriteLeft(std::string_view text, std::size_t width)
         Text().Fill(' ', width - text.size());
 }
 
-void WriteLf(std::string_view text)
+std::size_t WriteLf(std::string_view text)
 {
     if (text.empty())
-        return;
+        return 0;
     // Straight into the pending text, a stretch between carriage returns at a time.
     Pending& pending = Text();
     char* const start = pending.Room(text.size());
@@ -161,7 +161,9 @@ void WriteLf(std::string_view text)
     }
     std::memcpy(out, p, static_cast<std::size_t>(end - p));
     out += end - p;
-    pending.Commit(static_cast<std::size_t>(out - start));
+    const auto written = static_cast<std::size_t>(out - start);
+    pending.Commit(written);
+    return written;
 }
 
 void WriteNumber(unsigned long long value, std::size_t width)

@@ -80,14 +80,14 @@ private:
         return true;
     }
 
-    // The control's own menu, with its Paste going to the class as a key's paste does.
+    // The control's own menu, with its Paste going to the class as a key's paste does. Qt connects that
+    // action by name, so it is found by its connection.
     void ContextMenu(QLineEdit* edit, QContextMenuEvent* event)
     {
         QMenu* menu = edit->createStandardContextMenu();
         for (QAction* action : menu->actions()) {
-            if (action->objectName() != QStringLiteral("edit-paste"))
+            if (!QObject::disconnect(action, SIGNAL(triggered()), edit, SLOT(paste())))
                 continue;
-            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
             QObject::connect(action, &QAction::triggered, edit, [this] {
                 if (owner != nullptr)
                     owner->OnPaste();

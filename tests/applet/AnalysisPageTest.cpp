@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -112,6 +114,19 @@ TEST_F(AnalysisPageTest, TheTimeEditTakesOnlyDigitsThatKeepATime)
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
         EXPECT_EQ(edit->text(), QStringLiteral("21:40:00"));
+        QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(edit, &menuRequest);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        int pastes = 0;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QStringLiteral("&Paste"))) {
+                action->trigger();
+                ++pastes;
+            }
+        menu->close();
+        EXPECT_EQ(pastes, 1);
+        EXPECT_EQ(edit->text(), QStringLiteral("21:40:00")) << "the menu's Paste does nothing either";
         EXPECT_FALSE(edit->acceptDrops());
         sheet.PressButton(PSBTN_CANCEL);
     });

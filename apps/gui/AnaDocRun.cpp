@@ -9,6 +9,7 @@
 
 #include "apps/gui/CancelAnalyzeDlg.h"
 #include "apps/gui/Finding.h"
+#include "apps/gui/PPAnaDebug.h"
 #include "apps/gui/RefCountedSync.h"
 #include "apps/gui/Resource.h"
 #include "apps/gui/StateDbPaths.h"
@@ -50,8 +51,7 @@ bool g_bInitiateFailed = false;
 
 UINT CAnaDoc::GetWatchFlags()
 {
-    CWinApp* app = AfxGetApp();
-    return app != nullptr ? app->GetProfileInt("Analysis", "WatchFlags", 0) : 0;
+    return AnalysisWatchFlags();
 }
 
 BOOL CAnaDoc::MakeTemporaryStateDb(const CStateDbPaths& paths)

@@ -1,9 +1,15 @@
 #include "apps/gui/MainFrm.h"
 
 #include "apps/applet/CPlApplet.h"
+#include "apps/gui/AnalysisView.h"
+#include "apps/gui/PPAnaDebug.h"
+#include "apps/gui/PPRulesets.h"
 #include "apps/gui/Resource.h"
+#include "apps/gui/SorvikApp.h"
 #include "apps/gui/TextOutOptionsDlg.h"
+#include "orvel/Orvel.h"
 #include "port/translation/TransRegistry.h"
+#include "port/ui/PropertySheet.h"
 #include "port/ui/Shell.h"
 #include "port/ui/WinApp.h"
 
@@ -15,6 +21,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
 ON_COMMAND(ID_HELP_FINDER, OnHelpFinder)
 ON_COMMAND(ID_OPTIONS_NOTIFICATION, OnOptionsNotification)
 ON_COMMAND(ID_OPTIONS_TRANSLATION, OnOptionsTranslation)
+ON_COMMAND(ID_OPTIONS_ANALYSIS, OnOptionsAnalysis)
+ON_COMMAND(ID_START_ANALYSIS, StartAnalysis)
 ON_UPDATE_COMMAND_UI(ID_HELP_FINDER, OnUpdateHelpFinder)
 END_MESSAGE_MAP()
 
@@ -82,4 +90,38 @@ void CMainFrame::OnOptionsTranslation()
     CTextOutOptionsDlg dialog(m_dwTextWindowOptions, this);
     if (dialog.DoModal() == IDOK)
         m_dwTextWindowOptions = dialog.GetOptions();
+}
+
+void CMainFrame::OnOptionsAnalysis()
+{
+    if (ConsoleHoldsEngine()) {
+        AfxMessageBox(ConsoleBusyText(), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    CPropertySheet sheet(IDS_ANALYSIS_OPTIONS, this);
+    CPPRulesets rulesets;
+    CPPAnaDebug debug;
+    sheet.AddPage(&rulesets);
+    sheet.AddPage(&debug);
+    if (sheet.DoModal() != IDOK)
+        return;
+    AfxGetApp()->WriteProfileInt("Analysis", "WatchFlags", static_cast<int>(debug.GetWatchFlags()));
+    Orvel& engine = Orvel::GetStaticOrvel();
+    engine.ClearFacilitated();
+    if (engine.RemoveRef() == 0)
+        delete &engine;
+}
+
+void CMainFrame::StartAnalysis()
+{
+    CMDIChildWnd* active = MDIGetActive();
+    CDocument* doc = active != nullptr ? active->GetActiveDocument() : nullptr;
+    auto* app = dynamic_cast<CSorvikApp*>(AfxGetApp());
+    CMultiDocTemplate* console = app != nullptr ? app->GetConsoleTemplate() : nullptr;
+    CFrameWnd* frame = doc != nullptr && console != nullptr ? console->CreateNewFrame(doc, active) : nullptr;
+    if (frame == nullptr) {
+        AfxMessageBox(AFX_IDP_COMMAND_FAILURE);
+        return;
+    }
+    console->InitialUpdateFrame(frame, doc);
 }

@@ -25,6 +25,10 @@ protected:
     void OnHelpFinder();
     void OnOptionsNotification();
     void OnOptionsTranslation();
+    // The "Analysis Options" sheet; OK writes the watch flags and lets the engine facilitate again.
+    void OnOptionsAnalysis();
+    // A console window on the active document (no menu, button or key issues it).
+    void StartAnalysis();
     void OnUpdateHelpFinder(CCmdUI* ui);
     DECLARE_MESSAGE_MAP()
 

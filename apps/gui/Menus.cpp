@@ -2,6 +2,8 @@
 #include "apps/gui/Menus.h"
 
 #include "apps/gui/CancelAnalyzeDlg.h"
+#include "apps/gui/PPAnaDebug.h"
+#include "apps/gui/PPRulesets.h"
 #include "apps/gui/Pictures.h"
 #include "apps/gui/Resource.h"
 #include "apps/gui/TextOutOptionsDlg.h"
@@ -162,4 +164,6 @@ void RegisterSorvikResources()
     RegisterDialogResource(IDD_ABOUTBOX, DialogResource{"About Sorvik NT", 228, 90, kAboutControls});
     RegisterTextOutOptionsDialog();
     RegisterCancelAnalyzeDialog();
+    RegisterRuleSetsPage();
+    RegisterAnalysisDebugPage();
 }

@@ -1,10 +1,13 @@
 #include "apps/gui/SorvikApp.h"
 
 #include "apps/applet/CPlApplet.h"
+#include "apps/gui/AnaChildFrm.h"
 #include "apps/gui/AnaDoc.h"
+#include "apps/gui/AnalysisView.h"
 #include "apps/gui/ChildFrm.h"
 #include "apps/gui/MainFrm.h"
 #include "apps/gui/Menus.h"
+#include "apps/gui/PPRulesets.h"
 #include "apps/gui/Pictures.h"
 #include "apps/gui/RepChildFrm.h"
 #include "apps/gui/ReportListView.h"
@@ -66,6 +69,7 @@ CSorvikApp::~CSorvikApp()
 {
     EmptyEventClipboard();
     CEvtStruct_ShutDown();
+    delete m_pConsoleTemplate;
     if (m_Orvel.RemoveRef() == 0)
         delete &m_Orvel;
 }
@@ -114,6 +118,8 @@ BOOL CSorvikApp::InitInstance()
     m_pAnalysisTemplate = new CMultiDocTemplate(
         IDR_ANALYSISTYPE, RUNTIME_CLASS(CAnaDoc), RUNTIME_CLASS(CRepChildFrame), RUNTIME_CLASS(CReportListView));
     AddDocTemplate(m_pAnalysisTemplate);
+    m_pConsoleTemplate = new CMultiDocTemplate(
+        IDR_EVTLOGTYPE, RUNTIME_CLASS(CSorvikDoc), RUNTIME_CLASS(CAnaChildFrame), RUNTIME_CLASS(CAnalysisView));
 
     auto* mainFrame = new CMainFrame;
     if (!mainFrame->LoadFrame(IDR_MAINFRAME))
@@ -153,16 +159,29 @@ BOOL CSorvikApp::InitInstance()
 
 int CSorvikApp::RunRuleSetSwitches(const CSorvikCommandLineInfo& info)
 {
-    // The list is built; enrolling it needs the analysis engine's options page, not part of this build.
+    auto say = [](UINT id, const char* after = "") {
+        CString text;
+        text.LoadString(id);
+        std::printf("%s%s\n", static_cast<LPCTSTR>(text), after);
+    };
+    say(IDS_RULESETS_START);
     const std::vector<CString> files = RuleSetFiles(info.m_RuleSetPaths);
-    if (files.empty() && !info.m_bReplaceAll)
-        return 1;
-    std::fprintf(stderr,
-                 "%s: knowledge rule sets cannot be changed from this build (%zu file%s named)\n",
-                 static_cast<LPCTSTR>(m_strAppName),
-                 files.size(),
-                 files.size() == 1 ? "" : "s");
-    return 1;
+    int status = 0;
+    if (!files.empty() || info.m_bReplaceAll) {
+        CPPRulesets rulesets;
+        if (info.m_bReplaceAll) {
+            say(IDS_RULESETS_REMOVING);
+            rulesets.WithdrawAllRuleSets();
+        }
+        for (const CString& file : files) {
+            say(IDS_RULESETS_ADDING, file);
+            if (!rulesets.EnrollRuleSet(file))
+                status = 1;
+        }
+    }
+    say(IDS_RULESETS_END);
+    std::fflush(stdout);
+    return status;
 }
 
 int CSorvikApp::ExitInstance()

@@ -25,6 +25,8 @@ public:
     CMultiDocTemplate* GetEventLogTemplate() const { return m_pEventLogTemplate; }
     // The analysis reports (".qvn"), after the event logs so that File New makes an event log.
     CMultiDocTemplate* GetAnalysisTemplate() const { return m_pAnalysisTemplate; }
+    // The engine console's windows on an event-log document; not in the template list.
+    CMultiDocTemplate* GetConsoleTemplate() const { return m_pConsoleTemplate; }
 
 protected:
     void OnAppAbout();
@@ -38,6 +40,7 @@ private:
 
     CMultiDocTemplate* m_pEventLogTemplate = nullptr;
     CMultiDocTemplate* m_pAnalysisTemplate = nullptr;
+    CMultiDocTemplate* m_pConsoleTemplate = nullptr;
     // The program's reference to the shared engine: it stays initiated between analyses.
     Orvel& m_Orvel;
 };

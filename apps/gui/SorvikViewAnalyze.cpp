@@ -1,5 +1,6 @@
 // The event list's Analyze: all events, or the selected ones, analysed in a new report window.
 #include "apps/gui/AnaDoc.h"
+#include "apps/gui/AnalysisView.h"
 #include "apps/gui/CaptureRouter.h"
 #include "apps/gui/SorvikApp.h"
 #include "apps/gui/SorvikDoc.h"
@@ -19,6 +20,10 @@ constexpr DWORD kInferenceWaitSeconds = 10;
 
 void CSorvikView::OnAnalyze()
 {
+    if (ConsoleHoldsEngine()) {
+        AfxMessageBox(ConsoleBusyText(), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     auto* app = dynamic_cast<CSorvikApp*>(AfxGetApp());
     CMultiDocTemplate* reports = app != nullptr ? app->GetAnalysisTemplate() : nullptr;
     if (reports == nullptr || GetDocument() == nullptr)

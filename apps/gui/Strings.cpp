@@ -58,6 +58,8 @@ const ModuleString kStrings[] = {
     {IDS_TRANS_HEADING, "\r\n\r\n** %s **\r\n"},
     {IDS_RULESETS_REMOVING, "Removing All Knowledge Rule Sets."},
     {IDS_RULESETS_ADDING, "Adding Knowledge Rule Set - "},
+    {IDS_RULESET_FILTER, "Knowledge Rule Sets (*.KRS)|*.KRS|All files (*.*)|*.*||"},
+    {IDS_RULESET_NOT_ENROLLED, "Rule Set %s not enrolled."},
     {IDS_LOG_EMPTY, "Log file \\\\%s\\%s is empty.\n"},
     {IDS_LOG_ALREADY_OPEN, "Log file \\\\%s\\%s is already open.\n"},
     {IDS_SEARCH_NOT_FOUND, "Search string was not found.\n"},

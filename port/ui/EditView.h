@@ -22,8 +22,14 @@ public:
     void ReplaceSel(LPCTSTR text);
     void SetReadOnly(BOOL readOnly);
 
+    // A typed character (Enter is '\r', Backspace '\b'), repeat times, before the edit control sees it;
+    // the edit control processes the key only when an override calls this.
+    virtual void OnChar(UINT key, UINT repeat, UINT flags);
+
     QPlainTextEdit* Edit() const { return m_pEdit; }
 
 private:
+    friend class EditKeys;
     QPlainTextEdit* m_pEdit = nullptr;
+    bool m_bDefaultChar = false;
 };

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPixmap>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -83,7 +85,8 @@ void DescribeControls(QWidget* top, QStringList& lines)
             if (model == nullptr)
                 continue;
             QStringList headings;
-            for (int c = 0; c < model->columnCount(); ++c)
+            // A plain list has no headings (the model would number its one column).
+            for (int c = 0; qobject_cast<QListView*>(widget) == nullptr && c < model->columnCount(); ++c)
                 headings.append(model->headerData(c, Qt::Horizontal).toString());
             lines.append(
                 indent +
@@ -208,6 +211,17 @@ bool WriteScreenshots(const char* directory)
         lines.append(QStringLiteral("window\t") + widget->windowTitle());
         DescribeControls(widget, lines);
         ok = Save(widget, dir.filePath(QStringLiteral("window-%1.png").arg(++number))) && ok;
+        // A sheet's other pages as well, each as the user would open it: window-N-tab-T.png.
+        for (QTabWidget* tabs : widget->findChildren<QTabWidget*>()) {
+            const int shown = tabs->currentIndex();
+            for (int t = 0; t < tabs->count(); ++t) {
+                if (t == shown)
+                    continue;
+                tabs->setCurrentIndex(t);
+                ok = Save(widget, dir.filePath(QStringLiteral("window-%1-tab-%2.png").arg(number).arg(t + 1))) && ok;
+            }
+            tabs->setCurrentIndex(shown);
+        }
     }
     for (UINT id : skippedCommands)
         lines.append(QStringLiteral("skipped\t%1").arg(id));

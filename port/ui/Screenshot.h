@@ -2,9 +2,9 @@
 // set, once start-up is idle the program sends the command ids of SORVIK_SCREENSHOT_COMMANDS
 // (comma-separated, one per idle moment, along the main frame's route as a menu choice would), then
 // writes main.png, child-N.png for each MDI child, window-N.png for each other visible top-level window
-// and windows.txt (the windows, their children and controls, and the commands skipped as disabled),
-// and ends the process with status 0. A modal dialog or box waiting for the user counts as idle; a wait
-// of the layer for a worker does not.
+// (and window-N-tab-T.png for each other page of a tabbed one) and windows.txt (the windows, their children and
+// controls, and the commands skipped as disabled), and ends the process with status 0. A modal dialog or box waiting
+// for the user counts as idle; a wait of the layer for a worker does not.
 #pragma once
 
 // The widget property by which a text window tells windows.txt its number of lines.

@@ -288,9 +288,10 @@ TEST_F(EventList, CommandsWithoutAHandlerHereAreDisabled)
 {
     CSorvikView* view = Open("commands.bin", {Event(1, "A")});
     ASSERT_NE(view, nullptr);
-    for (UINT id : {ID_FILE_CONNECT, ID_OPTIONS_ANALYSIS, ID_FILE_SEND_MAIL})
+    for (UINT id : {ID_FILE_CONNECT, ID_FILE_SEND_MAIL})
         EXPECT_FALSE(Enabled(id)) << id;
     for (UINT id : {ID_FILE_PRINT,
+                    ID_OPTIONS_ANALYSIS,
                     ID_VIEW_ANALYSIS,
                     ID_POPUP_ANALYZE,
                     ID_VIEW_TRANSLATE,

@@ -26,8 +26,11 @@ using RuleSetSwitches = AnalysisTest;
 // What the program prints for its arguments, and its status.
 std::string RunSorvik(const std::string& arguments, int* status = nullptr, const std::string& environment = "")
 {
+    // Without the leak check at the child's end: fontconfig keeps a cache it never frees, which would
+    // turn every status of a sanitizer build into a failure. The other checks stay.
     const std::string output =
-        CommandOutput(environment + " timeout 60 '" SORVIK_PROGRAM "' " + arguments + "; echo \"status $?\"");
+        CommandOutput(environment + " ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 timeout 60 '" SORVIK_PROGRAM "' " +
+                      arguments + "; echo \"status $?\"");
     const std::size_t at = output.rfind("status ");
     if (status != nullptr)
         *status = at == std::string::npos ? -1 : std::atoi(output.c_str() + at + 7);

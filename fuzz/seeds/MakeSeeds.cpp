@@ -21,6 +21,7 @@
 #include "tests/support/storage/ScsiEventFixture.h"
 #include "tests/support/storage/StorageRecordFixture.h"
 #include "tests/tamsel/EntryBuilder.h"
+#include "tests/zv6/Zv6Frames.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -577,6 +578,22 @@ void ConfigurationEventSeeds(const std::function<void(const std::string&, const 
     put("fru-entry-every-kind-22", Record(blueprint, false));
 }
 
+// An error-service record of a Kestral (hardware type 12) of the system subtype: the OS error-log header
+// of the class, then the frame.
+Bytes KestralEntryRecord(WORD major, WORD minor, DWORD subtype, const Bytes& frame)
+{
+    evtfixture::RecordBlueprint event = DiskEvent();
+    event.source = "ZvrErSvc";
+    oshdrtest::ExtendedBlueprint header = CommonHeaderBlueprint();
+    header.hwType = 12;
+    header.subtype = subtype;
+    header.major = major;
+    header.minor = minor;
+    header.frame = frame;
+    event.data = oshdrtest::BuildExtended(header);
+    return Record(event, false);
+}
+
 // The Kestral processor entries behind the OS error-log header (ZV5 subtype 4): bare, with a snapshot of
 // an I/O port, a memory module and a CPU module, and with every optional part.
 std::vector<std::pair<std::string, Bytes>> KestralEntryRecords()
@@ -598,19 +615,43 @@ std::vector<std::pair<std::string, Bytes>> KestralEntryRecords()
         {"zv5-pcia", 10, errorframe::PciaError(0), 105},
         {"zv5-pcia-snapshot-eisa", 16, errorframe::PciaError(Bits({52, 53})), 105},
     };
-    evtfixture::RecordBlueprint event = DiskEvent();
-    event.source = "ZvrErSvc";
     std::vector<std::pair<std::string, Bytes>> records;
-    for (const auto& entry : entries) {
-        oshdrtest::ExtendedBlueprint header = CommonHeaderBlueprint();
-        header.hwType = 12;
-        header.subtype = 4;
-        header.major = entry.major;
-        header.minor = entry.minor;
-        header.frame = entry.frame;
-        event.data = oshdrtest::BuildExtended(header);
-        records.emplace_back(entry.kind, Record(event, false));
-    }
+    for (const auto& entry : entries)
+        records.emplace_back(entry.kind, KestralEntryRecord(entry.major, entry.minor, 4, entry.frame));
+    return records;
+}
+
+// The ZV6 entries behind the OS error-log header (subtype 0): the frames bare and with every optional
+// part, and the PCI-adapter entry with its snapshot and EISA component.
+std::vector<std::pair<std::string, Bytes>> Zv6EntryRecords()
+{
+    using zv6frame::Flags;
+    const Bytes snapshot = zv6frame::Snapshot({0x2000, 0x5000, 0x8011});
+    Bytes busSnapshot(8, 0);
+    zv6frame::Put(busSnapshot, 0, 4, 4);
+    const struct {
+        const char* kind;
+        WORD major;
+        WORD minor;
+        Bytes frame;
+    } entries[] = {
+        {"zv6-cor", 100, 3, zv6frame::Correctable()},
+        {"zv6-cor-snapshot", 100, 4, zv6frame::Correctable(Flags({32}), {snapshot})},
+        {"zv6-unc", 100, 1, zv6frame::Uncorrectable()},
+        {"zv6-unc-every-part",
+         100,
+         2,
+         zv6frame::Uncorrectable(Flags({32, 51, 52, 53}),
+                                 {snapshot, zv6frame::PciaSubpacket(), busSnapshot, zv6frame::EisaComponent()})},
+        {"zv6-pcia", 105, 10, zv6frame::PciaEntry()},
+        {"zv6-pcia-snapshot-eisa",
+         105,
+         16,
+         zv6frame::PciaEntry(Flags({52, 53}), {busSnapshot, zv6frame::EisaComponent()})},
+    };
+    std::vector<std::pair<std::string, Bytes>> records;
+    for (const auto& entry : entries)
+        records.emplace_back(entry.kind, KestralEntryRecord(entry.major, entry.minor, 0, entry.frame));
     return records;
 }
 
@@ -686,6 +727,8 @@ void TransSeeds()
     for (const auto& [kind, record] : KestralEntryRecords())
         put(kind, record);
     for (const auto& [kind, record] : TamselEntryRecords())
+        put(kind, record);
+    for (const auto& [kind, record] : Zv6EntryRecords())
         put(kind, record);
 }
 
@@ -990,6 +1033,33 @@ void KestralSeeds()
     put("snapshot-self-test", 28, 0x80, {});
 }
 
+// fuzz_zv6: byte 0 picks the translator by its place in the target's table (bit 7 a negative length),
+// byte 1 the instance, then the data.
+void Zv6Seeds()
+{
+    using zv6frame::Flags;
+    auto put = [](const std::string& name, BYTE pick, BYTE instance, const Bytes& data) {
+        Bytes bytes{pick, instance};
+        bytes.insert(bytes.end(), data.begin(), data.end());
+        Put("fuzz_zv6", name, bytes);
+    };
+    const Bytes snapshot = zv6frame::Snapshot({0x2000, 0x5000, 0x8011});
+    Bytes busSnapshot(8, 0);
+    zv6frame::Put(busSnapshot, 0, 4, 4);
+    put("correctable-snapshot", 0, 1, zv6frame::Correctable(Flags({32}), {snapshot}));
+    put("uncorrectable-every-part",
+        1,
+        2,
+        zv6frame::Uncorrectable(Flags({32, 51, 52, 53}),
+                                {snapshot, zv6frame::PciaSubpacket(), busSnapshot, zv6frame::EisaComponent()}));
+    put("snapshot", 2, 3, snapshot);
+    put("cpu-module", 3, 4, Bytes(snapshot.begin() + 16 + 152 + 88, snapshot.end()));
+    put("dlist", 4, 0, {0x40, 0, 0, 0, 0x01, 0x80, 0x07, 0});
+    put("pcia-snapshot-eisa", 5, 5, zv6frame::PciaEntry(Flags({52, 53}), {busSnapshot, zv6frame::EisaComponent()}));
+    put("uncorrectable-self-test", 0x81, 0, {});
+    put("pcia-pattern", 0x85, 1, {});
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -1016,5 +1086,6 @@ int main(int argc, char** argv)
     GuiSeeds();
     KestralSeeds();
     DunmarrowSeeds();
+    Zv6Seeds();
     return 0;
 }

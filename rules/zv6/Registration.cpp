@@ -8,8 +8,15 @@
 
 namespace {
 
-// The translators found by name, in listing order; only those this build defines.
-constexpr std::array<const char*, 0> kListed{};
+// The translators found by name, in listing order.
+constexpr std::array kListed{
+    "Translate_SYS12_CORRECTABLE_LOG_FRAME",
+    "Translate_SYS12_UNCORRECTABLE_LOG_FRAME",
+    "Translate_SYS12_QKSB_HDR",
+    "Translate_SYS12_QKEP_SUBPACKET",
+    "Translate_CA_ZVR_MORAV_DLIST_HDR",
+    "Translate_PCIA_ERROR_ENTRY_QK6",
+};
 
 }  // namespace
 

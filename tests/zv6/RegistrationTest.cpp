@@ -1,6 +1,6 @@
 // Pellmont as the translation library loads it: what EnumerateFunctions lists and registers, and the
 // string table it carries.
-#include "tests/zv6/Zv6Fixture.h"
+#include "tests/zv6/PellmontFixture.h"
 
 #include "port/afx/CString.h"
 #include "port/afx/Lists.h"
@@ -15,24 +15,18 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace zv6test {
 namespace {
 
+using pellmonttest::LibraryDirectory;
+
 struct Pellmont {
     HINSTANCE module;
     int (*enumerate)(CStringList*);
+    StructureTranslator* cpuRegisters;  // Translate_SYS12_ZV6_620_630_CPU_REGS
 };
-
-// The directory of the rule libraries: the toolkit's.
-std::string LibraryDirectory()
-{
-    Dl_info where{};
-    if (dladdr(reinterpret_cast<const void*>(&LookupName), &where) == 0)
-        throw std::runtime_error("dladdr");
-    const std::string path = where.dli_fname;
-    return path.substr(0, path.rfind('/'));
-}
 
 // libPellmont.so from beside the toolkit, opened once as the loader opens it.
 const Pellmont& LoadPellmont()
@@ -45,18 +39,53 @@ const Pellmont& LoadPellmont()
         auto* enumerate = reinterpret_cast<int (*)(CStringList*)>(dlsym(handle, "EnumerateFunctions"));
         Dl_info library{};
         dladdr(reinterpret_cast<const void*>(enumerate), &library);
-        return Pellmont{library.dli_fbase, enumerate};
+        auto* cpuRegisters =
+            reinterpret_cast<StructureTranslator*>(dlsym(handle, "Translate_SYS12_ZV6_620_630_CPU_REGS"));
+        return Pellmont{library.dli_fbase, enumerate, cpuRegisters};
     }();
     return pellmont;
 }
 
-TEST(PellmontRegistrationTest, ListsNoTranslatorYetAndReturnsOne)
+TEST(PellmontRegistrationTest, ListsTheSixEntriesAndReturnsOne)
 {
     const HINSTANCE caller = AfxGetResourceHandle();
     CStringList names;
     EXPECT_EQ(LoadPellmont().enumerate(&names), 1);
-    EXPECT_EQ(names.GetCount(), 0);
+    std::vector<std::string> listed;
+    for (POSITION position = names.GetHeadPosition(); position != nullptr;)
+        listed.emplace_back(names.GetNext(position));
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{"Translate_SYS12_CORRECTABLE_LOG_FRAME",
+                                        "Translate_SYS12_UNCORRECTABLE_LOG_FRAME",
+                                        "Translate_SYS12_QKSB_HDR",
+                                        "Translate_SYS12_QKEP_SUBPACKET",
+                                        "Translate_CA_ZVR_MORAV_DLIST_HDR",
+                                        "Translate_PCIA_ERROR_ENTRY_QK6"}));
     EXPECT_EQ(AfxGetResourceHandle(), caller);
+}
+
+// Brannock's module, where number 6728 has a text of its own.
+HINSTANCE BrannockModule()
+{
+    Dl_info where{};
+    dladdr(reinterpret_cast<const void*>(&Translate_COMMON_QKEP_HEADER), &where);
+    return where.dli_fbase;
+}
+
+TEST(PellmontRegistrationTest, TranslatorsPrintPellmontsTextsAndPutTheCallersModuleBack)
+{
+    const HINSTANCE brannock = BrannockModule();
+    CIDSResource current(brannock);
+    kestraltest::Bytes registers(64, 0);
+    registers[48] = 3;  // C_STS: several modes
+    CEvtInfo info;
+    EXPECT_EQ(LoadPellmont().cpuRegisters(registers.data(), nullptr, 64, info, 0, 0), 1);
+    EXPECT_EQ(AfxGetResourceHandle(), brannock);
+    const std::vector<std::string> texts = kestraltest::FreeTexts(info);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Status Bits(03:00> Multiple Modes Detected"), texts.end());
+    CEvtInfo early;
+    EXPECT_EQ(LoadPellmont().cpuRegisters(registers.data(), nullptr, 63, early, 0, 0), 0);
+    EXPECT_EQ(AfxGetResourceHandle(), brannock);
 }
 
 TEST(PellmontRegistrationTest, TheLoaderOpensPellmontAfterBrannockAndFindsNoFault)

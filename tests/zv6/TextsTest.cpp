@@ -3,6 +3,7 @@
 
 #include "port/afx/Modules.h"
 #include "rules/kestral/shared/KestralTexts.h"
+#include "rules/zv6/PellmontStrings.h"
 #include "rules/zv6/decoders/Zv6Texts.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,10 @@ TEST(PellmontTextsTest, NoNumberStandsTwiceWithTwoTexts)
     };
     for (const ModuleString& row : zv6::Texts())
         check(row);
+    std::size_t count = 0;
+    const ModuleString* records = PellmontRecordTexts(count);
+    for (std::size_t i = 0; i < count; ++i)
+        check(records[i]);
     // The shared Kestral texts stand at Pellmont's text base plus Brannock's numbers.
     for (std::size_t i = 0; i < kestral::kSharedTextCount; ++i)
         check({40000 + kestral::kSharedTexts[i].id, kestral::kSharedTexts[i].text});

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 inline constexpr DWORD kSelfTestLength = 0xFFFFFFFF;  // -1
 inline constexpr DWORD kPatternLength = 0xFFFFFFFE;   // -2, the pattern pass of the self-test
@@ -45,6 +46,17 @@ int RunSelfTest(TRANSLATE_FUNC translator,
                 CEvtInfo& info,
                 WORD instance,
                 std::initializer_list<ByteRange> kept);
+
+// What a self-test's work area holds before the run with the real size; it gets what the pattern pass left.
+using SelfTestPreparation = void(std::span<BYTE> buffer);
+// The same, with prepare setting the work area between the two runs.
+int RunSelfTest(TRANSLATE_FUNC translator,
+                const char* name,
+                DWORD size,
+                void* translatorMap,
+                CEvtInfo& info,
+                WORD instance,
+                SelfTestPreparation* prepare);
 
 // The self-test's closing line: "<name> returned TRUE" or "<name> returned FALSE" as result says.
 int AddSelfTestLine(CEvtInfo& info, const char* name, int result, WORD instance);

@@ -273,7 +273,7 @@ bool Layvex::IsInBounds()
 namespace {
 
 // Lists no longer than this are walked: an index would cost more than it saves.
-constexpr int WALK_BEFORE_INDEX = 32;
+constexpr int WALK_BEFORE_INDEX = 8;
 
 }  // namespace
 
@@ -293,8 +293,8 @@ DataField* Layvex::GetField(WORD id)
             return found ? found->field : nullptr;
         }
     }
-    const auto first = m_FirstById.find(id);
-    return first != m_FirstById.end() ? first->second->field : nullptr;
+    DataList* first = IndexedFirst(id);
+    return first ? first->field : nullptr;
 }
 
 DataField* Layvex::GetField(const char* name)

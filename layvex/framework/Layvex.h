@@ -3,6 +3,7 @@
 // A concrete map overrides DefineFields and builds itself in its constructors.
 #pragma once
 
+#include <array>
 #include <new>
 #include <unordered_map>
 #include <utility>
@@ -176,6 +177,9 @@ private:
     void IndexUnlinking(DataList* node);
     void DropIdIndex();
     bool BuildIdIndex();
+    // The indexed first node of the id, or null; the node becomes the first of its id unless one is.
+    DataList* IndexedFirst(WORD id) const;
+    void IndexFirst(WORD id, DataList* node);
     void LayOutField(DataField* field, BYTE* base, DataField* prev);
     void AlignField(DataField* field, BYTE* base);
     void LayOutTemplate(DataField* field);
@@ -216,9 +220,12 @@ private:
     // current; every node before it is current too.
     DataList* m_pSizedTo = nullptr;
     // Registering and translating stay O(1) per line: the tails of the registration lists, and the
-    // first node of each field id of a long list (pseudo field ids are not in it: those are walked).
+    // first node of each field id of a list longer than a few fields (pseudo field ids are not in it:
+    // those are walked). Maps number their fields from 1, so most ids are found in place.
     XlateList* m_pXlatTail = nullptr;
     XlateList* m_pAtagTail = nullptr;
+    static constexpr WORD SMALL_IDS = 64;
+    std::array<DataList*, SMALL_IDS> m_FirstBySmallId{};
     std::unordered_map<WORD, DataList*> m_FirstById;
     bool m_bIdIndexBuilt = false;
 };

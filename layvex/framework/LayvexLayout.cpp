@@ -134,7 +134,7 @@ void Layvex::IndexLinked(DataList* node)
         return;
     }
     try {
-        m_FirstById.emplace(id, node);
+        IndexFirst(id, node);
     } catch (const std::bad_alloc&) {
         DropIdIndex();
     }
@@ -145,13 +145,33 @@ void Layvex::IndexUnlinking(DataList* node)
     const WORD id = node->field->m_wID;
     if (!m_bIdIndexBuilt || IsPseudoFieldId(id))
         return;
-    const auto first = m_FirstById.find(id);
-    if (first != m_FirstById.end() && first->second == node)
+    if (IndexedFirst(id) == node)
         DropIdIndex();
+}
+
+DataList* Layvex::IndexedFirst(WORD id) const
+{
+    if (id < SMALL_IDS)
+        return m_FirstBySmallId[id];
+    const auto first = m_FirstById.find(id);
+    return first != m_FirstById.end() ? first->second : nullptr;
+}
+
+void Layvex::IndexFirst(WORD id, DataList* node)
+{
+    if (id < SMALL_IDS) {
+        if (!m_FirstBySmallId[id])
+            m_FirstBySmallId[id] = node;
+    } else {
+        m_FirstById.emplace(id, node);
+    }
 }
 
 void Layvex::DropIdIndex()
 {
+    if (!m_bIdIndexBuilt)
+        return;
+    m_FirstBySmallId.fill(nullptr);
     m_FirstById.clear();
     m_bIdIndexBuilt = false;
 }
@@ -162,9 +182,10 @@ bool Layvex::BuildIdIndex()
     try {
         for (DataList* node = m_pFields; node; node = node->next)
             if (!IsPseudoFieldId(node->field->m_wID))
-                m_FirstById.emplace(node->field->m_wID, node);
+                IndexFirst(node->field->m_wID, node);
     } catch (const std::bad_alloc&) {
-        DropIdIndex();
+        m_FirstBySmallId.fill(nullptr);
+        m_FirstById.clear();
         return false;
     }
     m_bIdIndexBuilt = true;

@@ -151,7 +151,7 @@ void CEdit::GetSel(int& start, int& end) const
     }
 }
 
-void CEdit::SetSel(int start, int end, BOOL /*noScroll*/)
+void CEdit::SetSel(int start, int end)
 {
     auto* edit = qobject_cast<QLineEdit*>(GetWidget());
     if (edit == nullptr)
@@ -163,18 +163,6 @@ void CEdit::SetSel(int start, int end, BOOL /*noScroll*/)
         edit->setCursorPosition(start);
     else
         edit->setSelection(start, end - start);
-}
-
-void CEdit::ReplaceSel(LPCTSTR text, BOOL /*canUndo*/)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(GetWidget()))
-        edit->insert(ToQString(text));
-}
-
-void CEdit::LimitText(int characters)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(GetWidget()))
-        edit->setMaxLength(characters > 0 ? characters : 32767);
 }
 
 void CEdit::OnKeyDown(UINT, UINT, UINT)

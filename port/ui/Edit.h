@@ -21,10 +21,7 @@ public:
     void SetWindowText(LPCTSTR text);
     // The selection, as character positions; start == end is the caret.
     void GetSel(int& start, int& end) const;
-    void SetSel(int start, int end, BOOL noScroll = FALSE);
-    // Replaces the selection (inserts at the caret) and puts the caret after the text.
-    void ReplaceSel(LPCTSTR text, BOOL canUndo = FALSE);
-    void LimitText(int characters);
+    void SetSel(int start, int end);
 
     // Called by the layer for the message being delivered; the handlers call Default to have the control
     // do what it would have done.

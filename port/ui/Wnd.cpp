@@ -194,11 +194,6 @@ BOOL CWnd::ModifyStyleEx(DWORD /*remove*/, DWORD add)
     return TRUE;
 }
 
-void CWnd::SetWindowContextHelpId(DWORD helpId)
-{
-    SetContextHelpId(m_pWidget, helpId);
-}
-
 void CWnd::WinHelp(DWORD data, UINT command)
 {
     ::WinHelp(nullptr, command, data);

@@ -60,7 +60,6 @@ public:
 
     // Of the extended styles only WS_EX_CONTEXTHELP exists: help keys and clicks come to WinHelp.
     BOOL ModifyStyleEx(DWORD remove, DWORD add);
-    void SetWindowContextHelpId(DWORD helpId);
     // A help request for the window; by default the help system's (ContextHelp.h).
     virtual void WinHelp(DWORD data, UINT command);
 

@@ -26,7 +26,7 @@ DUNMARROW_API StructureTranslator Translate_CPU_IOD_ERROR_FRAME_HDR;  // 108-byt
 DUNMARROW_API StructureTranslator Translate_CORRECTABLE_CPU_IOD_ERROR_ENTRY;
 DUNMARROW_API StructureTranslator Translate_UNCORRECTABLE_CPU_ERROR_ENTRY;  // 616 bytes or more
 DUNMARROW_API StructureTranslator Translate_UNCORRECTABLE_IOD_ERROR_ENTRY;  // 112 bytes or more
-DUNMARROW_API StructureTranslator TZTranslateDoubleErrorHalt;
+DUNMARROW_API StructureTranslator TZTranslateDoubleErrorHalt;               // no self-test: a negative length gives 0
 
 // Exported, not listed: the 40-byte single-error CPU and IOD register blocks, valid and not valid for the
 // error, and the 80-byte PCI bridge node.

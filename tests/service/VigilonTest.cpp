@@ -247,6 +247,10 @@ TEST_F(Vigilon, AFindingIsMailedWithTheEventAttachedAndTheStatusAndSummaryReport
     const std::string stored = LastSystemRecord();
     ASSERT_NE(attached, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(attached), attached->Length), stored);
+    // The service deletes its copy once the send has returned, which may be after the sink has the mail.
+    const auto sent = Clock::now();
+    while (std::filesystem::exists(State("service/event.pel")) && Clock::now() - sent < 30s)
+        std::this_thread::sleep_for(10ms);
     EXPECT_FALSE(std::filesystem::exists(State("service/event.pel")));
 
     const std::string status = WaitForStatus("resulted in a finding");

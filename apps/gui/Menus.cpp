@@ -2,6 +2,7 @@
 #include "apps/gui/Menus.h"
 
 #include "apps/gui/CancelAnalyzeDlg.h"
+#include "apps/gui/ConnectDlg.h"
 #include "apps/gui/PPAnaDebug.h"
 #include "apps/gui/PPRulesets.h"
 #include "apps/gui/Pictures.h"
@@ -162,6 +163,7 @@ void RegisterSorvikResources()
     RegisterAcceleratorResource(IDR_MAINFRAME, kMainKeys);
     RegisterToolBarResource(IDR_MAINFRAME, kMainToolBar);
     RegisterDialogResource(IDD_ABOUTBOX, DialogResource{"About Sorvik NT", 228, 90, kAboutControls});
+    RegisterConnectDialog();
     RegisterTextOutOptionsDialog();
     RegisterCancelAnalyzeDialog();
     RegisterRuleSetsPage();

@@ -125,3 +125,42 @@ const char* const kPictureReportDerivation[] = {
     "...kwwwwwwwwk...", "...kwwwwwwwwk...", "...kwwwwwwwwk...", "...kkkkkkkkkk...", "................",
     "................",
 };
+
+const char* const kPictureNetwork[] = {
+    "16 16 4 1",        ". c None",         "b c #1F4E9E",      "c c #7FB2E5",      "k c #000000",
+    "................", ".....kkkkkk.....", "...kkcbccbckk...", "..kccbccccbcck..", "..kbbbbbbbbbbk..",
+    ".kccbccccccbcck.", ".kccbccccccbcck.", ".kbbbbbbbbbbbbk.", ".kccbccccccbcck.", ".kccbccccccbcck.",
+    "..kbbbbbbbbbbk..", "..kccbccccbcck..", "...kkcbccbckk...", ".....kkkkkk.....", "................",
+    "................",
+};
+
+const char* const kPictureDomain[] = {
+    "16 16 4 1",        ". c None",         "g c #C0C0C0",      "k c #000000",      "t c #008080",
+    "................", "kkkkkkk.........", "kttttttk........", "kttttttk........", "kttttttk........",
+    "kkkkkkkk........", "..kggk..kkkkkkk.", ".kkkkkk.kttttttk", "........kttttttk", "........kttttttk",
+    "........kkkkkkkk", "..........kggk..", ".........kkkkkk.", "................", "................",
+    "................",
+};
+
+const char* const kPictureServer[] = {
+    "16 16 5 1",        ". c None",         "g c #C0C0C0",      "k c #000000",      "n c #00C000",
+    "w c #FFFFFF",      "................", ".....kkkkkk.....", ".....kwwwwgk....", ".....kgggggk....",
+    ".....kkkkkkk....", ".....kgggggk....", ".....kgggggk....", ".....kgkkkgk....", ".....kgggggk....",
+    ".....kgkkkgk....", ".....kgggggk....", ".....kgggngk....", ".....kgggggk....", ".....kkkkkkk....",
+    "................", "................",
+};
+
+const char* const kPictureEventLog[] = {
+    "16 16 4 1",        ". c None",         "k c #000000",      "r c #B03030",      "w c #FFFFFF",
+    "................", "...kkkkkkkkk....", "...krwwwwwwwk...", "...krwkkkkwwk...", "...krwwwwwwwk...",
+    "...krwkkkkkwk...", "...krwwwwwwwk...", "...krwkkkwwwk...", "...krwwwwwwwk...", "...krwkkkkwwk...",
+    "...krwwwwwwwk...", "...krwkkkkkwk...", "...krwwwwwwwk...", "...kkkkkkkkkk...", "................",
+    "................",
+};
+
+const char* const kPictureNetworkOpened[] = {
+    "16 16 3 1",        ". c None",         "k c #000000",      "y c #FFD700",      "................",
+    "................", ".kkkkk..........", ".kyyyyk.........", ".kyyyyykkkkkkk..", ".kyyyyyyyyyyyk..",
+    ".kyykkkkkkkkkkkk", ".kyk.kyyyyyyyyk.", ".kyk.kyyyyyyyyk.", ".kk.kyyyyyyyyk..", ".kk.kyyyyyyyyk..",
+    ".k.kyyyyyyyyk...", ".kkkkkkkkkkkk...", "................", "................", "................",
+};

@@ -1,4 +1,5 @@
-// Pictures of the toolbar buttons (16 x 15), of the event types and of the report tree (16 x 16), as XPM text.
+// Pictures of the toolbar buttons (16 x 15), of the event types, of the report tree and of the network tree
+// (16 x 16), as XPM text.
 #pragma once
 
 extern const char* const kPictureNew[];
@@ -16,3 +17,8 @@ extern const char* const kPictureApplication[];
 extern const char* const kPictureReportFindings[];
 extern const char* const kPictureReportProduct[];
 extern const char* const kPictureReportDerivation[];
+extern const char* const kPictureNetwork[];
+extern const char* const kPictureDomain[];
+extern const char* const kPictureServer[];
+extern const char* const kPictureEventLog[];
+extern const char* const kPictureNetworkOpened[];

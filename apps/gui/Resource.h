@@ -36,6 +36,7 @@ constexpr UINT ID_VIEW_HEXDUMP = 32826;
 // Strings.
 constexpr UINT IDS_CLIPBOARD_FORMAT = 17;
 constexpr UINT IDP_OLE_INIT_FAILED = 100;
+constexpr UINT IDS_CONNECT_NAMES_MISSING = 107;
 constexpr UINT IDS_SOURCE_NAME = 21446;  // the nine column headings follow in order
 constexpr UINT IDS_TYPE_ERROR = 21455;   // the five type names follow in order
 constexpr UINT IDS_TRANS_SEPARATOR = 21462;

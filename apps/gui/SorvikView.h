@@ -72,6 +72,7 @@ protected:
     void OnLogApplication();
     void OnLogSystem();
     void OnLogSecurity();
+    void OnFileConnect();
     void OnUpdateLogCommand(CCmdUI* ui);
     void OnEditCopy();
     void OnEditCut();

@@ -1,4 +1,6 @@
-// Opening the local Application, System and Security logs into the event list's document.
+// Opening the local Application, System and Security logs, or a log of another computer, into the event
+// list's document.
+#include "apps/gui/ConnectDlg.h"
 #include "apps/gui/LogTitle.h"
 #include "apps/gui/SorvikDoc.h"
 #include "apps/gui/SorvikView.h"
@@ -42,4 +44,17 @@ void CSorvikView::OpenLocalLog(LPCTSTR logName)
     doc->OpenEventLog("", upper, &progress);
     // The title changes also after a failure, as the document returns.
     doc->SetTitle(TitleWithLog(doc->GetTitle(), logName));
+}
+
+void CSorvikView::OnFileConnect()
+{
+    CSorvikDoc* doc = GetDocument();
+    if (doc == nullptr)
+        return;
+    StatusProgress progress;
+    CConnectDlg dialog(this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    doc->OpenEventLog(dialog.GetServerName(), dialog.GetLogName(), &progress);
+    doc->SetTitle(TitleWithLog(doc->GetTitle(), dialog.GetLogName()));
 }

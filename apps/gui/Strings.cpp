@@ -8,6 +8,7 @@ namespace {
 const ModuleString kStrings[] = {
     {IDS_CLIPBOARD_FORMAT, "SorvikClipboard"},
     {IDP_OLE_INIT_FAILED, "OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
+    {IDS_CONNECT_NAMES_MISSING, "You must have a Server name and a Log name or Cancel."},
     {IDR_MAINFRAME, "Sorvik NT"},
     {IDR_EVTLOGTYPE, "\nEvtLog\nEvtLog\nSorvik Files (*.qzt)\n.QZT\nSorvik.Document\nEvtLog Document"},
     {IDR_ANALYSISTYPE,

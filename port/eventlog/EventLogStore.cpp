@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 
@@ -111,4 +112,27 @@ DWORD ResolveEventLog(const char* computer, const char* logName, std::string& pa
 bool HasLocalEventLog(const char* logName)
 {
     return IsPlainLogName(logName) && !FindLogFile(SorvikRootDir() + "/eventlog", logName).empty();
+}
+
+std::vector<std::string> EventLogNamesIn(const std::string& computerDir)
+{
+    std::vector<std::string> names;
+    const std::string directory = computerDir + "/eventlog";
+    DIR* dir = opendir(directory.c_str());
+    if (dir == nullptr)
+        return names;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string file = entry->d_name;
+        if (file.size() <= 4 || strcasecmp(file.c_str() + file.size() - 4, ".evt") != 0)
+            continue;
+        const std::string name = file.substr(0, file.size() - 4);
+        struct stat st {};
+        if (IsPlainLogName(name.c_str()) && stat((directory + "/" + file).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            names.push_back(name);
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return strcasecmp(a.c_str(), b.c_str()) < 0;
+    });
+    return names;
 }

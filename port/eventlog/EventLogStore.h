@@ -6,6 +6,7 @@
 #include "port/win32/WinTypes.h"
 
 #include <string>
+#include <vector>
 
 // This computer's name as records carry it (GetComputerName); empty when it cannot be had.
 std::string LocalComputerName();
@@ -19,3 +20,6 @@ DWORD ResolveEventLog(const char* computer, const char* logName, std::string& pa
 bool HasLocalEventLog(const char* logName);
 // Whether the computer names this one (or none), in the forms the calls accept ("\\NAME" or "NAME").
 bool IsLocalComputer(const char* computer);
+// The names of the logs held in a computer's state directory (SorvikHostDir): the stems of its
+// eventlog/*.evt files that are plain log names, in name order without regard to case.
+std::vector<std::string> EventLogNamesIn(const std::string& computerDir);

@@ -2,6 +2,7 @@
 
 #include "port/afx/MessageBox.h"
 #include "port/ui/ContextHelp.h"
+#include "port/ui/ControlParts.h"
 #include "port/ui/DialogParts.h"
 #include "port/ui/QtText.h"
 #include "port/ui/WinApp.h"
@@ -289,6 +290,12 @@ void CDialog::PlaceControls(QWidget* host, const DialogResource& resource)
             widget = list;
             break;
         }
+        case DialogControlKind::tree:
+            widget = NewDialogTree(host);
+            break;
+        case DialogControlKind::comboBox:
+            widget = NewDialogComboBox(host);
+            break;
         }
         widget->setProperty(kControlIdProperty, id);
         if (control.kind == DialogControlKind::hiddenCheck || control.kind == DialogControlKind::hiddenButton)

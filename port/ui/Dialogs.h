@@ -32,7 +32,9 @@ enum class DialogControlKind {
     multiLineEdit,          // Enter starts a new line; both scroll bars; lines end with CR LF
     scrollingReadOnlyEdit,  // multi-line, read-only, both scroll bars
     sunkenLabel,
-    hiddenButton
+    hiddenButton,
+    tree,     // taken over by a CTreeCtrl
+    comboBox  // a drop-down list that takes typed text, sorted; taken over by a CComboBox
 };
 
 struct DialogControl {

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -91,6 +92,12 @@ void DescribeControls(QWidget* top, QStringList& lines)
             lines.append(
                 indent +
                 QStringLiteral("list\t%1 rows: %2").arg(model->rowCount()).arg(headings.join(QLatin1Char('|'))));
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            QStringList items;
+            for (int i = 0; i < combo->count(); ++i)
+                items.append(combo->itemText(i));
+            lines.append(indent + QStringLiteral("combo\t") + EditText(combo->currentText()) + QStringLiteral(" [") +
+                         items.join(QLatin1Char('|')) + QLatin1Char(']'));
         } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
             lines.append(indent + QStringLiteral("check\t") +
                          (check->isChecked() ? QStringLiteral("[x] ") : QStringLiteral("[ ] ")) + Shown(check->text()));
@@ -103,6 +110,8 @@ void DescribeControls(QWidget* top, QStringList& lines)
             if (!label->text().isEmpty())
                 lines.append(indent + QStringLiteral("label\t") + Shown(label->text()));
         } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+            if (qobject_cast<QComboBox*>(line->parentWidget()) != nullptr)
+                continue;  // told with its combo box
             lines.append(indent + QStringLiteral("edit\t") + EditText(line->text()));
         } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
             lines.append(indent + QStringLiteral("edit\t") + EditText(edit->toPlainText()));

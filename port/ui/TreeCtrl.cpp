@@ -1,5 +1,7 @@
 #include "port/ui/TreeCtrl.h"
 
+#include "port/ui/ControlParts.h"
+#include "port/ui/Dialogs.h"
 #include "port/ui/ImageListParts.h"
 #include "port/ui/ListCtrl.h"
 #include "port/ui/QtText.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr int kDataRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
+constexpr int kSelectedImageRole = Qt::UserRole + 2;
 
 QTreeWidgetItem* ItemOf(HTREEITEM item)
 {
@@ -30,6 +33,15 @@ class TreeWidget final : public QTreeWidget {
 public:
     CTreeCtrlOwner* owner = nullptr;
 
+    void ApplyStyle(DWORD style)
+    {
+        setHeaderHidden(true);
+        setColumnCount(1);
+        setRootIsDecorated((style & TVS_LINESATROOT) != 0);
+        setItemsExpandable((style & TVS_HASBUTTONS) != 0);
+        setSelectionMode(QAbstractItemView::SingleSelection);
+    }
+
 protected:
     void startDrag(Qt::DropActions) override
     {
@@ -40,11 +52,33 @@ protected:
 
 }  // namespace
 
+QWidget* NewDialogTree(QWidget* dialog)
+{
+    auto* tree = new TreeWidget;
+    tree->setParent(dialog);
+    tree->ApplyStyle(TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS);
+    return tree;
+}
+
 struct CTreeCtrl::Parts {
     TreeWidget* tree = nullptr;
     CImageList* images = nullptr;
     // The items alive: a handle is looked into only when it is one of them. Items go only all at once.
     std::unordered_set<QTreeWidgetItem*> items;
+
+    // The item's picture, and the other one while it is selected.
+    void SetImages(QTreeWidgetItem* item, int image, int selectedImage) const
+    {
+        item->setData(0, kImageRole, image);
+        item->setData(0, kSelectedImageRole, selectedImage);
+        if (images == nullptr)
+            return;
+        QIcon icon;
+        const QSize size(images->m_images->cx, images->m_images->cy);
+        icon.addPixmap(images->m_images->At(image).pixmap(size), QIcon::Normal);
+        icon.addPixmap(images->m_images->At(selectedImage).pixmap(size), QIcon::Selected);
+        item->setIcon(0, icon);
+    }
 
     QTreeWidgetItem* Find(HTREEITEM item) const
     {
@@ -69,22 +103,38 @@ BOOL CTreeCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT /*id*/
     m_pParentWnd = parent;
     auto* tree = new TreeWidget;
     tree->setParent(parent->GetWidget());
-    tree->owner = owner;
-    tree->setHeaderHidden(true);
-    tree->setColumnCount(1);
-    tree->setRootIsDecorated((style & TVS_LINESATROOT) != 0);
-    tree->setItemsExpandable((style & TVS_HASBUTTONS) != 0);
-    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree->ApplyStyle(style);
     tree->setDragEnabled(true);
     tree->setDragDropMode(QAbstractItemView::DragOnly);
     tree->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    Attach(tree, owner);
+    return TRUE;
+}
+
+BOOL CTreeCtrl::SubclassDlgItem(UINT id, CDialog* parent, CTreeCtrlOwner* owner)
+{
+    auto* tree = parent != nullptr ? dynamic_cast<TreeWidget*>(DialogItem(*parent, id)) : nullptr;
+    if (tree == nullptr)
+        return FALSE;
+    m_pParentWnd = parent;
+    Attach(tree, owner);
+    return TRUE;
+}
+
+void CTreeCtrl::Attach(QTreeWidget* widget, CTreeCtrlOwner* owner)
+{
+    auto* tree = static_cast<TreeWidget*>(widget);
+    tree->owner = owner;
     m_parts->tree = tree;
     QObject::connect(tree, &QTreeWidget::currentItemChanged, tree, [tree](QTreeWidgetItem* now, QTreeWidgetItem*) {
         if (tree->owner != nullptr)
             tree->owner->OnTreeSelChanged(HandleOf(now));
     });
+    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [tree](QTreeWidgetItem*, int) {
+        if (tree->owner != nullptr)
+            tree->owner->OnTreeDblClk();
+    });
     SetWidget(tree);
-    return TRUE;
 }
 
 void CTreeCtrl::OnDestroy()
@@ -106,7 +156,7 @@ void CTreeCtrl::SetImageList(CImageList* images, int /*kind*/)
     m_parts->images = images;
 }
 
-HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, int image, int /*selectedImage*/, HTREEITEM parent, HTREEITEM after)
+HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, int image, int selectedImage, HTREEITEM parent, HTREEITEM after)
 {
     TreeWidget* tree = m_parts->tree;
     if (tree == nullptr)
@@ -133,9 +183,7 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, int image, int /*selectedImage*/, 
     }
     auto* item = new QTreeWidgetItem(QStringList(label));
     m_parts->items.insert(item);
-    item->setData(0, kImageRole, image);
-    if (m_parts->images != nullptr)
-        item->setIcon(0, m_parts->images->m_images->At(image));
+    m_parts->SetImages(item, image, selectedImage);
     if (under != nullptr) {
         under->insertChild(at, item);
     } else {
@@ -188,6 +236,38 @@ HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const
 HTREEITEM CTreeCtrl::GetSelectedItem() const
 {
     return m_parts->tree != nullptr ? HandleOf(m_parts->tree->currentItem()) : nullptr;
+}
+
+BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const
+{
+    QTreeWidgetItem* found = m_parts->Find(item);
+    return found != nullptr && found->childCount() > 0 ? TRUE : FALSE;
+}
+
+HTREEITEM CTreeCtrl::GetNextVisibleItem(HTREEITEM item) const
+{
+    QTreeWidgetItem* found = m_parts->Find(item);
+    if (found == nullptr)
+        return nullptr;
+    if (found->isExpanded() && found->childCount() > 0)
+        return HandleOf(found->child(0));
+    for (QTreeWidgetItem* at = found; at != nullptr; at = at->parent()) {
+        QTreeWidgetItem* parent = at->parent();
+        const int index = parent != nullptr ? parent->indexOfChild(at) : m_parts->tree->indexOfTopLevelItem(at);
+        const int count = parent != nullptr ? parent->childCount() : m_parts->tree->topLevelItemCount();
+        if (index + 1 < count)
+            return HandleOf(parent != nullptr ? parent->child(index + 1) : m_parts->tree->topLevelItem(index + 1));
+    }
+    return nullptr;
+}
+
+BOOL CTreeCtrl::SelectSetFirstVisible(HTREEITEM item)
+{
+    QTreeWidgetItem* found = m_parts->Find(item);
+    if (found == nullptr)
+        return FALSE;
+    m_parts->tree->scrollToItem(found, QAbstractItemView::PositionAtTop);
+    return TRUE;
 }
 
 BOOL CTreeCtrl::SelectItem(HTREEITEM item)
@@ -244,6 +324,25 @@ int CTreeCtrl::GetItemImage(HTREEITEM item) const
 {
     QTreeWidgetItem* found = m_parts->Find(item);
     return found != nullptr ? found->data(0, kImageRole).toInt() : -1;
+}
+
+BOOL CTreeCtrl::GetItemImage(HTREEITEM item, int& image, int& selectedImage) const
+{
+    QTreeWidgetItem* found = m_parts->Find(item);
+    if (found == nullptr)
+        return FALSE;
+    image = found->data(0, kImageRole).toInt();
+    selectedImage = found->data(0, kSelectedImageRole).toInt();
+    return TRUE;
+}
+
+BOOL CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage)
+{
+    QTreeWidgetItem* found = m_parts->Find(item);
+    if (found == nullptr)
+        return FALSE;
+    m_parts->SetImages(found, image, selectedImage);
+    return TRUE;
 }
 
 QTreeWidget* CTreeCtrl::Tree() const

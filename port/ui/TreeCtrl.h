@@ -1,5 +1,5 @@
 // CTreeCtrl: a tree of labelled items with pictures and a number of the owner's on each item. Selection
-// changes and the start of a drag go to the owner, as the tree's notifications do at home.
+// changes, double clicks and the start of a drag go to the owner, as the tree's notifications do at home.
 #pragma once
 
 #include "port/afx/CString.h"
@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class CDialog;
 class CImageList;
 class QTreeWidget;
 
@@ -23,6 +24,7 @@ inline HTREEITEM const TVI_SORT = reinterpret_cast<HTREEITEM>(static_cast<std::i
 constexpr DWORD TVS_HASBUTTONS = 0x0001;
 constexpr DWORD TVS_HASLINES = 0x0002;
 constexpr DWORD TVS_LINESATROOT = 0x0004;
+constexpr DWORD TVS_SHOWSELALWAYS = 0x0020;
 constexpr int TVSIL_NORMAL = 0;
 
 class CTreeCtrlOwner {
@@ -31,6 +33,9 @@ public:
     // The selected item changed (null: none is selected).
     virtual void OnTreeSelChanged(HTREEITEM /*item*/) {}
     virtual void OnTreeBeginDrag(HTREEITEM /*item*/) {}
+    // A double click; the item under the pointer is the selected one by then. Afterwards the tree
+    // opens or closes that item when it has children, as at home.
+    virtual void OnTreeDblClk() {}
 };
 
 class CTreeCtrl : public CWnd {
@@ -40,6 +45,8 @@ public:
     ~CTreeCtrl() override;
 
     BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id, CTreeCtrlOwner* owner);
+    // Takes over the tree control of a dialog (DialogControlKind::tree); FALSE when it has none of that id.
+    BOOL SubclassDlgItem(UINT id, CDialog* parent, CTreeCtrlOwner* owner);
     void MoveWindow(const CRect& rect);
     void SetImageList(CImageList* images, int kind);
 
@@ -55,6 +62,11 @@ public:
     HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
     HTREEITEM GetParentItem(HTREEITEM item) const;
     HTREEITEM GetSelectedItem() const;
+    BOOL ItemHasChildren(HTREEITEM item) const;
+    // The item after this one in the tree as open now (children of open items only); null after the last.
+    HTREEITEM GetNextVisibleItem(HTREEITEM item) const;
+    // Scrolls the item to the top of the tree.
+    BOOL SelectSetFirstVisible(HTREEITEM item);
     BOOL SelectItem(HTREEITEM item);
     BOOL Expand(HTREEITEM item);
 
@@ -63,6 +75,8 @@ public:
     DWORD_PTR GetItemData(HTREEITEM item) const;
     BOOL SetItemData(HTREEITEM item, DWORD_PTR data);
     int GetItemImage(HTREEITEM item) const;
+    BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
+    BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
 
     QTreeWidget* Tree() const;
 
@@ -70,6 +84,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Attach(QTreeWidget* widget, CTreeCtrlOwner* owner);
     struct Parts;
     std::unique_ptr<Parts> m_parts;
 };

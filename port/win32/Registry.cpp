@@ -1,5 +1,6 @@
 #include "port/win32/Registry.h"
 
+#include "port/eventlog/EventLogStore.h"
 #include "port/win32/ErrorText.h"
 #include "port/win32/SorvikRoot.h"
 #include "port/win32/System.h"
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -426,6 +428,70 @@ bool Allows(const SorvikRegistryKey& key, REGSAM right)
     return (key.access & right) == right;
 }
 
+// Every computer's machine part has the event-log service's key with a subkey for each log of the
+// computer's store, as the service keeps them at home: a log dropped into the store is listed without
+// anyone registering it. Absent from the file, these keys read as empty and are made when written to.
+const char* const eventLogKey[] = {"SYSTEM", "CurrentControlSet", "Services", "EventLog"};
+constexpr size_t eventLogDepth = std::size(eventLogKey);
+
+bool IsEventLogKeyPart(const std::vector<std::string>& path, size_t depth)
+{
+    for (size_t i = 0; i < depth; ++i)
+        if (FoldRegName(path[i]) != FoldRegName(eventLogKey[i]))
+            return false;
+    return true;
+}
+
+bool IsEventLogKey(const SorvikRegistryKey& key)
+{
+    return key.rootName == machineRoot && key.path.size() == eventLogDepth &&
+           IsEventLogKeyPart(key.path, eventLogDepth);
+}
+
+std::vector<std::string> StoreLogNames(const SorvikRegistryKey& machinePart)
+{
+    return EventLogNamesIn(DirectoryOf(DirectoryOf(machinePart.file)));
+}
+
+// The path in its shown case when it names the event-log key, a key above it or a log of the store.
+bool AlwaysPresentKey(const SorvikRegistryKey& machinePart, std::vector<std::string>& path)
+{
+    if (machinePart.rootName != machineRoot || path.size() > eventLogDepth + 1)
+        return false;
+    const size_t depth = std::min(path.size(), eventLogDepth);
+    if (!IsEventLogKeyPart(path, depth))
+        return false;
+    for (size_t i = 0; i < depth; ++i)
+        path[i] = eventLogKey[i];
+    if (path.size() <= eventLogDepth)
+        return true;
+    for (const std::string& log : StoreLogNames(machinePart)) {
+        if (FoldRegName(log) == FoldRegName(path.back())) {
+            path.back() = log;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The subkey names of the event-log key: those of the file and the store's logs, in name order.
+std::vector<std::string> EventLogSubkeys(const SorvikRegistryKey& key, const RegKeyNode& node)
+{
+    std::vector<std::string> names;
+    std::set<std::string> folded;
+    node.ForEachSubkey([&](const RegKeyNode& sub) {
+        names.push_back(sub.Name());
+        folded.insert(FoldRegName(sub.Name()));
+    });
+    for (const std::string& log : StoreLogNames(key))
+        if (folded.insert(FoldRegName(log)).second)
+            names.push_back(log);
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return FoldRegName(a) < FoldRegName(b);
+    });
+    return names;
+}
+
 // The key a handle names and the parts of a path below it.
 LONG ResolveSubKey(HKEY key, LPCSTR subKey, SorvikRegistryKey& base, std::vector<std::string>& parts)
 {
@@ -451,14 +517,22 @@ LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM desired, PHKEY result)
     if (status != ERROR_SUCCESS)
         return status;
     SorvikRegistryKey opened = base;
-    for (const auto& part : parts) {
-        node = node->Subkey(part);
-        if (node == nullptr)
-            return ERROR_FILE_NOT_FOUND;
+    opened.isTop = base.isTop && parts.empty();
+    for (size_t i = 0; i < parts.size(); ++i) {
+        RegKeyNode* sub = node->Subkey(parts[i]);
+        if (sub == nullptr) {
+            std::vector<std::string> full = opened.path;
+            full.insert(full.end(), parts.begin() + static_cast<std::ptrdiff_t>(i), parts.end());
+            if (!AlwaysPresentKey(base, full))
+                return ERROR_FILE_NOT_FOUND;
+            opened.path = std::move(full);
+            opened.isTop = true;
+            break;
+        }
+        node = sub;
         opened.path.push_back(node->Name());
     }
     opened.access = desired;
-    opened.isTop = base.isTop && parts.empty();
     *result = NewHandle(std::move(opened));
     return ERROR_SUCCESS;
 }
@@ -631,10 +705,17 @@ LONG RegEnumKeyExA(HKEY key,
     LONG status = FindKey(handle, node);
     if (status != ERROR_SUCCESS)
         return status;
-    const RegKeyNode* sub = node->SubkeyAt(index);
-    if (sub == nullptr)
-        return ERROR_NO_MORE_ITEMS;
-    status = CopyName(sub->Name(), name, nameSize);
+    if (IsEventLogKey(handle)) {
+        const std::vector<std::string> names = EventLogSubkeys(handle, *node);
+        if (index >= names.size())
+            return ERROR_NO_MORE_ITEMS;
+        status = CopyName(names[index], name, nameSize);
+    } else {
+        const RegKeyNode* sub = node->SubkeyAt(index);
+        if (sub == nullptr)
+            return ERROR_NO_MORE_ITEMS;
+        status = CopyName(sub->Name(), name, nameSize);
+    }
     if (status != ERROR_SUCCESS)
         return status;
     if (keyClass != nullptr && classSize != nullptr && *classSize > 0) {

@@ -43,6 +43,7 @@ using LPLONG = LONG*;
 using LPBOOL = BOOL*;
 
 using HANDLE = void*;
+using LPHANDLE = HANDLE*;
 using HMODULE = void*;
 using HINSTANCE = void*;
 using HKEY = struct SorvikRegistryKey*;

@@ -288,9 +288,10 @@ TEST_F(EventList, CommandsWithoutAHandlerHereAreDisabled)
 {
     CSorvikView* view = Open("commands.bin", {Event(1, "A")});
     ASSERT_NE(view, nullptr);
-    for (UINT id : {ID_FILE_CONNECT, ID_FILE_SEND_MAIL})
+    for (UINT id : {ID_FILE_SEND_MAIL})
         EXPECT_FALSE(Enabled(id)) << id;
     for (UINT id : {ID_FILE_PRINT,
+                    ID_FILE_CONNECT,
                     ID_OPTIONS_ANALYSIS,
                     ID_VIEW_ANALYSIS,
                     ID_POPUP_ANALYZE,
@@ -333,7 +334,10 @@ TEST_F(EventList, ScreenshotModeWritesTheWindowsAndEnds)
         << text;
     // Select All, then the translation of all eight events in a window of its own.
     EXPECT_NE(text.find("window\tTranslation\n    text\t"), std::string::npos) << text;
-    EXPECT_NE(text.find("skipped\t32777\n"), std::string::npos) << text;
+    // Connect waits in its dialog, the network's first level open.
+    EXPECT_NE(text.find("window\tConnect to Computer\n    tree\tSorvik Network\n    tree\t  WORKGROUP\n"),
+              std::string::npos)
+        << text;
     EXPECT_TRUE(std::filesystem::exists(shots + "/main.png"));
     EXPECT_TRUE(std::filesystem::exists(shots + "/child-1.png"));
 }

@@ -144,6 +144,7 @@ void CTextOutWnd::SetUpFontAndSize(BOOL placed)
             SetWindowSize(saved.Width(), saved.Height());
     }
     Measure();
+    MeasureTextWidth();
 
     const int cw = GetCharWidth();
     const int lh = GetLineHeight();
@@ -151,7 +152,7 @@ void CTextOutWnd::SetUpFontAndSize(BOOL placed)
     const TextFit fit = FitTextToWindow(m_nRows,
                                         m_nColumns,
                                         m_Lines.LineCount(),
-                                        m_Lines.Width(),
+                                        m_nTextWidth,
                                         work.Height() / lh,
                                         work.Width() / cw,
                                         m_dwOptions,
@@ -177,11 +178,44 @@ void CTextOutWnd::Measure()
     m_nColumns = client.Width() / GetCharWidth();
 }
 
+void CTextOutWnd::MeasureTextWidth()
+{
+    if (!m_Lines.DoubleByte()) {
+        m_nTextWidth = m_Lines.Width();
+        return;
+    }
+    // A line with double-byte characters is as wide as its measured pixels in character cells.
+    const int cw = GetCharWidth();
+    m_nTextWidth = 0;
+    for (int line = 0; line < m_Lines.LineCount(); ++line) {
+        int width = m_Lines.LineLength(line);
+        if (m_Lines.LineDoubleByte(line)) {
+            const std::string_view text = m_Lines.Line(line);
+            width = (GetTextExtent(text.data(), static_cast<int>(text.size())) + cw - 1) / cw;
+        }
+        m_nTextWidth = std::max(m_nTextWidth, width);
+    }
+}
+
+int CTextOutWnd::Extent(int line, int from, int to) const
+{
+    if (!m_Lines.LineDoubleByte(line) || to <= from)
+        return (to - from) * GetCharWidth();
+    const int begin = m_Lines.ByteOffset(line, from);
+    return GetTextExtent(m_Lines.Line(line).data() + begin, m_Lines.ByteOffset(line, to) - begin);
+}
+
+int CTextOutWnd::CaretX(TextLines::Position at) const
+{
+    return at.column >= m_nLeftColumn ? Extent(at.line, m_nLeftColumn, at.column)
+                                      : (at.column - m_nLeftColumn) * GetCharWidth();
+}
+
 void CTextOutWnd::UpdateScrollBars()
 {
     SetDescribedLines(m_Lines.LineCount());
     SetScrollRange(SB_VERT, std::max(0, m_Lines.LineCount() - 1), m_nRows);
-    SetScrollRange(SB_HORZ, std::max(0, m_Lines.Width() - 1), m_nColumns);
+    SetScrollRange(SB_HORZ, std::max(0, m_nTextWidth - 1), m_nColumns);
     SetScrollPos(SB_VERT, m_nTopLine);
     SetScrollPos(SB_HORZ, m_nLeftColumn);
 }
@@ -223,7 +257,7 @@ void CTextOutWnd::PlaceCaret()
         m_Caret.column = std::clamp(m_Caret.column, m_nLeftColumn, m_nLeftColumn + m_nColumns);
         m_Caret.column = std::min(m_Caret.column, m_Lines.LineLength(m_Caret.line));
     }
-    SetCaretPos((m_Caret.column - m_nLeftColumn) * GetCharWidth(), (m_Caret.line - m_nTopLine) * GetLineHeight());
+    SetCaretPos(CaretX(m_Caret), (m_Caret.line - m_nTopLine) * GetLineHeight());
     if (m_bSelecting) {
         if (Before(m_Caret, m_Anchor)) {
             m_SelStart = m_Caret;
@@ -244,7 +278,7 @@ void CTextOutWnd::PlaceCaret()
 void CTextOutWnd::ScrollTo(int top, int left)
 {
     const int maxTop = std::max(0, m_Lines.LineCount() - m_nRows);
-    const int maxLeft = std::max(0, m_Lines.Width() - m_nColumns);
+    const int maxLeft = std::max(0, m_nTextWidth - m_nColumns);
     top = std::clamp(top, 0, maxTop);
     left = std::clamp(left, 0, maxLeft);
     if (top == m_nTopLine && left == m_nLeftColumn)
@@ -302,7 +336,7 @@ void CTextOutWnd::OnPaint(CTextPaint& paint)
         const int line = m_nTopLine + row;
         std::string_view text = m_Lines.Line(line);
         const int first = m_nLeftColumn;
-        const int last = std::min(static_cast<int>(text.size()), m_nLeftColumn + m_nColumns + 1);
+        const int last = std::min(m_Lines.LineLength(line), m_nLeftColumn + m_nColumns + 1);
         if (last <= first)
             continue;
         int selFrom = last, selTo = last;
@@ -311,9 +345,22 @@ void CTextOutWnd::OnPaint(CTextPaint& paint)
             selTo = std::clamp(line == to.line ? to.column : last, first, last);
         }
         const int y = row * lh;
+        // Columns a to b; a line with double-byte characters is drawn by the bytes of its characters.
+        const bool wide = m_Lines.LineDoubleByte(line);
         auto draw = [&](int a, int b, bool selected) {
-            if (b > a)
+            if (b <= a)
+                return;
+            if (!wide) {
                 paint.DrawText((a - first) * cw, y, text.data() + a, b - a, (b - a) * cw, selected);
+                return;
+            }
+            const int from = m_Lines.ByteOffset(line, a);
+            paint.DrawText(Extent(line, first, a),
+                           y,
+                           text.data() + from,
+                           m_Lines.ByteOffset(line, b) - from,
+                           Extent(line, a, b),
+                           selected);
         };
         draw(first, selFrom, false);
         draw(selFrom, selTo, true);
@@ -364,7 +411,7 @@ void CTextOutWnd::OnScroll(int bar, UINT code, int position)
         target = 0;
         break;
     case SB_BOTTOM:
-        target = vertical ? m_Lines.LineCount() : m_Lines.Width();
+        target = vertical ? m_Lines.LineCount() : m_nTextWidth;
         break;
     default:
         return;
@@ -493,6 +540,16 @@ TextLines::Position CTextOutWnd::CellAt(CPoint point) const
     if (m_Lines.Empty())
         return {};
     cell.line = std::clamp(cell.line, 0, m_Lines.LineCount() - 1);
+    if (m_Lines.LineDoubleByte(cell.line) && point.x >= 0) {
+        // The character whose measured cell holds the pointer.
+        int column = m_nLeftColumn;
+        for (int x = 0; column < m_Lines.LineLength(cell.line); ++column) {
+            x += Extent(cell.line, column, column + 1);
+            if (point.x < x)
+                break;
+        }
+        cell.column = column;
+    }
     cell.column = std::clamp(cell.column, 0, m_Lines.LineLength(cell.line));
     return cell;
 }
@@ -635,7 +692,10 @@ void CTextOutWnd::FindNext(const CString& what, BOOL down, BOOL matchCase)
         MessageBox(GetSafeHwnd(), down ? "End of text reached." : "Top of text reached.", "Not Found", MB_OK);
         return;
     }
-    const int length = static_cast<int>(needle.size());
+    const int length =
+        m_Lines.ColumnAt(found->line,
+                         m_Lines.ByteOffset(found->line, found->column) + static_cast<int>(needle.size())) -
+        found->column;
     int top = m_nTopLine;
     if (found->line < m_nTopLine || found->line >= m_nTopLine + m_nRows)
         top = down ? std::min(found->line, std::max(0, m_Lines.LineCount() - m_nRows)) : found->line;
@@ -649,7 +709,7 @@ void CTextOutWnd::FindNext(const CString& what, BOOL down, BOOL matchCase)
     m_bSelecting = FALSE;
     m_Caret = *found;
     m_nDesiredColumn = found->column;
-    SetCaretPos((m_Caret.column - m_nLeftColumn) * GetCharWidth(), (m_Caret.line - m_nTopLine) * GetLineHeight());
+    SetCaretPos(CaretX(m_Caret), (m_Caret.line - m_nTopLine) * GetLineHeight());
     m_SelStart = *found;
     m_SelEnd = {found->line, found->column + length};
     m_Anchor = m_Caret;
@@ -675,6 +735,7 @@ LRESULT CTextOutWnd::OnTakeText(WPARAM options, LPARAM text)
             m_nDesiredColumn = 0;
         }
         m_bSelecting = FALSE;
+        MeasureTextWidth();
         UpdateScrollBars();
         PlaceCaret();
         Invalidate();

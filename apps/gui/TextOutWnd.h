@@ -98,6 +98,11 @@ protected:
 private:
     void SetUpFontAndSize(BOOL placed);
     void Measure();
+    // The text's width in columns, as scrolling and fitting count it.
+    void MeasureTextWidth();
+    // The pixels of columns from to to of a line, and the caret's x for a position.
+    int Extent(int line, int from, int to) const;
+    int CaretX(TextLines::Position at) const;
     void UpdateScrollBars();
     void SavePlacement();
     void PlaceCaret();
@@ -120,6 +125,7 @@ private:
     int m_nColumns = 0;
     int m_nTopLine = 0;
     int m_nLeftColumn = 0;
+    int m_nTextWidth = 0;
     TextLines::Position m_Caret;
     int m_nDesiredColumn = 0;
     TextLines::Position m_SelStart;

@@ -303,6 +303,17 @@ void CTextWnd::SetCaretPos(int x, int y)
     m_pArea->SetCaret(QPoint(x, y));
 }
 
+CPoint CTextWnd::GetCaretPos() const
+{
+    const QPoint at = m_pArea->CaretRect().topLeft();
+    return CPoint(at.x(), at.y());
+}
+
+int CTextWnd::GetTextExtent(const char* text, int length) const
+{
+    return length > 0 ? QFontMetrics(m_pArea->font()).horizontalAdvance(ToQString(text, length)) : 0;
+}
+
 void CTextWnd::ShowCaret(BOOL show)
 {
     m_pArea->ShowCaret(show != FALSE);

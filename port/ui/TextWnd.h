@@ -70,6 +70,9 @@ public:
     void SetScrollPos(int bar, int position);
     void CreateSolidCaret(int width, int height);
     void SetCaretPos(int x, int y);
+    CPoint GetCaretPos() const;
+    // The width in pixels of 8-bit text in the window's font.
+    int GetTextExtent(const char* text, int length) const;
     void ShowCaret(BOOL show);
 
     // The text's client area (inside the scroll bars and the menu), from 0, 0.

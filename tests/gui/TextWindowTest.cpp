@@ -6,6 +6,7 @@
 #include "port/afx/MessageBox.h"
 #include "port/ui/Clipboard.h"
 #include "port/ui/Dialogs.h"
+#include "port/win32/CodePage.h"
 #include "tests/gui/GuiFixture.h"
 
 #include <QApplication>
@@ -119,6 +120,43 @@ TEST_F(TextWindows, ShiftArrowsSelectAndCopyJoinsLinesWithCrLf)
     EXPECT_EQ(w->SelectedText(), "");
     w->OnKeyDown('A', TRUE, FALSE);
     EXPECT_EQ(w->SelectedText(), "hello world\r\nsecond line");
+}
+
+TEST_F(TextWindows, DoubleByteLinesPlaceTheCaretAndClicksByMeasuredWidths)
+{
+    SetTestCodePageLeadBytes({{0xE0, 0xEF}});
+    const char* wide =
+        "\xE1"
+        "A\xE2"
+        "Bc";
+    manager.Show("Translation", (std::string("ab\r\n") + wide).c_str(), TEXTOUT_KIND_EVENT, 220);
+    CTextOutWnd* w = Windows().at(0);
+    w->OnKeyDown(VK_DOWN, FALSE, FALSE);
+    w->OnKeyDown(VK_RIGHT, FALSE, FALSE);
+    EXPECT_EQ(w->Caret(), (TextLines::Position{1, 1}));
+    EXPECT_EQ(w->GetCaretPos().x, w->GetTextExtent(wide, 2));
+    w->OnKeyDown(VK_END, FALSE, FALSE);
+    EXPECT_EQ(w->Caret(), (TextLines::Position{1, 3}));
+    EXPECT_EQ(w->GetCaretPos().x, w->GetTextExtent(wide, 5));
+    // A click falls on the character whose measured cell holds it.
+    const int y = w->GetLineHeight() + 1;
+    const int first = w->GetTextExtent(wide, 2);
+    for (const auto& [x, column] : {std::pair{first - 1, 0}, std::pair{first + 1, 1}, std::pair{first * 3, 3}}) {
+        w->OnLButtonDown(CPoint(x, y), FALSE);
+        w->OnLButtonUp(CPoint(x, y), FALSE);
+        EXPECT_EQ(w->Caret(), (TextLines::Position{1, column})) << x;
+    }
+    // Shift+Right selects the whole character.
+    w->OnLButtonDown(CPoint(0, y), FALSE);
+    w->OnLButtonUp(CPoint(0, y), FALSE);
+    w->OnKeyDown(VK_SHIFT, FALSE, TRUE);
+    w->OnKeyDown(VK_RIGHT, FALSE, TRUE);
+    w->OnKeyUp(VK_SHIFT);
+    w->OnKeyDown('C', TRUE, FALSE);
+    EXPECT_EQ(QApplication::clipboard()->text().toLatin1().toStdString(),
+              "\xE1"
+              "A");
+    SetTestCodePageLeadBytes({});
 }
 
 TEST_F(TextWindows, FindReportsTheEndsAndSelectsTheMatch)

@@ -55,6 +55,19 @@ protected:
         return found;
     }
 
+    // A container as a browser names it: display type and remote name.
+    static NETRESOURCEA Container(DWORD displayType, const char* name)
+    {
+        return {RESOURCE_GLOBALNET,
+                0,
+                displayType,
+                RESOURCEUSAGE_CONTAINER,
+                nullptr,
+                const_cast<char*>(name),
+                nullptr,
+                nullptr};
+    }
+
     static std::vector<std::string> Subkeys(HKEY key)
     {
         std::vector<std::string> names;
@@ -84,14 +97,7 @@ TEST_F(Network, OneProviderOneDomainAndTheStoresComputersEachOnce)
     EXPECT_EQ(top[0].dwUsage & RESOURCEUSAGE_CONTAINER, RESOURCEUSAGE_CONTAINER);
 
     names.clear();
-    NETRESOURCEA provider{RESOURCE_GLOBALNET,
-                          0,
-                          RESOURCEDISPLAYTYPE_NETWORK,
-                          RESOURCEUSAGE_CONTAINER,
-                          nullptr,
-                          const_cast<char*>(SORVIK_NETWORK_PROVIDER),
-                          nullptr,
-                          nullptr};
+    NETRESOURCEA provider = Container(RESOURCEDISPLAYTYPE_NETWORK, SORVIK_NETWORK_PROVIDER);
     std::vector<NETRESOURCEA> domains = Enumerate(&provider, names);
     ASSERT_EQ(names, std::vector<std::string>{"WORKGROUP"});
     EXPECT_EQ(domains[0].dwDisplayType, RESOURCEDISPLAYTYPE_DOMAIN);
@@ -99,15 +105,7 @@ TEST_F(Network, OneProviderOneDomainAndTheStoresComputersEachOnce)
     setenv("USERDOMAIN", "FIELD", 1);
     EXPECT_EQ(UserDomainName(), "FIELD");
     names.clear();
-    char domainName[] = "field";
-    NETRESOURCEA domain{RESOURCE_GLOBALNET,
-                        0,
-                        RESOURCEDISPLAYTYPE_DOMAIN,
-                        RESOURCEUSAGE_CONTAINER,
-                        nullptr,
-                        domainName,
-                        nullptr,
-                        nullptr};
+    NETRESOURCEA domain = Container(RESOURCEDISPLAYTYPE_DOMAIN, "field");
     std::vector<NETRESOURCEA> servers = Enumerate(&domain, names);
     EXPECT_EQ(names, (std::vector<std::string>{"\\\\" + LocalComputerName(), "\\\\ALPHA", "\\\\SERVER7"}));
     for (const NETRESOURCEA& server : servers)
@@ -115,28 +113,12 @@ TEST_F(Network, OneProviderOneDomainAndTheStoresComputersEachOnce)
 
     // A server holds nothing to browse; a domain the network does not hold is no path.
     names.clear();
-    char serverName[] = "\\\\ALPHA";
-    NETRESOURCEA server{RESOURCE_GLOBALNET,
-                        0,
-                        RESOURCEDISPLAYTYPE_SERVER,
-                        RESOURCEUSAGE_CONTAINER,
-                        nullptr,
-                        serverName,
-                        nullptr,
-                        nullptr};
+    NETRESOURCEA server = Container(RESOURCEDISPLAYTYPE_SERVER, "\\\\ALPHA");
     EXPECT_TRUE(Enumerate(&server, names).empty());
     HANDLE walk = nullptr;
-    char otherName[] = "ELSEWHERE";
-    NETRESOURCEA other{RESOURCE_GLOBALNET,
-                       0,
-                       RESOURCEDISPLAYTYPE_DOMAIN,
-                       RESOURCEUSAGE_CONTAINER,
-                       nullptr,
-                       otherName,
-                       nullptr,
-                       nullptr};
+    NETRESOURCEA other = Container(RESOURCEDISPLAYTYPE_DOMAIN, "ELSEWHERE");
     EXPECT_EQ(WNetOpenEnumA(RESOURCE_GLOBALNET, RESOURCETYPE_ANY, 0, &other, &walk), ERROR_BAD_NETPATH);
-    NETRESOURCEA share{RESOURCE_GLOBALNET, 0, RESOURCEDISPLAYTYPE_SHARE, 0, nullptr, otherName, nullptr, nullptr};
+    NETRESOURCEA share = Container(RESOURCEDISPLAYTYPE_SHARE, "ELSEWHERE");
     EXPECT_EQ(WNetOpenEnumA(RESOURCE_GLOBALNET, RESOURCETYPE_ANY, 0, &share, &walk), ERROR_NOT_CONTAINER);
     EXPECT_EQ(WNetOpenEnumA(RESOURCE_CONNECTED, RESOURCETYPE_ANY, 0, nullptr, &walk), ERROR_NOT_SUPPORTED);
 }
@@ -145,15 +127,7 @@ TEST_F(Network, ManyResourcesFillOneBufferAndTheRestFollow)
 {
     for (const char* host : {"H1", "H2", "H3"})
         std::filesystem::create_directories(State(std::string("hosts/") + host));
-    char domainName[] = "WORKGROUP";
-    NETRESOURCEA domain{RESOURCE_GLOBALNET,
-                        0,
-                        RESOURCEDISPLAYTYPE_DOMAIN,
-                        RESOURCEUSAGE_CONTAINER,
-                        nullptr,
-                        domainName,
-                        nullptr,
-                        nullptr};
+    NETRESOURCEA domain = Container(RESOURCEDISPLAYTYPE_DOMAIN, "WORKGROUP");
     HANDLE walk = nullptr;
     ASSERT_EQ(WNetOpenEnumA(RESOURCE_GLOBALNET, RESOURCETYPE_ANY, 0, &domain, &walk), NO_ERROR);
     // Room for exactly two entries with their texts.

@@ -2,8 +2,9 @@
 // interrupt summary and WHOAMI, decoded when they were captured for the error and marked otherwise.
 #include "rules/tamsel/Decoders.h"
 #include "rules/tamsel/Dunmarrow.h"
+#include "rules/tamsel/DunmarrowModule.h"
 #include "rules/tamsel/DunmarrowNames.h"
-#include "rules/tamsel/Structure.h"
+#include "rules/toolkit/kit/Structure.h"
 
 namespace {
 
@@ -36,12 +37,13 @@ constexpr StructureForm kInvalid{
 extern "C" int Translate_SYS22_SE_CPU_REGS(
     void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD /*fieldId*/)
 {
-    return TranslateStructure(kValid, &Translate_SYS22_SE_CPU_REGS, data, translatorMap, length, info, instance);
+    return TranslateStructure(
+        kValid, DunmarrowModule(), &Translate_SYS22_SE_CPU_REGS, data, translatorMap, length, info, instance);
 }
 
 extern "C" int Translate_SYS22_INVALID_SE_CPU_REGS(
     void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD /*fieldId*/)
 {
     return TranslateStructure(
-        kInvalid, &Translate_SYS22_INVALID_SE_CPU_REGS, data, translatorMap, length, info, instance);
+        kInvalid, DunmarrowModule(), &Translate_SYS22_INVALID_SE_CPU_REGS, data, translatorMap, length, info, instance);
 }

@@ -2,9 +2,10 @@
 // shown, the software error flags, and the PCI bus field derived from them.
 #include "rules/tamsel/Decoders.h"
 #include "rules/tamsel/Dunmarrow.h"
+#include "rules/tamsel/DunmarrowModule.h"
 #include "rules/tamsel/DunmarrowNames.h"
-#include "rules/tamsel/Structure.h"
 #include "rules/toolkit/kit/FieldDecoder.h"
+#include "rules/toolkit/kit/Structure.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr DWORD kFlagsOffset = 8;
 constexpr DWORD kFlagsWidth = 8;
 constexpr ULONGLONG kPciSnapshots = 0xF000000000ULL;  // bits 36-39: a PCI bus snapshot is present
 
-constexpr dunmarrow::StructurePart kParts[] = {
+constexpr StructurePart kParts[] = {
     {kFlagsOffset, kFlagsWidth, ERR_FLGS_SW_ERR_FLAGS_ENTRY, &dunmarrow::Translate_SW_ERR_FLAGS},
 };
 
@@ -26,12 +27,13 @@ int AddPciBus(const void* data, DWORD /*length*/, CEvtInfo& info, WORD instance)
         info, 0, MakeFieldId(TABLE_ERR_FLGS, ERR_FLGS_PCI_BUS_ENTRY), instance, present, CString(" "), CField::DECIMAL);
 }
 
-constexpr dunmarrow::StructureForm kForm{"Translate_SYS22_ERR_FLGS", 16, TABLE_ERR_FLGS, kParts, true, &AddPciBus};
+constexpr StructureForm kForm{"Translate_SYS22_ERR_FLGS", 16, TABLE_ERR_FLGS, kParts, true, &AddPciBus};
 
 }  // namespace
 
 extern "C" int Translate_SYS22_ERR_FLGS(
     void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD /*fieldId*/)
 {
-    return dunmarrow::TranslateStructure(kForm, &Translate_SYS22_ERR_FLGS, data, translatorMap, length, info, instance);
+    return TranslateStructure(
+        kForm, DunmarrowModule(), &Translate_SYS22_ERR_FLGS, data, translatorMap, length, info, instance);
 }

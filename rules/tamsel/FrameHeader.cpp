@@ -3,8 +3,9 @@
 #include "rules/zv6/decoders/FrameHeader.h"
 #include "rules/tamsel/Decoders.h"
 #include "rules/tamsel/Dunmarrow.h"
+#include "rules/tamsel/DunmarrowModule.h"
 #include "rules/tamsel/DunmarrowNames.h"
-#include "rules/tamsel/Structure.h"
+#include "rules/toolkit/kit/Structure.h"
 
 namespace {
 
@@ -27,5 +28,6 @@ constexpr StructureForm kForm{"Translate_CPU_IOD_ERROR_FRAME_HDR", 108, TABLE_FR
 extern "C" int Translate_CPU_IOD_ERROR_FRAME_HDR(
     void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD /*fieldId*/)
 {
-    return TranslateStructure(kForm, &Translate_CPU_IOD_ERROR_FRAME_HDR, data, translatorMap, length, info, instance);
+    return TranslateStructure(
+        kForm, DunmarrowModule(), &Translate_CPU_IOD_ERROR_FRAME_HDR, data, translatorMap, length, info, instance);
 }

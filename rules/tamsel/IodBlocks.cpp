@@ -2,10 +2,11 @@
 // register block of a correctable error, decoded or marked not valid for the error.
 #include "rules/tamsel/Decoders.h"
 #include "rules/tamsel/Dunmarrow.h"
+#include "rules/tamsel/DunmarrowModule.h"
 #include "rules/tamsel/DunmarrowNames.h"
 #include "rules/tamsel/DunmarrowStrings.h"
-#include "rules/tamsel/Structure.h"
 #include "rules/tamsel/bridges/BridgeFields.h"
+#include "rules/toolkit/kit/Structure.h"
 
 namespace {
 
@@ -58,18 +59,20 @@ constexpr StructureForm kInvalid{
 extern "C" int Translate_SYS22_IOD_HE_FRAME(
     void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD /*fieldId*/)
 {
-    return TranslateStructure(kHardError, &Translate_SYS22_IOD_HE_FRAME, data, translatorMap, length, info, instance);
+    return TranslateStructure(
+        kHardError, DunmarrowModule(), &Translate_SYS22_IOD_HE_FRAME, data, translatorMap, length, info, instance);
 }
 
 extern "C" int Translate_SYS22_SE_IOD_REGS(
     void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD /*fieldId*/)
 {
-    return TranslateStructure(kRegisters, &Translate_SYS22_SE_IOD_REGS, data, translatorMap, length, info, instance);
+    return TranslateStructure(
+        kRegisters, DunmarrowModule(), &Translate_SYS22_SE_IOD_REGS, data, translatorMap, length, info, instance);
 }
 
 extern "C" int Translate_SYS22_INVALID_SE_IOD_REGS(
     void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD /*fieldId*/)
 {
     return TranslateStructure(
-        kInvalid, &Translate_SYS22_INVALID_SE_IOD_REGS, data, translatorMap, length, info, instance);
+        kInvalid, DunmarrowModule(), &Translate_SYS22_INVALID_SE_IOD_REGS, data, translatorMap, length, info, instance);
 }

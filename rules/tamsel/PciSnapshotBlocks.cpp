@@ -6,10 +6,11 @@
 #include "rules/kestral/shared/PlainField.h"
 #include "rules/tamsel/Decoders.h"
 #include "rules/tamsel/Dunmarrow.h"
+#include "rules/tamsel/DunmarrowModule.h"
 #include "rules/tamsel/DunmarrowNames.h"
-#include "rules/tamsel/Structure.h"
 #include "rules/tamsel/bridges/BridgeFields.h"
 #include "rules/toolkit/kit/RuleKit.h"
+#include "rules/toolkit/kit/Structure.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ constexpr StructureForm kBridge{"Translate_SYS12_PCI_BRIDGE_NODE", 80, TABLE_PCI
 extern "C" int Translate_SYS12_PCI_HDR_BLOCK(
     void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD /*key*/)
 {
-    return TranslateStructure(kHeader, &Translate_SYS12_PCI_HDR_BLOCK, data, translatorMap, length, info, instance);
+    return TranslateStructure(
+        kHeader, DunmarrowModule(), &Translate_SYS12_PCI_HDR_BLOCK, data, translatorMap, length, info, instance);
 }
 
 // Brannock's node translator makes its own resources current, so this one switches none.
@@ -93,5 +95,6 @@ extern "C" int Translate_SYS22_PCI_BLOCK(
 extern "C" int Translate_SYS12_PCI_BRIDGE_NODE(
     void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD /*key*/)
 {
-    return TranslateStructure(kBridge, &Translate_SYS12_PCI_BRIDGE_NODE, data, translatorMap, length, info, instance);
+    return TranslateStructure(
+        kBridge, DunmarrowModule(), &Translate_SYS12_PCI_BRIDGE_NODE, data, translatorMap, length, info, instance);
 }

@@ -5,8 +5,9 @@
 #include "rules/kestral/shared/PalRegisters.h"
 #include "rules/tamsel/Decoders.h"
 #include "rules/tamsel/Dunmarrow.h"
+#include "rules/tamsel/DunmarrowModule.h"
 #include "rules/tamsel/DunmarrowNames.h"
-#include "rules/tamsel/Structure.h"
+#include "rules/toolkit/kit/Structure.h"
 #include "rules/zv6/decoders/FrameHeader.h"
 
 #include <array>
@@ -80,5 +81,6 @@ constexpr StructureForm kForm{"Translate_SYS22_ZV5_LOG_FRAME", kFrameSize, TABLE
 extern "C" int Translate_SYS22_ZV5_LOG_FRAME(
     void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD /*fieldId*/)
 {
-    return TranslateStructure(kForm, &Translate_SYS22_ZV5_LOG_FRAME, data, translatorMap, length, info, instance);
+    return TranslateStructure(
+        kForm, DunmarrowModule(), &Translate_SYS22_ZV5_LOG_FRAME, data, translatorMap, length, info, instance);
 }

@@ -61,6 +61,8 @@ int RunSelfTest(TRANSLATE_FUNC translator,
 // The self-test's closing line: "<name> returned TRUE" or "<name> returned FALSE" as result says.
 int AddSelfTestLine(CEvtInfo& info, const char* name, int result, WORD instance);
 
+// A heading line: label (formatted with instance when it holds "%d"), no value, field id 0.
+int AddHeadingLine(CEvtInfo& info, UINT label, WORD instance);
 // A free-text line (id 208, no label) holding text.
 int AddFreeText(CEvtInfo& info, const CString& text, WORD instance);
 // String id of the current resource module.

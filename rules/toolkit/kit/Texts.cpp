@@ -1,5 +1,10 @@
 #include "rules/toolkit/kit/RuleKit.h"
 
+int AddHeadingLine(CEvtInfo& info, UINT label, WORD instance)
+{
+    return AddILV(info, label, FID_PLAIN, instance, CString(), CString(), CField::TEXT);
+}
+
 int AddFreeText(CEvtInfo& info, const CString& text, WORD instance)
 {
     return AddILV(info, 0, FID_FREE_TEXT, instance, text, CString(), CField::TEXT);

@@ -1,10 +1,7 @@
-#include "rules/tamsel/Structure.h"
+#include "rules/toolkit/kit/Structure.h"
 
 #include "port/translation/TransHelpers.h"
-#include "rules/tamsel/DunmarrowModule.h"
 #include "rules/toolkit/kit/RuleKit.h"
-
-namespace dunmarrow {
 
 namespace {
 
@@ -15,9 +12,11 @@ int WalkParts(const StructureForm& form, void* data, void* translatorMap, DWORD 
     for (const StructurePart& part : form.parts) {
         void* field = data != nullptr ? static_cast<BYTE*>(data) + part.offset : nullptr;
         const DWORD partLength = IsPatternPass(length) ? length : part.width;
-        const int result = part.block != nullptr
-                               ? part.block(field, translatorMap, partLength, info, instance, 0)
-                               : part.decoder(field, partLength, info, instance, MakeFieldId(form.table, part.entry));
+        const WORD partInstance = part.instance >= 0 ? static_cast<WORD>(part.instance) : instance;
+        const int result =
+            part.block != nullptr
+                ? part.block(field, translatorMap, partLength, info, partInstance, 0)
+                : part.decoder(field, partLength, info, partInstance, MakeFieldId(form.table, part.entry));
         if (!result)
             return 0;
     }
@@ -33,6 +32,7 @@ int AddGroupLine(CEvtInfo& info, UINT label, DWORD groupId, WORD instance)
 }  // namespace
 
 int TranslateStructure(const StructureForm& form,
+                       HINSTANCE module,
                        TRANSLATE_FUNC self,
                        void* data,
                        void* translatorMap,
@@ -40,10 +40,12 @@ int TranslateStructure(const StructureForm& form,
                        CEvtInfo& info,
                        WORD instance)
 {
-    CIDSResource resources(DunmarrowModule());
+    CIDSResource resources(module);
     if (length == kSelfTestLength)
         return RunSelfTest(self, form.name, form.size, translatorMap, info, instance);
     if (!IsPatternPass(length) && (length < form.size || data == nullptr))
+        return 0;
+    if (form.heading != 0 && !AddHeadingLine(info, form.heading, form.headingTakesInstance ? instance : 0))
         return 0;
     if (form.group != 0 && !AddGroupLine(info, form.group, FID_GROUP_START, instance))
         return 0;
@@ -57,5 +59,3 @@ int TranslateStructure(const StructureForm& form,
         return 1;
     return length == form.size;
 }
-
-}  // namespace dunmarrow

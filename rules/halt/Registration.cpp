@@ -1,0 +1,27 @@
+// Tessaly's registration with the translation library.
+#include "port/translation/TransHelpers.h"
+#include "rules/halt/TessalyModule.h"
+#include "rules/halt/TessalyNames.h"
+#include "rules/toolkit/Toolkit.h"
+
+#include <array>
+
+namespace {
+
+// The translators found by name, in listing order; only those this build defines.
+constexpr std::array<const char*, 0> kListed{};
+
+}  // namespace
+
+// Found by the translation library with dlsym in this library; -Bsymbolic keeps the namesakes of the other
+// rule libraries apart.
+extern "C" RULE_API int EnumerateFunctions(CStringList* names)
+{
+    CIDSResource resources(TessalyModule());
+    if (names != nullptr) {
+        for (const char* name : kListed)
+            names->AddTail(name);
+    }
+    RegisterTessalyTables();
+    return 1;
+}

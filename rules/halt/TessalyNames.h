@@ -1,0 +1,32 @@
+// Tessaly's field-name tables (numbers 260-279, 290 and 291 are Tessaly's) and their registration.
+#pragma once
+
+#include "port/win32/WinTypes.h"
+
+enum : DWORD {
+    TABLE_DEHALT_ENTRY = 260,
+    TABLE_KESTRAL_DEHALT_FRAME = 261,
+    TABLE_DEH_FRAME_HEADER = 262,
+    TABLE_DEH_COMMON = 263,
+    TABLE_DEH_COMMON_LOGOUT = 264,
+    TABLE_DEH_PALTEMPS = 265,
+    TABLE_DEH_660_CPU_REGS = 266,
+    TABLE_DEH_VLD_EI_REGS = 267,
+    TABLE_DEH_INVLD_EI_REGS = 268,
+    TABLE_DEH_660_SYSTEM_AREA = 269,
+    TABLE_QKESR_DEH_DSOURCE = 270,
+    TABLE_DEH_QKESR_UNDECODED = 271,
+    TABLE_DEH_QKEP_SUBPKT = 272,
+    TABLE_DEH_PCI_SUBPKT = 273,
+    TABLE_DEH_MEMORY_SUBPKT = 274,
+    TABLE_DEH_QKIOP_SUBPKT = 275,
+    TABLE_COMMON_LOGOUT = 276,
+    TABLE_ZV6_LOGOUT_FRAME = 277,
+    TABLE_ZV6_660_670_CPU_REGS = 278,
+    TABLE_QK6_660_670_SYS_REGS = 279,
+    TABLE_DEHALT_QK6_ENTRY = 290,
+    TABLE_DEH_QKEP_QK5_SUBPACKET = 291,
+};
+
+// Registers every table, in registration order.
+void RegisterTessalyTables();

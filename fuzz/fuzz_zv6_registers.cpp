@@ -1,10 +1,12 @@
-// The ZV6 and QK6 register decoders called directly on any bytes. Byte 0 picks the decoder, byte 1 the
-// instance and the length form (bit 7 the pattern pass on the decoder's own word, bit 6 the pattern pass
-// over the field), byte 2 the length (at most the bytes that follow); the field is a copy of exactly the
-// rest, so a read past it is caught. The pass over the field writes the register's width, so it is run
-// only on a field that holds one.
+// The ZV6 and QK6 register decoders called directly on any bytes, and the structure translators that
+// Tessaly, a carrier of the same decoders, exports. Byte 0 picks the decoder or translator, byte 1 the
+// instance and the length form (bit 7 the pattern pass on the decoder's own word or a translator's
+// self-test, bit 6 the pattern pass over the field), byte 2 the length (at most the bytes that follow);
+// the field is a copy of exactly the rest, so a read past it is caught. The pass over the field writes
+// the register's width, so it is run only on a decoder's field that holds one.
 #include "fuzz/support/TouchInfo.h"
 #include "port/translation/EvtInfo.h"
+#include "rules/halt/Tessaly.h"
 #include "rules/zv6/decoders/FrameHeader.h"
 #include "rules/zv6/decoders/Qk6Registers.h"
 #include "rules/zv6/decoders/SnapshotFields.h"
@@ -73,24 +75,37 @@ const Decoder kDecoders[] = {
     {&zv6::Translate_CA_B_DLIST_ID, 1},
 };
 
+StructureTranslator* const kStructures[] = {
+    &Translate_CA_SYS12_DEH_FRAME_HEADER,
+    &Translate_MCK_DEH_QKESR_UNDECODED,
+    &Translate_MCK_QKESR_DEH_DSOURCE,
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 3)
         return 0;
-    const Decoder& decoder = kDecoders[data[0] % std::size(kDecoders)];
+    const std::size_t pick = data[0] % (std::size(kDecoders) + std::size(kStructures));
     const WORD instance = data[1] & 0xF;
     const std::size_t rest = size - 3;
     DWORD length = static_cast<DWORD>(data[2] % (rest + 1));
-    if ((data[1] & 0x40) != 0 && rest >= decoder.width)
-        length = 0xFFFFFFFE;
-    if ((data[1] & 0x80) != 0)
-        length = 0xFFFFFFFF;
     auto copy = std::make_unique<std::uint8_t[]>(rest);
     std::memcpy(copy.get(), data + 3, rest);
     CEvtInfo info;
-    decoder.translate(copy.get(), length, info, instance, static_cast<DWORD>(data[0]) << 20);
+    if (pick < std::size(kDecoders)) {
+        const Decoder& decoder = kDecoders[pick];
+        if ((data[1] & 0x40) != 0 && rest >= decoder.width)
+            length = 0xFFFFFFFE;
+        if ((data[1] & 0x80) != 0)
+            length = 0xFFFFFFFF;
+        decoder.translate(copy.get(), length, info, instance, static_cast<DWORD>(data[0]) << 20);
+    } else {
+        if ((data[1] & 0x80) != 0)
+            length = 0xFFFFFFFF;
+        kStructures[pick - std::size(kDecoders)](copy.get(), nullptr, length, info, instance, 0);
+    }
     fuzzcheck::TouchFields(info);
     return 0;
 }

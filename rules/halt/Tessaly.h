@@ -19,4 +19,9 @@ extern "C" {
 // Exported, not listed: the 8-byte frame header that opens every halt frame and closes every entry.
 TESSALY_API StructureTranslator Translate_CA_SYS12_DEH_FRAME_HEADER;
 
+// Exported, not listed, and called by no translator of the system: a 16-byte block of the four error
+// syndrome registers QKESR0 to QKESR3, printed as values alone or with the CPU that sourced the data.
+TESSALY_API StructureTranslator Translate_MCK_DEH_QKESR_UNDECODED;
+TESSALY_API StructureTranslator Translate_MCK_QKESR_DEH_DSOURCE;
+
 }  // extern "C"

@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -79,9 +82,10 @@ inline const Decoder kDecoders[] = {
     {"DLIST_ID", &zv6::Translate_CA_B_DLIST_ID, 1},
 };
 
-inline const Decoder& DecoderNamed(const std::string& name)
+// The decoder of that name in decoders (another carrier's tests pass their own list).
+inline const Decoder& DecoderNamed(const std::string& name, std::span<const Decoder> decoders = kDecoders)
 {
-    return *std::find_if(std::begin(kDecoders), std::end(kDecoders), [&](const Decoder& d) { return d.name == name; });
+    return *std::find_if(decoders.begin(), decoders.end(), [&](const Decoder& d) { return d.name == name; });
 }
 
 // The field id the tests pass: table 203 (the QK6 register set), entry 1.
@@ -120,13 +124,56 @@ struct Case {
     int result;
 };
 
-inline void ExpectCases(std::span<const Case> cases)
+inline void ExpectCases(std::span<const Case> cases, std::span<const Decoder> decoders = kDecoders)
 {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.decoder) + " " + std::to_string(c.value) + " length " + std::to_string(c.length));
-        const Decoded run = Decode(DecoderNamed(c.decoder), c.value, c.length);
+        const Decoded run = Decode(DecoderNamed(c.decoder, decoders), c.value, c.length);
         EXPECT_EQ(Texts(run.lines), c.texts);
         EXPECT_EQ(run.result, c.result);
+    }
+}
+
+// Random words with random lengths through every decoder of the list, each over a heap block of exactly
+// the register's width: under the sanitizers a read or write past the register fails the run.
+inline void ExpectEveryDecoderReadsExactlyItsWidth(std::span<const Decoder> decoders, unsigned seed)
+{
+    std::mt19937_64 random(seed);
+    for (const Decoder& decoder : decoders) {
+        SCOPED_TRACE(decoder.name);
+        for (int trial = 0; trial < 400; ++trial) {
+            const ULONGLONG value = random();
+            const DWORD lengths[] = {static_cast<DWORD>(random() % (2 * decoder.width + 2)),
+                                     static_cast<DWORD>(random()),
+                                     0xFFFFFFFE,
+                                     0xFFFFFFFF};
+            const DWORD length = lengths[trial % 4];
+            auto field = std::make_unique<BYTE[]>(decoder.width);
+            std::memcpy(field.get(), &value, decoder.width);
+            CEvtInfo info;
+            const int result = decoder.translate(field.get(), length, info, static_cast<WORD>(value), kFieldId);
+            if (static_cast<std::int32_t>(length) < 0) {
+                EXPECT_EQ(result, 1);
+                continue;
+            }
+            EXPECT_EQ(result, length == decoder.width ? 1 : 0);
+            const std::vector<Line> lines = Lines(info);
+            if (length < decoder.width) {
+                EXPECT_TRUE(lines.empty());
+                continue;
+            }
+            const ULONGLONG shown = decoder.width == 8 ? value : value & ((ULONGLONG{1} << (8 * decoder.width)) - 1);
+            if (shown == FIELD_NOT_PRESENT)
+                continue;  // the not-present marker adds no label line
+            ASSERT_FALSE(lines.empty());
+            CEvtInfo again;
+            decoder.translate(field.get(), decoder.width, again, 0, kFieldId);
+            POSITION position = nullptr;
+            CField* label = nullptr;
+            again.GetFirstFieldPosition(position);
+            again.GetField(label, position);
+            EXPECT_EQ(label->GetValue(), shown);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // ZV6 instruction-box registers: the control register I_CTL, the status I_STAT, the exception address
 // EXC_ADDR and the PAL code base PAL_BASE. Value lines print the gathered sub-field, never the bits in
 // place. Texts stand as the system prints them ("Kernal", the empty name of I_CTL bits 7-6).
+#include "rules/zv6/decoders/ControlRows.h"
 #include "rules/zv6/decoders/Layouts.h"
 #include "rules/zv6/decoders/Zv6Registers.h"
 #include "rules/zv6/decoders/Zv6Texts.h"
@@ -13,29 +14,7 @@ constexpr auto kPerfCounters = CodeRun(Id(6882), {"System Perf Cnt Dsb", "System
 constexpr auto kShadowRegisters = CodeRun(Id(6889), {"System Perf Cnt Dsb", "R8-R11 and R24-R27", "R4-R7 and R20-R23"});
 constexpr auto kStreamBuffers = CodeRun(Id(6893), {"Only Demand Requests Launched", "1.", "2.", "3."});
 
-// Every clear row whose bit is 0, then every set row whose bit is 1; bit 23 adds no line, bits 13, 14
-// and 22 a line only when set.
-constexpr BitRow kControlBits[] = {
-    {12, Str(6897, "PALRES Inst NOT executed in Kernal Mode"), true},
-    {15, Str(6898, "VA_48, 43 Bit Virtual Address used"), true},
-    {16, Str(6899, "VA_FORM_32, Bit NOT Set"), true},
-    {17, Str(6900, "Single_Issue_L Bottom Up"), true},
-    {18, Str(6901, "Performance Counter 0 Disabled"), true},
-    {19, Str(6902, "Performance Counter 1 Disabled"), true},
-    {20, Str(6903, "CALL_PAL link Reg is R27"), true},
-    {21, Str(6904, "MCHK Check Disabled"), true},
-    {12, Str(6905, "PALRES Inst executed in Kernal Mode")},
-    {13, Str(6906, "Forced bad Icache tag parity on fill")},
-    {14, Str(6907, "Forced bad Icache data parity on fill")},
-    {15, Str(6908, "VA_48, 48 Bit Virtual Address used")},
-    {16, Str(6909, "VA_FORM_32, Bit Set")},
-    {17, Str(6910, "Single_Issue_L Top Down")},
-    {18, Str(6911, "Performance Counter 0 Enabled")},
-    {19, Str(6912, "Performance Counter 1 Enabled")},
-    {20, Str(6913, "CALL_PAL link Reg is R23")},
-    {21, Str(6914, "MCHK Check Enabled")},
-    {22, Str(6915, "TB_MB_EN Set")},
-};
+constexpr auto kControlBits = ControlBitRows(Id(6897));
 
 // Codes 18, 19 and 21 to 63 are not recognised.
 constexpr CodeRow kProcessors[] = {

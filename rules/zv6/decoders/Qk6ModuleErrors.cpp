@@ -2,34 +2,13 @@
 // the timeout register TDIERR, the voltage margins QKEP VMG and the write-error registers QKEPWERR0 to
 // QKEPWERR3, which print their value alone.
 #include "rules/zv6/decoders/Layouts.h"
+#include "rules/zv6/decoders/Qk6Groups.h"
 #include "rules/zv6/decoders/Qk6Registers.h"
 #include "rules/zv6/decoders/Zv6Texts.h"
 
 namespace zv6 {
 namespace {
 
-// Bit 15 and bits 20 to 31 add no line.
-constexpr BitRow kTccFaults[] = {
-    {8, Str(6990, "FAULT Asserted")},
-    {9, Str(6991, "P0 Fatal MMRE")},
-    {10, Str(6992, "P1 Fatal MMRE")},
-    {11, Str(6993, "P0 MMRE")},
-    {12, Str(6994, "P1 MMRE")},
-    {13, Str(6995, "CSR_WR_NXM")},
-    {14, Str(6996, "CSR_XACTION_ERR")},
-};
-constexpr BitRow kTccTimeouts[] = {
-    {0, Str(6997, "P0 QKMBPR Time Out")},
-    {1, Str(6998, "P1 QKMBPR Time Out")},
-    {2, Str(6999, "DTPE0")},
-    {3, Str(7000, "DTPE1")},
-    {4, Str(7001, "SYSDERR")},
-    {5, Str(7002, "SYSFAULT")},
-};
-constexpr BitRow kTccReadErrors[] = {
-    {6, Str(7004, "WSPC_RD_ERROR_CPU0")},
-    {7, Str(7005, "WSPC_RD_ERROR_CPU1")},
-};
 constexpr Group kTccGroups[] = {
     Bits(kTccFaults),
     Bits(kTccTimeouts),

@@ -1,0 +1,47 @@
+// Pellmont's decoders and Tessaly's variants of the same name in one process, with both libraries
+// loaded: the same value prints differently exactly where the two libraries' layouts differ. This
+// program carries the ZV6 decoders (as Pellmont does) and Tessaly's, both at Tessaly's text base.
+#include "tests/halt/DecoderFixture.h"
+#include "tests/halt/TessalyFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace tessalytest {
+namespace {
+
+std::vector<std::string> Printed(FieldTranslator* decoder, ULONGLONG value, DWORD width)
+{
+    return zv6test::Texts(zv6test::Decode({"", decoder, width}, value, width).lines);
+}
+
+TEST(CarriersTest, TheVariantsDifferFromTheZv6DecodersWhereTheirLayoutsDo)
+{
+    CRuleLoader& rules = Rules();
+    std::vector<std::string> loaded;
+    for (const CRuleLoader::Library& library : rules.GetLibraries())
+        loaded.push_back(std::string(library.path).substr(std::string(library.path).rfind('/') + 1));
+    ASSERT_NE(std::find(loaded.begin(), loaded.end(), "libPellmont.so"), loaded.end());
+    ASSERT_NE(std::find(loaded.begin(), loaded.end(), "libTessaly.so"), loaded.end());
+
+    EXPECT_EQ(Printed(&zv6::Translate_ZQP_SYS12_QK6_QKESR1, 0x8001A55A, 4),
+              (std::vector<std::string>{
+                  "QKESR1", "SYND0 0x5a", "SYND1 0xa5", "Transmitter During Error", "LOCK On First Error"}));
+    EXPECT_EQ(Printed(&halt::Translate_ZQP_SYS12_QK6_QKESR1, 0x8001A55A, 4),
+              (std::vector<std::string>{
+                  "QKESR1", "Transmitter During Error", "LOCK On First Error", "SYND0 90", "SYND1 165"}));
+    EXPECT_EQ(Printed(&zv6::Translate_ZV6_CPU_C_STAT, 7, 8), (std::vector<std::string>{"C_STAT"}));
+    EXPECT_EQ(Printed(&halt::Translate_DEH_ZV6_CPU_C_STAT, 7, 8),
+              (std::vector<std::string>{"C_STAT", "Status Bits(04:00> Bx00111  PROBE_DC_ERROR"}));
+    EXPECT_EQ(Printed(&zv6::Translate_SYS12_ZV6_WHAMI, 0x0051, 2),
+              (std::vector<std::string>{"WHAMI", "QKSB Node ID 0", "CPU1", "QKSB Bad Signal", "Manufacturing Mode"}));
+    EXPECT_EQ(Printed(&halt::Translate_SYS12_660_WHAMI, 0x0051, 2),
+              (std::vector<std::string>{"WHAMI", "QKSB NODE ID 0", "CPU1", "QKSB BAD Signal", "Manufracturing Mode"}));
+    // Where the layouts agree, so do the lines.
+    EXPECT_EQ(Printed(&zv6::Translate_ZQP_SYS12_QK6_QKESR0, 0x8001A55A, 4).size(),
+              Printed(&halt::Translate_ZQP_SYS12_QK6_QKESR0, 0x8001A55A, 4).size());
+    EXPECT_EQ(Printed(&zv6::Translate_SYS12_ZV6_MISCR, 0x00FF, 2),
+              Printed(&halt::Translate_SYS12_660_MISCR, 0x00FF, 2));
+}
+
+}  // namespace
+}  // namespace tessalytest

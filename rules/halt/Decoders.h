@@ -15,6 +15,14 @@ FieldTranslator Translate_CA_SYS12_DEH_FRAME_CLASS;
 FieldTranslator Translate_CA_SYS12_DEH_FRAME_TYPE;
 FieldTranslator Translate_CA_SYS12_DEH_FRAME_REVISION;
 
+// The common area's halt code (32 bits) and watch value (64 bits), and a PCI entry's three error
+// registers: each its value alone, in hexadecimal.
+FieldTranslator Translate_SYS12_DEH_HALT_CODE;
+FieldTranslator Translate_SYS12_DEH_WATCH;
+FieldTranslator Translate_SYS12_DEH_PCIA_ERR0_UNS;
+FieldTranslator Translate_SYS12_DEH_PCIA_ERR1_UNS;
+FieldTranslator Translate_SYS12_DEH_PCIA_ERR2_UNS;
+
 // QK6 system registers: Tessaly's variants, under the ZV6 decoders' names.
 FieldTranslator Translate_ZQP_SYS12_QK6_QKESR0;
 FieldTranslator Translate_ZQP_SYS12_QK6_QKESR1;

@@ -12,6 +12,11 @@ extern const zv6::Register kFrameClass;
 extern const zv6::Register kFrameType;
 extern const zv6::Register kFrameRevision;
 
+// The halt frames' own value fields.
+extern const zv6::Register kHaltCode;
+extern const zv6::Register kWatch;
+extern const zv6::Register kPciErrors[3];
+
 // QK6 variants and the QKESR block registers (QKESR0 to QKESR3 each).
 extern const zv6::Register kQkesr0;
 extern const zv6::Register kQkesr1;

@@ -8,8 +8,15 @@
 
 namespace {
 
-// The translators found by name, in listing order; only those this build defines.
-constexpr std::array<const char*, 0> kListed{};
+// The translators found by name, in listing order.
+constexpr std::array kListed{
+    "Translate_DEHALT_ENTRY",
+    "Translate_DEHALT_QK6_ENTRY",
+    "Translate_DEH_MEMORY_SUBPKT",
+    "Translate_DEH_QKIOP_SUBPKT",
+    "Translate_DEHalt_ZV6_Logout_Frame",
+    "Translate_DEH_QKEP_QK5_SUBPACKET",
+};
 
 }  // namespace
 

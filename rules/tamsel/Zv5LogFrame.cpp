@@ -11,7 +11,6 @@
 #include "rules/zv6/decoders/FrameHeader.h"
 
 #include <array>
-#include <utility>
 
 namespace {
 
@@ -19,21 +18,8 @@ using namespace dunmarrow;
 
 constexpr DWORD kFrameSize = 416;
 
-// The shared PAL register decoder at its index: shadow registers 0-7, then temporaries 0-23.
-template <unsigned Index>
-int PalRegister(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
-{
-    return kestral::TranslatePalRegister(Index, field, length, info, instance, fieldId);
-}
-
 // Entries 8-39 at offsets 24-279.
-template <std::size_t... Index>
-constexpr std::array<StructurePart, sizeof...(Index)> PalParts(std::index_sequence<Index...>)
-{
-    return {
-        StructurePart{static_cast<DWORD>(24 + 8 * Index), 8, static_cast<DWORD>(8 + Index), &PalRegister<Index>}...};
-}
-constexpr auto kPalParts = PalParts(std::make_index_sequence<kestral::kPalRegisterCount>());
+constexpr auto kPalParts = kestral::PalRegisterParts(24, 8);
 
 // The frame size word (offset 0) and the two byte offsets (8 and 12) are counted but not read.
 constexpr auto kParts = [] {

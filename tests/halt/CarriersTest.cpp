@@ -43,5 +43,27 @@ TEST(CarriersTest, TheVariantsDifferFromTheZv6DecodersWhereTheirLayoutsDo)
               Printed(&halt::Translate_SYS12_660_MISCR, 0x00FF, 2));
 }
 
+// Tessaly's record of the ZV6 library's name is its own: the words at 16 and 20 alone, with Tessaly's
+// ids, also while Pellmont is loaded; Pellmont's namesake, once it exports one, is another function.
+TEST(CarriersTest, TessalysLogoutHeaderIsItsOwn)
+{
+    Rules();
+    kestraltest::Bytes header(24, 0);
+    PutLe(header, 0, 0x18, 4);
+    PutLe(header, 4, 0xFFFFFFFF, 4);
+    CEvtInfo info;
+    EXPECT_EQ(Translate_CA_SYS12_COMMON_LOGOUT(header.data(), nullptr, 24, info, 0, 0), 1);
+    const std::vector<Line> lines = Lines(info);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].label, "MCHK Reason Mask");
+    EXPECT_EQ(lines[0].id, MakeFieldId(276, 5));
+    EXPECT_EQ(lines[1].label, "MCHK Frame Rev");
+    void* pellmont = dlopen((RulesDirectory() + "/libPellmont.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(pellmont, nullptr);
+    void* namesake = dlsym(pellmont, "Translate_CA_SYS12_COMMON_LOGOUT");
+    dlclose(pellmont);
+    EXPECT_NE(namesake, reinterpret_cast<void*>(&Translate_CA_SYS12_COMMON_LOGOUT));
+}
+
 }  // namespace
 }  // namespace tessalytest

@@ -20,7 +20,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-TEST(TessalyRegistrationTest, TheLoaderFindsNoFaultAndListsNoTessalyName)
+TEST(TessalyRegistrationTest, EnumerateFunctionsListsTheSixNamesInOrderAndReturnsOne)
 {
     CRuleLoader& rules = Rules();
     for (const CString& problem : rules.GetProblems())
@@ -31,10 +31,29 @@ TEST(TessalyRegistrationTest, TheLoaderFindsNoFaultAndListsNoTessalyName)
     const HINSTANCE caller = AfxGetResourceHandle();
     CStringList names;
     EXPECT_EQ(reinterpret_cast<int (*)(CStringList*)>(enumerate)(&names), 1);
-    EXPECT_EQ(names.GetCount(), 0);
     EXPECT_EQ(AfxGetResourceHandle(), caller);
+    const struct {
+        const char* name;
+        StructureTranslator* linked;
+    } kListed[] = {
+        {"Translate_DEHALT_ENTRY", &Translate_DEHALT_ENTRY},
+        {"Translate_DEHALT_QK6_ENTRY", &Translate_DEHALT_QK6_ENTRY},
+        {"Translate_DEH_MEMORY_SUBPKT", &Translate_DEH_MEMORY_SUBPKT},
+        {"Translate_DEH_QKIOP_SUBPKT", &Translate_DEH_QKIOP_SUBPKT},
+        {"Translate_DEHalt_ZV6_Logout_Frame", &Translate_DEHalt_ZV6_Logout_Frame},
+        {"Translate_DEH_QKEP_QK5_SUBPACKET", &Translate_DEH_QKEP_QK5_SUBPACKET},
+    };
+    ASSERT_EQ(names.GetCount(), static_cast<int>(std::size(kListed)));
+    POSITION position = names.GetHeadPosition();
+    for (const auto& listed : kListed) {
+        EXPECT_EQ(std::string(names.GetNext(position)), listed.name);
+        void* address = nullptr;
+        ASSERT_TRUE(rules.GetMap().Lookup(listed.name, address)) << listed.name;
+        EXPECT_EQ(address, reinterpret_cast<void*>(listed.linked));
+    }
     void* address = nullptr;
     EXPECT_FALSE(rules.GetMap().Lookup("Translate_CA_SYS12_DEH_FRAME_HEADER", address));
+    EXPECT_FALSE(rules.GetMap().Lookup("Translate_MCK_QKESR_DEH_DSOURCE", address));
 }
 
 TEST(TessalyRegistrationTest, EveryTableEndsAtItsLastRow)

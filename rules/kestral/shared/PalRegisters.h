@@ -4,6 +4,11 @@
 
 #include "port/translation/EvtInfo.h"
 #include "port/win32/WinTypes.h"
+#include "rules/toolkit/kit/Structure.h"
+
+#include <array>
+#include <cstddef>
+#include <utility>
 
 namespace kestral {
 
@@ -11,5 +16,26 @@ inline constexpr unsigned kPalRegisterCount = 32;
 
 // Register index (0-31) at field; the length conventions of a field translator of width 8.
 int TranslatePalRegister(unsigned index, void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId);
+
+// Register Index as a field translator of its own.
+template <unsigned Index>
+int TranslatePalRegisterAt(void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId)
+{
+    return TranslatePalRegister(Index, field, length, info, instance, fieldId);
+}
+
+// The 32 registers as the parts of a structure: at offset, offset + 8, ..., under the entries
+// firstEntry, firstEntry + 1, ... of its table.
+constexpr std::array<StructurePart, kPalRegisterCount> PalRegisterParts(DWORD offset, DWORD firstEntry)
+{
+    return [&]<std::size_t... Index>(std::index_sequence<Index...>)
+    {
+        return std::array<StructurePart, kPalRegisterCount>{StructurePart{static_cast<DWORD>(offset + 8 * Index),
+                                                                          8,
+                                                                          static_cast<DWORD>(firstEntry + Index),
+                                                                          &TranslatePalRegisterAt<Index>}...};
+    }
+    (std::make_index_sequence<kPalRegisterCount>());
+}
 
 }  // namespace kestral

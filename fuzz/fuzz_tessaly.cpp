@@ -1,39 +1,13 @@
-// Tessaly's exported structure translators and its field decoders called directly on any bytes
-// (fuzz/support/RuleTranslators.h). The fuzzer carries the decoders, and the ZV6 decoders at Tessaly's
-// text base, with their texts registered for the program.
+// Tessaly's field decoders called directly on any bytes (fuzz/support/RuleTranslators.h); its exported
+// structure translators are fuzz_zv6_registers'. The fuzzer carries the decoders, and the ZV6 decoders at
+// Tessaly's text base, with their texts registered for the program.
 #include "fuzz/support/RuleTranslators.h"
 #include "rules/halt/Decoders.h"
-#include "rules/halt/Tessaly.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace {
-
-StructureTranslator* const kStructures[] = {
-    &Translate_DEHALT_ENTRY,
-    &Translate_DEHALT_QK6_ENTRY,
-    &Translate_DEH_MEMORY_SUBPKT,
-    &Translate_DEH_QKIOP_SUBPKT,
-    &Translate_DEHalt_ZV6_Logout_Frame,
-    &Translate_DEH_QKEP_QK5_SUBPACKET,
-    &Translate_KESTRAL_DEHALT_FRAME,
-    &Translate_CA_SYS12_DEH_COMMON,
-    &Translate_CA_SYS12_DEH_COMMON_LOGOUT,
-    &Translate_CA_DEH_SYS12_PALTEMPS,
-    &Translate_SYS12_DEH_660_CPU_REGS,
-    &Translate_SYS12_DEH_VLD_EI_REGS,
-    &Translate_SYS12_DEH_INVLD_EI_REGS,
-    &Translate_SYS12_DEH_660_SYSTEM_AREA,
-    &Translate_CA_SYS12_COMMON_LOGOUT,
-    &Translate_SYS12_ZV6_660_670_CPU_REGS,
-    &Translate_SYS12_QK6_660_670_SYS_REGS,
-    &Translate_DEH_QKEP_SUBPKT,
-    &Translate_DEH_PCI_SUBPKT,
-    &Translate_CA_SYS12_DEH_FRAME_HEADER,
-    &Translate_MCK_DEH_QKESR_UNDECODED,
-    &Translate_MCK_QKESR_DEH_DSOURCE,
-};
 
 using namespace halt;
 
@@ -81,6 +55,6 @@ FieldTranslator* const kFields[] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzzcheck::CallRuleTranslator(data, size, kStructures, kFields);
+    fuzzcheck::CallRuleTranslator(data, size, {}, kFields);
     return 0;
 }

@@ -6,11 +6,11 @@
 // the register's width, so it is run only on a decoder's field that holds one.
 #include "fuzz/support/TouchInfo.h"
 #include "port/translation/EvtInfo.h"
-#include "rules/halt/Tessaly.h"
 #include "rules/zv6/decoders/FrameHeader.h"
 #include "rules/zv6/decoders/Qk6Registers.h"
 #include "rules/zv6/decoders/SnapshotFields.h"
 #include "rules/zv6/decoders/Zv6Registers.h"
+#include "tests/halt/TessalyExportList.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -75,38 +75,13 @@ const Decoder kDecoders[] = {
     {&zv6::Translate_CA_B_DLIST_ID, 1},
 };
 
-StructureTranslator* const kStructures[] = {
-    &Translate_DEHALT_ENTRY,
-    &Translate_DEHALT_QK6_ENTRY,
-    &Translate_DEH_MEMORY_SUBPKT,
-    &Translate_DEH_QKIOP_SUBPKT,
-    &Translate_DEHalt_ZV6_Logout_Frame,
-    &Translate_DEH_QKEP_QK5_SUBPACKET,
-    &Translate_KESTRAL_DEHALT_FRAME,
-    &Translate_CA_SYS12_DEH_COMMON,
-    &Translate_CA_SYS12_DEH_COMMON_LOGOUT,
-    &Translate_CA_DEH_SYS12_PALTEMPS,
-    &Translate_SYS12_DEH_660_CPU_REGS,
-    &Translate_SYS12_DEH_VLD_EI_REGS,
-    &Translate_SYS12_DEH_INVLD_EI_REGS,
-    &Translate_SYS12_DEH_660_SYSTEM_AREA,
-    &Translate_CA_SYS12_COMMON_LOGOUT,
-    &Translate_SYS12_ZV6_660_670_CPU_REGS,
-    &Translate_SYS12_QK6_660_670_SYS_REGS,
-    &Translate_DEH_QKEP_SUBPKT,
-    &Translate_DEH_PCI_SUBPKT,
-    &Translate_CA_SYS12_DEH_FRAME_HEADER,
-    &Translate_MCK_DEH_QKESR_UNDECODED,
-    &Translate_MCK_QKESR_DEH_DSOURCE,
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 3)
         return 0;
-    const std::size_t pick = data[0] % (std::size(kDecoders) + std::size(kStructures));
+    const std::size_t pick = data[0] % (std::size(kDecoders) + std::size(tessalytest::kTessalyExports));
     const WORD instance = data[1] & 0xF;
     const std::size_t rest = size - 3;
     DWORD length = static_cast<DWORD>(data[2] % (rest + 1));
@@ -123,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         if ((data[1] & 0x80) != 0)
             length = 0xFFFFFFFF;
-        kStructures[pick - std::size(kDecoders)](copy.get(), nullptr, length, info, instance, 0);
+        tessalytest::kTessalyExports[pick - std::size(kDecoders)](copy.get(), nullptr, length, info, instance, 0);
     }
     fuzzcheck::TouchFields(info);
     return 0;

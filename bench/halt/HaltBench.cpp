@@ -3,14 +3,10 @@
 // systems, every register set and every node slot and PCI entry filled. Reports events and lines per
 // second.
 #include "bench/support/BenchRules.h"
-#include "port/translation/EvtStruct.h"
-#include "port/translation/RuleLoader.h"
-#include "port/translation/Trans.h"
+#include "bench/support/TranslationRun.h"
 #include "rules/halt/Tessaly.h"
 #include "rules/header/Corriden.h"
 #include "rules/toolkit/Ambrith.h"
-#include "tests/support/evt/EvtFixture.h"
-#include "tests/support/osheader/OsHeaderBuilder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,7 +41,8 @@ std::vector<BYTE> Frame(std::size_t size, std::size_t nodes, std::size_t pci, st
     return frame;
 }
 
-std::vector<std::vector<BYTE>> Records(DWORD subtype, std::size_t size, std::size_t nodes, std::size_t pci)
+// Two frames and the closing header.
+std::vector<BYTE> Entry(std::size_t size, std::size_t nodes, std::size_t pci)
 {
     std::uint32_t state = 0x2545F491;
     std::vector<BYTE> entry = Frame(size, nodes, pci, state);
@@ -53,72 +50,31 @@ std::vector<std::vector<BYTE>> Records(DWORD subtype, std::size_t size, std::siz
     entry.insert(entry.end(), second.begin(), second.end());
     const std::vector<BYTE> closing = {8, 0, 3, 0, 1, 0, 2, 0};
     entry.insert(entry.end(), closing.begin(), closing.end());
-    oshdrtest::ExtendedBlueprint header;
-    header.hwType = 12;
-    header.subtype = subtype;
-    header.major = 113;
-    header.minor = 0;
-    header.frame = entry;
-    evtfixture::RecordBlueprint blueprint;
-    blueprint.source = "ZvrErSvc";
-    blueprint.computer = "SERVER7";
-    blueprint.type = EVENTLOG_ERROR_TYPE;
-    blueprint.utf16 = false;
-    blueprint.data = oshdrtest::BuildExtended(header);
-    std::vector<std::vector<BYTE>> records;
-    records.reserve(kRecords);
-    for (int i = 0; i < kRecords; ++i) {
-        blueprint.number = static_cast<DWORD>(i + 1);
-        blueprint.timeGenerated = 900000000u + static_cast<DWORD>(i);
-        blueprint.timeWritten = blueprint.timeGenerated;
-        records.push_back(evtfixture::BuildRecord(blueprint));
-    }
-    return records;
+    return entry;
 }
 
-void Measure(benchmark::State& state, const std::vector<std::vector<BYTE>>& records)
+void Measure(benchmark::State& state, const std::vector<evtfixture::Bytes>& records)
 {
     static const bool loaded =
         benchevents::UseRuleLibrariesOf({reinterpret_cast<const void*>(&TranslateHeader),
                                          reinterpret_cast<const void*>(&Translate_OS_ERRORLOG_HEADER),
                                          reinterpret_cast<const void*>(&Translate_DEHALT_ENTRY)});
     (void)loaded;
-    CTrans translator;
-    int64_t lines = 0;
-    int64_t dumped = 0;  // events that fell back to the hex dump: none, or the figure is not of translations
-    for (auto _ : state) {
-        for (const std::vector<BYTE>& record : records) {
-            CEvtStruct event(reinterpret_cast<const EVENTLOGRECORD*>(record.data()));
-            CEvtInfo info;
-            translator.Translate(&event, info, "");
-            POSITION position = nullptr;
-            CField* field = nullptr;
-            bool dump = false;
-            for (info.GetFirstFieldPosition(position); info.GetField(field, position);) {
-                ++lines;
-                dump = dump || (field->GetId() & ~0xFu) == 176;
-            }
-            dumped += dump;
-        }
-    }
-    const double events = static_cast<double>(state.iterations()) * static_cast<double>(records.size());
-    state.SetItemsProcessed(static_cast<int64_t>(events));
-    state.counters["events_per_second"] = benchmark::Counter(events, benchmark::Counter::kIsRate);
-    state.counters["lines_per_second"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
-    state.counters["lines_per_event"] = static_cast<double>(lines) / events;
-    state.counters["dumped_events"] = static_cast<double>(dumped);
+    benchevents::MeasureTranslations(state, records);
 }
 
 void BM_TessalyTranslateZv5HaltEntries(benchmark::State& state)
 {
-    static const std::vector<std::vector<BYTE>> records = Records(2, 1280, 536, 1040);
+    static const std::vector<evtfixture::Bytes> records =
+        benchevents::ErrorServiceRecords(113, 0, 2, Entry(1280, 536, 1040), kRecords);
     Measure(state, records);
 }
 BENCHMARK(BM_TessalyTranslateZv5HaltEntries)->Unit(benchmark::kMillisecond);
 
 void BM_TessalyTranslateZv6HaltEntries(benchmark::State& state)
 {
-    static const std::vector<std::vector<BYTE>> records = Records(1, 1056, 312, 816);
+    static const std::vector<evtfixture::Bytes> records =
+        benchevents::ErrorServiceRecords(113, 0, 1, Entry(1056, 312, 816), kRecords);
     Measure(state, records);
 }
 BENCHMARK(BM_TessalyTranslateZv6HaltEntries)->Unit(benchmark::kMillisecond);

@@ -82,6 +82,7 @@ TEST(Zv5HaltFrameTest, InstancesOfTheSecondFrame)
 
 TEST(Zv5HaltFrameTest, LengthsHaltCodeAndTheValidEiBlock)
 {
+    Rules();
     Bytes data = Frame(kZv5Layout);
     PutLe(data, 8, 10, 4);
     data.resize(1300, 0);

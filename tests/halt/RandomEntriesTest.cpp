@@ -2,6 +2,7 @@
 // heap block of exactly the length: under the sanitizers a read past the length fails the run. Frames
 // that are cut short fail without a line of their own.
 #include "tests/halt/HaltBlueprints.h"
+#include "tests/halt/TessalyExportList.h"
 
 #include <gtest/gtest.h>
 
@@ -10,31 +11,6 @@
 
 namespace tessalytest {
 namespace {
-
-StructureTranslator* const kExports[] = {
-    &Translate_DEHALT_ENTRY,
-    &Translate_DEHALT_QK6_ENTRY,
-    &Translate_DEH_MEMORY_SUBPKT,
-    &Translate_DEH_QKIOP_SUBPKT,
-    &Translate_DEHalt_ZV6_Logout_Frame,
-    &Translate_DEH_QKEP_QK5_SUBPACKET,
-    &Translate_KESTRAL_DEHALT_FRAME,
-    &Translate_CA_SYS12_DEH_COMMON,
-    &Translate_CA_SYS12_DEH_COMMON_LOGOUT,
-    &Translate_CA_DEH_SYS12_PALTEMPS,
-    &Translate_SYS12_DEH_660_CPU_REGS,
-    &Translate_SYS12_DEH_VLD_EI_REGS,
-    &Translate_SYS12_DEH_INVLD_EI_REGS,
-    &Translate_SYS12_DEH_660_SYSTEM_AREA,
-    &Translate_CA_SYS12_COMMON_LOGOUT,
-    &Translate_SYS12_ZV6_660_670_CPU_REGS,
-    &Translate_SYS12_QK6_660_670_SYS_REGS,
-    &Translate_DEH_QKEP_SUBPKT,
-    &Translate_DEH_PCI_SUBPKT,
-    &Translate_CA_SYS12_DEH_FRAME_HEADER,
-    &Translate_MCK_DEH_QKESR_UNDECODED,
-    &Translate_MCK_QKESR_DEH_DSOURCE,
-};
 
 // The first length bytes of data in a block of their own; the lines are read, so that every field is
 // touched.
@@ -50,7 +26,7 @@ std::size_t TranslateExactBlock(StructureTranslator* translate, const Bytes& dat
 TEST(RandomEntriesTest, NoTranslatorReadsPastItsLength)
 {
     std::mt19937 random(31);
-    for (StructureTranslator* translate : kExports) {
+    for (StructureTranslator* translate : kTessalyExports) {
         for (int trial = 0; trial < 12; ++trial) {
             Bytes data(2600);
             for (BYTE& byte : data)

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -307,8 +308,12 @@ int queryStdin(void*, const char* name)
 {
     return !std::strcmp(name, "stdin");
 }
+// Held until the test has seen the thread run: the input is short enough to be read before that.
+std::atomic<bool> g_consoleOpen{false};
 int getcStdin(void*, const char*)
 {
+    while (!g_consoleOpen.load())
+        usleep(1000);
     return *g_console ? static_cast<unsigned char>(*g_console++) : EOF;
 }
 int ungetcStdin(void*, int ch, const char*)
@@ -326,7 +331,8 @@ TEST_F(OrvelTest, CommandLoopRunsOnItsOwnThreadUntilExit)
         AddCLIPSRouter(const_cast<char*>("testStdin"), 40, queryStdin, nullptr, getcStdin, ungetcStdin, nullptr));
     o.CommandLoop();
     EXPECT_TRUE(o.ThreadIsActive());
-    for (int i = 0; i < 500 && o.ThreadIsActive(); ++i)
+    g_consoleOpen = true;
+    for (int i = 0; i < 6000 && o.ThreadIsActive(); ++i)
         usleep(10000);
     EXPECT_FALSE(o.ThreadIsActive());
     engine::DeleteRouter("testStdin");

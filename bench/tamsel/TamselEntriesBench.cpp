@@ -4,9 +4,7 @@
 // maximal uncorrectable entry (four IOD frames and four PCI snapshots of eight nodes each) and a
 // double-error-halt sequence of three halt frames. Reports events and lines per second.
 #include "bench/support/BenchRules.h"
-#include "port/translation/EvtStruct.h"
-#include "port/translation/RuleLoader.h"
-#include "port/translation/Trans.h"
+#include "bench/support/TranslateRecords.h"
 #include "rules/header/Corriden.h"
 #include "rules/kestral/Brannock.h"
 #include "rules/tamsel/Dunmarrow.h"
@@ -14,8 +12,6 @@
 #include "tests/support/evt/EvtFixture.h"
 #include "tests/support/osheader/OsHeaderBuilder.h"
 #include "tests/tamsel/EntryBuilder.h"
-
-#include <benchmark/benchmark.h>
 
 #include <vector>
 
@@ -94,31 +90,7 @@ void Measure(benchmark::State& state, const std::vector<Bytes>& records)
                                          reinterpret_cast<const void*>(&Translate_PCI_NODE_REGISTERS),
                                          reinterpret_cast<const void*>(&Translate_SYS22_ERR_FLGS)});
     (void)loaded;
-    CTrans translator;
-    int64_t lines = 0;
-    int64_t dumped = 0;  // events that fell back to the hex dump: none, or the figure is not of translations
-    for (auto _ : state) {
-        for (const Bytes& record : records) {
-            CEvtStruct event(reinterpret_cast<const EVENTLOGRECORD*>(record.data()));
-            CEvtInfo info;
-            translator.Translate(&event, info, "");
-            POSITION position = nullptr;
-            CField* field = nullptr;
-            bool dump = false;
-            for (info.GetFirstFieldPosition(position); info.GetField(field, position);) {
-                ++lines;
-                dump = dump || (field->GetId() & ~0xFu) == 176;
-            }
-            dumped += dump;
-        }
-    }
-    const double events = static_cast<double>(state.iterations()) * static_cast<double>(records.size());
-    state.SetItemsProcessed(static_cast<int64_t>(events));
-    state.counters["events_per_second"] = benchmark::Counter(events, benchmark::Counter::kIsRate);
-    state.counters["lines_per_second"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
-    state.counters["lines_per_event"] = static_cast<double>(lines) / events;
-    state.counters["dumped_events"] = static_cast<double>(dumped);
-    state.counters["rule_libraries"] = static_cast<double>(CRuleLoader::Process().GetLibraries().size());
+    benchevents::MeasureTranslation(state, records);
 }
 
 void BM_DunmarrowCorrectableEntries(benchmark::State& state)

@@ -51,13 +51,35 @@ int TranslatePciFru(void* data, DWORD length, CEvtInfo& info, WORD instance, Cal
     return Translate_PCI_FRU(data, nullptr, length, info, instance, 0, &call.modelFlag);
 }
 
+int TranslateSystemBus(void* data, DWORD length, CEvtInfo& info, WORD instance, Call call)
+{
+    return Translate_SYS_BUS_RESOURCE(data, nullptr, length, info, instance, 0, call.selector);
+}
+int TranslateIodBridge(void* data, DWORD length, CEvtInfo& info, WORD instance, Call)
+{
+    return Translate_BUS_BRIDGE_SYS22_TYP2_LVL1_BLK(data, nullptr, length, info, instance, 0);
+}
+int TranslatePciResource(void* data, DWORD length, CEvtInfo& info, WORD instance, Call call)
+{
+    return Translate_PCI_RESOURCE(data, nullptr, length, info, instance, 0, call.selector);
+}
+// Any node length up to the bytes given, bounded by them.
+int TranslateDeviceNode(void* data, DWORD length, CEvtInfo& info, WORD instance, Call)
+{
+    return Translate_DEVICE_PCI_DEVICE_NODE(data, nullptr, length, info, instance, 0, length);
+}
+
 using Special = int (*)(void*, DWORD, CEvtInfo&, WORD, Call);
 const Special kSpecial[] = {&TranslateFruHeader,
                             &TranslatePlatform,
                             &TranslateEnvironment,
                             &TranslateStandardFru,
                             &TranslateMemoryFru,
-                            &TranslatePciFru};
+                            &TranslatePciFru,
+                            &TranslateSystemBus,
+                            &TranslateIodBridge,
+                            &TranslatePciResource,
+                            &TranslateDeviceNode};
 
 StructureTranslator* const kStructures[] = {
     &Translate_FRU_TABLE,

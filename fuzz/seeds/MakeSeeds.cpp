@@ -779,6 +779,8 @@ void QuenbySeeds()
     } kKinds[] = {{23, 1, 1},
                   {5, 1, 2},
                   {7, 1, 3},
+                  {28, 1, 4},
+                  {30, 1, 5},
                   {16, 1, 6},
                   {6, 1, 7},
                   {8, 1, 8},
@@ -800,6 +802,13 @@ void QuenbySeeds()
     // The block translators of the bus-bridge and EISA subpackets on bytes of their own.
     for (BYTE pick = 13; pick <= 21; ++pick)
         put(pick, 0, Bytes(104, 0xA5));
+    const Bytes tamselBus = configframe::Whole(1, 4, configframe::TamselBusBody());
+    put(28, 0x10, tamselBus);
+    put(29, 0, Bytes(tamselBus.begin() + 24, tamselBus.end()));
+    put(28, 0, configframe::Whole(1, 4, configframe::KestralBusBody(2)));
+    const Bytes pci = configframe::Whole(1, 5, configframe::PciResourceBody());
+    put(30, 0x10, pci);
+    put(31, 0, Bytes(pci.begin() + 28, pci.end()));
 }
 
 void RawSeeds()

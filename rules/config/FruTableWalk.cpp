@@ -33,6 +33,13 @@ int WithSelectorAndFlag(
     return Translate(subpacket, translatorMap, length, info, instance, 0, selector, modelFlag);
 }
 
+template <int (*Translate)(void*, void*, DWORD, CEvtInfo&, WORD, DWORD, BYTE)>
+int WithSelector(
+    void* subpacket, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, BYTE selector, BYTE*)
+{
+    return Translate(subpacket, translatorMap, length, info, instance, 0, selector);
+}
+
 template <int (*Translate)(void*, void*, DWORD, CEvtInfo&, WORD, DWORD, BYTE*)>
 int WithFlag(void* subpacket, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, BYTE, BYTE* modelFlag)
 {
@@ -42,17 +49,16 @@ int WithFlag(void* subpacket, void* translatorMap, DWORD length, CEvtInfo& info,
 struct DispatchRow {
     WORD cls;
     WORD type;
-    SubpacketCall call;  // null: the translator is not built yet, and the walk ends there
+    SubpacketCall call;
 };
 
-// Every class and type the walk knows. The system bus and PCI resources have no translator in this
-// build: a frame that holds one falls back to its hex dump.
+// Every class and type the walk knows.
 constexpr DispatchRow kDispatch[] = {
     {1, 1, &WithSelectorAndFlag<&Translate_PLATFORM_RESOURCE>},
     {1, 2, &WithNeither<&Translate_CPU_RESOURCE>},
     {1, 3, &WithNeither<&Translate_MEMORY_RESOURCE>},
-    {1, 4, nullptr},  // Translate_SYS_BUS_RESOURCE: platform selector
-    {1, 5, nullptr},  // Translate_PCI_RESOURCE: platform selector
+    {1, 4, &WithSelector<&Translate_SYS_BUS_RESOURCE>},
+    {1, 5, &WithSelector<&Translate_PCI_RESOURCE>},
     {1, 6, &WithNeither<&Translate_EISA_RESOURCE>},
     {1, 7, &WithNeither<&Translate_CACHE_RESOURCE>},
     {1, 8, &WithNeither<&Translate_POWER_RESOURCE>},
@@ -100,7 +106,7 @@ int WalkSubpacket(BYTE* subpacket,
         return 0;
     const DispatchRow* row = FindRow(cls, ReadFieldValue<WORD>(subpacket + 4));
     size = ReadFieldValue<WORD>(subpacket);
-    if (row == nullptr || size < kSubpacketHeaderSize || size > remaining || row->call == nullptr)
+    if (row == nullptr || size < kSubpacketHeaderSize || size > remaining)
         return 0;
     return row->call(subpacket, translatorMap, size, info, instance, selector, modelFlag) &&
            AddGroupLine(info, FID_GROUP_END, instance);

@@ -185,10 +185,10 @@ enum : UINT {
 
     // PCI resource, PCI FRU and the configuration address.
     IDS_PCI_CONFIG_ADDR = 16731,
-    IDS_PCI_NUMBER,  // a format: the PCI number
-    IDS_PCI_UNDEFINED,
-    IDS_PCI_BUS,   // a format: the bus number
-    IDS_PCI_SLOT,  // a format: the slot or device number
+    IDS_CONFIG_PCI,  // a format: the PCI number
+    IDS_CONFIG_PCI_UNDEFINED,
+    IDS_CONFIG_BUS,   // a format: the bus number
+    IDS_CONFIG_SLOT,  // a format: the slot or device number
     IDS_DEVICE_AND_VENDOR_ID,
     IDS_VENDOR_DEVICE_CODE,
     IDS_DEVICE_UNDEFINED,

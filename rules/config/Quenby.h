@@ -84,10 +84,14 @@ QUENBY_API int Translate_MEMORY_FRU(void* data,
                                     BYTE platformSelector,
                                     BYTE* modelFlag);
 
-// The blocks of the system bus resource.
+// The system bus resource: a Kestral bridge (platform selector 0) or a Tamsel IOD bridge (1), behind the
+// common block; its Kestral PCI adapter path reads the 432 bytes from offset 32.
+QUENBY_API int Translate_SYS_BUS_RESOURCE(
+    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId, BYTE platformSelector);
 QUENBY_API StructureTranslator Translate_BUS_BRIDGE_COMMON_DATA_BLOCK;
 QUENBY_API StructureTranslator Translate_BUS_BRIDGE_SYS12_TYP1_LVL1_BLK;
 QUENBY_API StructureTranslator Translate_BUS_BRIDGE_SYS12_TYP3_LVL2_BLK;
+QUENBY_API StructureTranslator Translate_BUS_BRIDGE_SYS22_TYP2_LVL1_BLK;
 
 // The EISA resource and its blocks.
 QUENBY_API StructureTranslator Translate_EISA_RESOURCE;
@@ -97,8 +101,23 @@ QUENBY_API StructureTranslator Translate_CDD_EISA_SUBPKT_PCEB_B2;
 QUENBY_API StructureTranslator Translate_CDD_EISA_SUBPKT_PCEB_B3;
 QUENBY_API StructureTranslator Translate_CDD_EISA_DEVICE_ID_FRU40;
 
+// The PCI resource: a nonzero platform selector decodes the configuration address and names the device
+// and its vendor.
+QUENBY_API int Translate_PCI_RESOURCE(
+    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId, BYTE platformSelector);
+// The device's configuration header from its command register. Its fields reach node byte 59 while 48
+// bytes satisfy it: available is the bytes from the node's start to its subpacket's end, and a field
+// past them is not read and ends the node with FALSE.
+QUENBY_API int Translate_DEVICE_PCI_DEVICE_NODE(
+    void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId, DWORD available);
 // modelFlag may be null (read as 0).
 QUENBY_API int Translate_PCI_FRU(
     void* data, void* translatorMap, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId, BYTE* modelFlag);
 
 }  // extern "C"
+
+// The decoded configuration address of a Tamsel PCI resource: PCI, bus and slot lines. A field translator
+// with C++ linkage, so exported under a name that encodes its arguments, which nothing looks up; Quenby's
+// calls bind to this one, never to a namesake of another library. It runs with the caller's strings.
+QUENBY_API int Translate_DEVICE_CONFIG_ADDR(
+    void* field, DWORD length, CEvtInfo& info, WORD instance, DWORD fieldId, DWORD unused);

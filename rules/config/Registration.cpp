@@ -4,14 +4,15 @@
 
 namespace {
 
-// The entry translators in listing order; only those this build defines (the PCI and system bus
-// resources come with their translators).
+// The entry translators in listing order.
 constexpr const char* kListed[] = {
     "Translate_MEMORY_RESOURCE",
     "Translate_STANDARD_FRU",
     "Translate_MEMORY_FRU",
     "Translate_PCI_FRU",
     "Translate_EISA_RESOURCE",
+    "Translate_PCI_RESOURCE",
+    "Translate_SYS_BUS_RESOURCE",
     "Translate_CPU_RESOURCE",
     "Translate_CACHE_RESOURCE",
     "Translate_POWER_RESOURCE",

@@ -97,7 +97,7 @@ TEST_F(ConfigurationRoadTest, FruTableEventIsWalkedWithClassAndKey)
 TEST_F(ConfigurationRoadTest, FrameTheWalkCannotFinishKeepsItsLinesAndGetsTheHexDump)
 {
     CEvtInfo info;
-    Translate(configframe::Frame({{1, 7, 1, configframe::CacheBody()}, {1, 5, 1, Bytes(80, 0)}}), info);
+    Translate(configframe::Frame({{1, 7, 1, configframe::CacheBody()}, {1, 5, 1, Bytes(64, 0)}}), info);
     EXPECT_EQ(std::string(info.GetOrvelClass()), "clsENT_Config");
     const std::vector<std::string> outline = Outline(info);
     EXPECT_EQ(std::count(outline.begin(), outline.end(), "end"), 1);

@@ -26,6 +26,8 @@ TEST(QuenbyRegistrationTest, ListsItsEntryTranslatorsInOrderAndReturnsOne)
                             "Translate_MEMORY_FRU",
                             "Translate_PCI_FRU",
                             "Translate_EISA_RESOURCE",
+                            "Translate_PCI_RESOURCE",
+                            "Translate_SYS_BUS_RESOURCE",
                             "Translate_CPU_RESOURCE",
                             "Translate_CACHE_RESOURCE",
                             "Translate_POWER_RESOURCE",

@@ -68,6 +68,23 @@ std::vector<std::pair<const char*, Translator>> Translators()
         {"CDD_EISA_SUBPKT_PCEB_B2", plain(&Translate_CDD_EISA_SUBPKT_PCEB_B2)},
         {"CDD_EISA_SUBPKT_PCEB_B3", plain(&Translate_CDD_EISA_SUBPKT_PCEB_B3)},
         {"CDD_EISA_DEVICE_ID_FRU40", plain(&Translate_CDD_EISA_DEVICE_ID_FRU40)},
+        {"BUS_BRIDGE_SYS22_TYP2_LVL1_BLK", plain(&Translate_BUS_BRIDGE_SYS22_TYP2_LVL1_BLK)},
+        {"SYS_BUS_RESOURCE Kestral",
+         [](void* data, DWORD length, CEvtInfo& info) {
+             return Translate_SYS_BUS_RESOURCE(data, nullptr, length, info, 0, 0, 0);
+         }},
+        {"SYS_BUS_RESOURCE Tamsel",
+         [](void* data, DWORD length, CEvtInfo& info) {
+             return Translate_SYS_BUS_RESOURCE(data, nullptr, length, info, 0, 0, 1);
+         }},
+        {"PCI_RESOURCE",
+         [](void* data, DWORD length, CEvtInfo& info) {
+             return Translate_PCI_RESOURCE(data, nullptr, length, info, 0, 0, 1);
+         }},
+        {"DEVICE_PCI_DEVICE_NODE",
+         [](void* data, DWORD length, CEvtInfo& info) {
+             return Translate_DEVICE_PCI_DEVICE_NODE(data, nullptr, std::min<DWORD>(length, 48), info, 0, 0, length);
+         }},
         {"PCI_FRU",
          [](void* data, DWORD length, CEvtInfo& info) {
              BYTE flag = 1;

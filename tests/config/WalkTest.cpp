@@ -105,9 +105,8 @@ TEST(WalkTest, ASubpacketThatCannotBeWalkedEndsTheWalkWithFalse)
          {cache, {1, 7, 1, configframe::CacheBody(), 41}},
          {"start", "resource", "end", "start", "resource"}},
         {"fewer than 8 trailing bytes", {cache}, {"start", "resource", "end"}, 7},
-        // The translators of these rows are not in this build: the frame falls back to its hex dump.
-        {"system bus bridge", {{1, 4, 1, configframe::CacheBody()}}, {"start", "resource"}},
-        {"PCI resource", {{1, 5, 1, configframe::CacheBody()}}, {"start", "resource"}},
+        {"system bus bridge shorter than its path", {{1, 4, 1, configframe::CacheBody()}}, {"start", "resource"}},
+        {"PCI resource of 32 bytes", {{1, 5, 1, configframe::CacheBody()}}, {"start", "resource"}},
         {"failing translator", {{1, 7, 1, Bytes(8, 0)}}, {"start", "resource"}},
     };
     for (const BadCase& c : kCases) {
@@ -162,8 +161,11 @@ TEST(WalkTest, TamselModelFlagReachesOnlyTheMemoryFrusAfterThePlatform)
 
 TEST(WalkTest, BothWalksDifferOnlyWhereTheSelectorIsRead)
 {
-    RegisterQuenby();  // the memory FRU's fields are told by their names
-    Bytes frame = Frame(configframe::EveryTranslatedKind());
+    RegisterQuenby();  // the memory FRU's and PCI resource's fields are told by their names
+    // The system bus resource takes another path in each walk.
+    std::vector<Subpacket> kinds = configframe::EveryTranslatedKind();
+    std::erase_if(kinds, [](const Subpacket& subpacket) { return subpacket.cls == 1 && subpacket.type == 4; });
+    Bytes frame = Frame(kinds);
     CEvtInfo plain;
     CEvtInfo tamsel;
     ASSERT_TRUE(Walk(frame, plain));
@@ -177,7 +179,8 @@ TEST(WalkTest, BothWalksDifferOnlyWhereTheSelectorIsRead)
         for (const Line& line : lines) {
             const bool chosen = line.label == "System Variation" || line.label == "   FRU Physical Slot" ||
                                 line.label == "   FRU Location" || line.name == "FRU_MEM_SIZE" ||
-                                line.name == "FRU_MEM_TYPE";
+                                line.name == "FRU_MEM_TYPE" || line.name == "CDD_PCI_CONFIG_ADDR" ||
+                                line.name == "CDD_PCI_VENDOR_DEVICE_ID";
             if (chosen) {
                 skipTexts = true;
                 continue;

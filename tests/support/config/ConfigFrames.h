@@ -225,6 +225,8 @@ inline std::vector<Subpacket> EveryTranslatedKind()
         {1, 1, 1, PlatformBody()},
         {1, 2, 1, ProcessorBody()},
         {1, 3, 1, MemoryBody()},
+        {1, 4, 1, KestralBusBody()},
+        {1, 5, 1, PciResourceBody()},
         {1, 7, 1, CacheBody()},
         {1, 8, 1, ElementsBody(2, {{1, 1, 1}, {4, 2, 2}})},
         {1, 9, 1, ElementsBody(7, CoolingElements())},

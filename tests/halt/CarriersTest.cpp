@@ -43,8 +43,8 @@ TEST(CarriersTest, TheVariantsDifferFromTheZv6DecodersWhereTheirLayoutsDo)
               Printed(&halt::Translate_SYS12_660_MISCR, 0x00FF, 2));
 }
 
-// Tessaly's record of the ZV6 library's name is its own: the words at 16 and 20 alone, with Tessaly's
-// ids, also while Pellmont is loaded; Pellmont's namesake, once it exports one, is another function.
+// Each library's record of that name prints its own lines with both loaded: Tessaly's the words at 16
+// and 20 alone, with Tessaly's ids; Pellmont's, another function, the logout frame status as well.
 TEST(CarriersTest, TessalysLogoutHeaderIsItsOwn)
 {
     Rules();
@@ -60,9 +60,18 @@ TEST(CarriersTest, TessalysLogoutHeaderIsItsOwn)
     EXPECT_EQ(lines[1].label, "MCHK Frame Rev");
     void* pellmont = dlopen((RulesDirectory() + "/libPellmont.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(pellmont, nullptr);
-    void* namesake = dlsym(pellmont, "Translate_CA_SYS12_COMMON_LOGOUT");
+    auto* namesake = reinterpret_cast<StructureTranslator*>(dlsym(pellmont, "Translate_CA_SYS12_COMMON_LOGOUT"));
     dlclose(pellmont);
-    EXPECT_NE(namesake, reinterpret_cast<void*>(&Translate_CA_SYS12_COMMON_LOGOUT));
+    ASSERT_NE(namesake, nullptr);
+    EXPECT_NE(namesake, &Translate_CA_SYS12_COMMON_LOGOUT);
+    CEvtInfo pellmontInfo;
+    EXPECT_EQ(namesake(header.data(), nullptr, 24, pellmontInfo, 0, 0), 1);
+    std::vector<std::string> labels;
+    for (const Line& line : Lines(pellmontInfo))
+        labels.push_back(line.label);
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Logout Frame Status"), labels.end());
+    for (const Line& line : lines)
+        EXPECT_NE(line.label, "Logout Frame Status");
 }
 
 }  // namespace

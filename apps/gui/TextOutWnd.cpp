@@ -332,8 +332,11 @@ void CTextOutWnd::OnPaint(CTextPaint& paint)
         std::swap(from, to);
     const bool hasSelection = from != to;
     const int count = m_Lines.LineCount();
-    for (int row = 0; row <= m_nRows && m_nTopLine + row < count; ++row) {
+    // While a line scrolls pixel by pixel the row above the view comes into it from the top.
+    for (int row = m_nPixelOffset > 0 ? -1 : 0; row <= m_nRows && m_nTopLine + row < count; ++row) {
         const int line = m_nTopLine + row;
+        if (line < 0)
+            continue;
         std::string_view text = m_Lines.Line(line);
         const int first = m_nLeftColumn;
         const int last = std::min(m_Lines.LineLength(line), m_nLeftColumn + m_nColumns + 1);
@@ -344,7 +347,7 @@ void CTextOutWnd::OnPaint(CTextPaint& paint)
             selFrom = std::clamp(line == from.line ? from.column : 0, first, last);
             selTo = std::clamp(line == to.line ? to.column : last, first, last);
         }
-        const int y = row * lh;
+        const int y = row * lh + m_nPixelOffset;
         // Columns a to b; a line with double-byte characters is drawn by the bytes of its characters.
         const bool wide = m_Lines.LineDoubleByte(line);
         auto draw = [&](int a, int b, bool selected) {
@@ -515,6 +518,8 @@ void CTextOutWnd::OnKeyDown(UINT key, BOOL control, BOOL shift)
     case VK_DOWN: {
         const int line = std::clamp(caret.line + (key == VK_UP ? -1 : 1), 0, lastLine);
         const int desired = m_nDesiredColumn;
+        if (control && (line < m_nTopLine || line >= m_nTopLine + m_nRows))
+            SmoothScrollLine(key == VK_UP ? -1 : 1);
         MoveCaret({line, std::min(desired, m_Lines.LineLength(line))});
         m_nDesiredColumn = desired;
         PlaceCaret();
@@ -523,6 +528,19 @@ void CTextOutWnd::OnKeyDown(UINT key, BOOL control, BOOL shift)
     default:
         return;
     }
+}
+
+void CTextOutWnd::SmoothScrollLine(int direction)
+{
+    const int top = m_nTopLine + direction;
+    if (top < 0 || top > std::max(0, m_Lines.LineCount() - m_nRows))
+        return;
+    // The view moves one pixel at a time over one line height; the line scroll itself follows.
+    for (int pixels = 1; pixels < GetLineHeight(); ++pixels) {
+        m_nPixelOffset = -direction * pixels;
+        RepaintNow();
+    }
+    m_nPixelOffset = 0;
 }
 
 void CTextOutWnd::OnKeyUp(UINT key)

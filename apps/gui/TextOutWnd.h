@@ -109,6 +109,8 @@ private:
     void MoveCaret(TextLines::Position to);
     void ScrollTo(int top, int left);
     void EnsureCaretVisible();
+    // Ctrl+Up and Ctrl+Down: the view scrolls over one line height pixel by pixel (direction -1: up).
+    void SmoothScrollLine(int direction);
     TextLines::Position CellAt(CPoint point) const;
     int LastVisibleLine() const;
 
@@ -126,6 +128,8 @@ private:
     int m_nTopLine = 0;
     int m_nLeftColumn = 0;
     int m_nTextWidth = 0;
+    // The view's vertical shift in pixels while a line scrolls smoothly (positive: moved down).
+    int m_nPixelOffset = 0;
     TextLines::Position m_Caret;
     int m_nDesiredColumn = 0;
     TextLines::Position m_SelStart;

@@ -375,7 +375,7 @@ BOOL CTextWnd::IsForeground() const
 
 void CTextWnd::RepaintNow()
 {
-    m_pArea->viewport()->update();
+    m_pArea->viewport()->repaint();
 }
 
 void CTextWnd::SetDescribedLines(int count)

@@ -103,6 +103,32 @@ TEST_F(TextWindows, HomeAndEndPressedTwiceGoToTheVisibleEdges)
     EXPECT_EQ(w->TopLine(), 0);
 }
 
+TEST_F(TextWindows, CtrlUpAndDownScrollALineWhenTheCaretLeavesTheView)
+{
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    manager.Show("Translation", text.c_str(), TEXTOUT_KIND_EVENT, 220);
+    CTextOutWnd* w = Windows().at(0);
+    const int rows = w->VisibleRows();
+    ASSERT_GT(rows, 2);
+    for (int i = 0; i < rows - 1; ++i)
+        w->OnKeyDown(VK_DOWN, TRUE, FALSE);
+    EXPECT_EQ(w->TopLine(), 0);
+    w->OnKeyDown(VK_DOWN, TRUE, FALSE);
+    EXPECT_EQ(w->TopLine(), 1);
+    EXPECT_EQ(w->Caret().line, rows);
+    for (int i = 0; i < rows - 1; ++i)
+        w->OnKeyDown(VK_UP, TRUE, FALSE);
+    EXPECT_EQ(w->TopLine(), 1);
+    w->OnKeyDown(VK_UP, TRUE, FALSE);
+    EXPECT_EQ(w->TopLine(), 0);
+    EXPECT_EQ(w->Caret().line, 0);
+    // At the top there is nothing to scroll.
+    w->OnKeyDown(VK_UP, TRUE, FALSE);
+    EXPECT_EQ(w->TopLine(), 0);
+}
+
 TEST_F(TextWindows, ShiftArrowsSelectAndCopyJoinsLinesWithCrLf)
 {
     manager.Show("Translation", "hello world\r\nsecond line", TEXTOUT_KIND_EVENT, 220);

@@ -35,6 +35,7 @@ CConnectDlg::CConnectDlg(CWnd* parent) : CDialog(IDD_CONNECT, parent) {}
 
 BOOL CConnectDlg::OnInitDialog()
 {
+    CDialog::OnInitDialog();
     m_Tree.SubclassDlgItem(IDC_CONNECT_TREE, this, this);
     m_Server.SubclassDlgItem(IDC_CONNECT_SERVER, this);
     m_Log.SubclassDlgItem(IDC_CONNECT_LOG, this);

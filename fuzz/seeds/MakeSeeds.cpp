@@ -1069,6 +1069,25 @@ void Zv6Seeds()
     put("pcia-pattern", 0x85, 1, {});
 }
 
+// Texts of the text windows: a translation's lines with CR LF, tabs and control bytes, a no-break run,
+// double-byte characters (one before a break, one at the end); each with an append and a search text.
+void TextLinesSeeds()
+{
+    const std::string t = "fuzz_text_lines";
+    // Flags (1: the double-byte code page, 2: match case), then the three texts parted by 0xFF.
+    const auto seed = [](char flags, const std::string& text, const std::string& more, const std::string& what) {
+        return std::string(1, flags) + text + '\xFF' + more + '\xFF' + what;
+    };
+    const std::string translation =
+        "Record Number                  1\r\nSource\tEventLog\r\n\r\n"
+        "Dump of event data:\r\n   0000:  09 04 00 00  \x01\x02..\n\r";
+    Put(t, "latin1", seed(2, translation, "more\r\nlines", "event"));
+    // Lead byte 0xE0 with a small and a capital letter: characters that must match exactly.
+    const std::string small = std::string("\xE0") + 'a', capital = std::string("\xE0") + 'A';
+    Put(t, "double-byte", seed(1, "\x81\x40 " + small + "\r\n\x9F\nx\xFC", capital, small));
+    Put(t, "no-breaks", seed(0, std::string(300, 'q'), "", "qq"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -1093,6 +1112,7 @@ int main(int argc, char** argv)
     FennickSeeds();
     PipeSeeds();
     GuiSeeds();
+    TextLinesSeeds();
     KestralSeeds();
     DunmarrowSeeds();
     Zv6Seeds();

@@ -3,7 +3,7 @@
 // systems, every register set and every node slot and PCI entry filled. Reports events and lines per
 // second.
 #include "bench/support/BenchRules.h"
-#include "bench/support/TranslationRun.h"
+#include "bench/support/TranslateRecords.h"
 #include "rules/halt/Tessaly.h"
 #include "rules/header/Corriden.h"
 #include "rules/toolkit/Ambrith.h"
@@ -60,13 +60,13 @@ void Measure(benchmark::State& state, const std::vector<evtfixture::Bytes>& reco
                                          reinterpret_cast<const void*>(&Translate_OS_ERRORLOG_HEADER),
                                          reinterpret_cast<const void*>(&Translate_DEHALT_ENTRY)});
     (void)loaded;
-    benchevents::MeasureTranslations(state, records);
+    benchevents::MeasureTranslation(state, records);
 }
 
 void BM_TessalyTranslateZv5HaltEntries(benchmark::State& state)
 {
     static const std::vector<evtfixture::Bytes> records =
-        benchevents::ErrorServiceRecords(113, 0, 2, Entry(1280, 536, 1040), kRecords);
+        benchevents::ErrorServiceRecords(kRecords, 113, 0, 2, Entry(1280, 536, 1040));
     Measure(state, records);
 }
 BENCHMARK(BM_TessalyTranslateZv5HaltEntries)->Unit(benchmark::kMillisecond);
@@ -74,7 +74,7 @@ BENCHMARK(BM_TessalyTranslateZv5HaltEntries)->Unit(benchmark::kMillisecond);
 void BM_TessalyTranslateZv6HaltEntries(benchmark::State& state)
 {
     static const std::vector<evtfixture::Bytes> records =
-        benchevents::ErrorServiceRecords(113, 0, 1, Entry(1056, 312, 816), kRecords);
+        benchevents::ErrorServiceRecords(kRecords, 113, 0, 1, Entry(1056, 312, 816));
     Measure(state, records);
 }
 BENCHMARK(BM_TessalyTranslateZv6HaltEntries)->Unit(benchmark::kMillisecond);

@@ -319,6 +319,7 @@ TEST_F(EventList, ScreenshotModeWritesTheWindowsAndEnds)
     if (child == 0) {
         setenv("SORVIK_SCREENSHOT_DIR", shots.c_str(), 1);
         setenv("SORVIK_SCREENSHOT_COMMANDS", "57642,32823,32777", 1);
+        unsetenv("USERDOMAIN");  // the network's domain is then "WORKGROUP"
         execl(SORVIK_PROGRAM, SORVIK_PROGRAM, SORVIK_SAMPLE_EVT, static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -96,7 +96,12 @@ BOOL ControlService(SC_HANDLE handle, DWORD control, LPSERVICE_STATUS status)
     if (service == nullptr)
         return FALSE;
     const std::string directory = ServiceRunDirectory(service->name);
-    if (!IsServiceLockHeld(directory)) {
+    // A service that has reported itself stopped may still hold its lock while its process ends.
+    const auto reportedStopped = [&directory] {
+        const auto record = ReadServiceStatusFile(directory);
+        return record && record->status.dwCurrentState == SERVICE_STOPPED;
+    };
+    if (!IsServiceLockHeld(directory) || reportedStopped()) {
         SetLastError(ERROR_SERVICE_NOT_ACTIVE);
         return FALSE;
     }
@@ -115,7 +120,8 @@ BOOL ControlService(SC_HANDLE handle, DWORD control, LPSERVICE_STATUS status)
     close(fd);
     const auto reply = got < 0 ? std::nullopt : DecodeControlReply(std::span(buffer, static_cast<std::size_t>(got)));
     if (!reply) {
-        SetLastError(ERROR_SERVICE_REQUEST_TIMEOUT);
+        SetLastError(got == 0 && (!IsServiceLockHeld(directory) || reportedStopped()) ? ERROR_SERVICE_NOT_ACTIVE
+                                                                                      : ERROR_SERVICE_REQUEST_TIMEOUT);
         return FALSE;
     }
     if (status != nullptr)

@@ -8,10 +8,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -42,8 +46,10 @@ CString::EmptyText CString::s_emptyText{{0, 0}, '\0'};
 CString::CString(const CString& other) : m_pchData(EmptyData())
 {
     const int length = other.GetLength();
-    if (length == 0)
+    if (other.GetHeader()->capacity == 0) {
+        m_pchData = other.m_pchData;  // empty or lasting: shared
         return;
+    }
     m_pchData = NewText(length);
     std::memcpy(m_pchData, other.m_pchData, static_cast<std::size_t>(length) + 1);
     GetHeader()->length = length;
@@ -61,6 +67,65 @@ CString::CString(const char* text, int length) : m_pchData(EmptyData())
         Assign(text, length);
 }
 
+// Never destroyed, as its texts live as long as the process: strings made from them may be destroyed
+// with the process's statics.
+class CString::LastingTexts {
+public:
+    static LastingTexts& The()
+    {
+        static LastingTexts* texts = new LastingTexts;
+        return *texts;
+    }
+
+    char* Find(std::string_view text)
+    {
+        std::lock_guard guard(m_lock);
+        if (const auto hit = m_texts.find(text); hit != m_texts.end())
+            return const_cast<char*>(hit->data());
+        char* stored = Store(text);
+        m_texts.emplace(stored, text.size());
+        return stored;
+    }
+
+private:
+    static constexpr std::size_t kChunk = 16384;
+
+    char* Store(std::string_view text)
+    {
+        const std::size_t align = alignof(Header);
+        const std::size_t bytes = (sizeof(Header) + text.size() + 1 + align - 1) / align * align;
+        if (bytes > m_room) {
+            const std::size_t chunk = std::max(kChunk, bytes);
+            m_chunks.push_back(std::make_unique<char[]>(chunk));
+            m_next = m_chunks.back().get();
+            m_room = chunk;
+        }
+        Header* header = reinterpret_cast<Header*>(m_next);
+        header->length = static_cast<int>(text.size());
+        header->capacity = 0;
+        char* stored = m_next + sizeof(Header);
+        std::memcpy(stored, text.data(), text.size());
+        stored[text.size()] = '\0';
+        m_next += bytes;
+        m_room -= bytes;
+        return stored;
+    }
+
+    std::mutex m_lock;
+    std::unordered_set<std::string_view> m_texts;  // views of the stored texts
+    std::vector<std::unique_ptr<char[]>> m_chunks;
+    char* m_next = nullptr;
+    std::size_t m_room = 0;
+};
+
+CString CString::Lasting(const char* text, int length)
+{
+    CString lasting;
+    if (text != nullptr && length > 0)
+        lasting.m_pchData = LastingTexts::The().Find(std::string_view(text, static_cast<std::size_t>(length)));
+    return lasting;
+}
+
 CString::CString(char ch, int repeat) : m_pchData(EmptyData())
 {
     if (repeat <= 0)
@@ -73,8 +138,15 @@ CString::CString(char ch, int repeat) : m_pchData(EmptyData())
 
 CString& CString::operator=(const CString& other)
 {
-    if (this != &other)
-        Assign(other.m_pchData, other.GetLength());
+    if (this == &other)
+        return *this;
+    const int length = other.GetLength();
+    if (other.GetHeader()->capacity == 0 && length > GetHeader()->capacity) {
+        Release();
+        m_pchData = other.m_pchData;  // a lasting text is shared where it would not fit the own buffer
+    } else {
+        Assign(other.m_pchData, length);
+    }
     return *this;
 }
 
@@ -119,6 +191,8 @@ void CString::Empty()
     if (header->capacity != 0) {
         header->length = 0;
         m_pchData[0] = '\0';
+    } else {
+        m_pchData = EmptyData();
     }
 }
 
@@ -199,8 +273,10 @@ char CString::GetAt(int index) const
 
 void CString::SetAt(int index, char ch)
 {
-    if (index >= 0 && index < GetLength())
+    if (index >= 0 && index < GetLength()) {
+        Own();
         m_pchData[index] = ch;
+    }
 }
 
 CString CString::Left(int count) const
@@ -255,11 +331,13 @@ int CString::ReverseFind(char ch) const
 
 void CString::MakeUpper()
 {
+    Own();
     std::transform(m_pchData, m_pchData + GetLength(), m_pchData, AsciiUpper);
 }
 
 void CString::MakeLower()
 {
+    Own();
     std::transform(m_pchData, m_pchData + GetLength(), m_pchData, AsciiLower);
 }
 
@@ -304,6 +382,7 @@ int CString::Replace(char oldChar, char newChar)
     int count = 0;
     for (int i = 0, n = GetLength(); i < n; ++i) {
         if (m_pchData[i] == oldChar) {
+            Own();
             m_pchData[i] = newChar;
             ++count;
         }

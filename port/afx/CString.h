@@ -3,7 +3,9 @@
 // Its only data member is a pointer to the text, with the length and capacity kept in a header just
 // before it, so a CString is one pointer wide as at home and a debugger shows the text. Texts live in
 // per-thread reused blocks (SmallBlocks.h), and a string keeps its capacity when emptied or given a
-// shorter text, so refilling a string allocates nothing. Unlike at home
+// shorter text, so refilling a string allocates nothing. The texts that every event reads again (the
+// labels of the string tables, the names of fields) can be made lasting: kept once for the process,
+// shared by every copy, and copied only when a copy is changed. Unlike at home
 // that does NOT make a CString passed through a C "..." read as a char*: the Itanium C++ ABI passes an
 // object with a copy constructor by the address of a temporary (clang refuses to compile it), so the
 // printf family must get (LPCTSTR)s, which -Wformat enforces. Format is therefore a template that
@@ -29,6 +31,9 @@ public:
     CString(const char* text);  // implicit, as at home; null gives an empty string
     CString(const char* text, int length);
     CString(char ch, int repeat = 1);
+    // The string of a text kept, once for each distinct text, for the rest of the process: copies share
+    // it and allocate nothing. For texts of a bounded set only (the entries of static tables).
+    static CString Lasting(const char* text, int length);
     ~CString() { Release(); }
 
     CString& operator=(const CString& other);
@@ -115,7 +120,8 @@ public:
     void FormatV(const char* format, va_list args);
 
 private:
-    // Placed right before the text; capacity 0 marks the shared empty text, which is never written.
+    // Placed right before the text; capacity 0 marks a text the string does not own and never writes:
+    // the shared empty text or a lasting one.
     struct Header {
         int length;
         int capacity;
@@ -130,6 +136,9 @@ private:
     static EmptyText s_emptyText;
     static char* EmptyData() { return &s_emptyText.terminator; }
     class FormatOutput;
+    class LastingTexts;
+    // The module lookup hands out lasting texts it keeps per thread.
+    friend bool CopyModuleString(UINT id, CString& text);
     bool Holds(const void* address) const;
     // A new, empty text of at least capacity characters.
     static char* NewText(int capacity);
@@ -142,6 +151,12 @@ private:
     void Assign(const char* text, int length);
     void Append(const char* text, int length);
     void Reserve(int capacity);  // keeps the text; capacity excludes the terminator
+    // Before a change in place: a text of its own.
+    void Own()
+    {
+        if (GetHeader()->capacity == 0 && GetLength() != 0)
+            Reserve(GetLength());
+    }
     void FormatFrom(const char* format, const FormatArgument* args, std::size_t count);
 
     char* m_pchData;

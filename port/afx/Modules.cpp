@@ -89,16 +89,15 @@ const char* Search(const Registry& registry, UINT id, HINSTANCE current)
     return nullptr;
 }
 
-// A translation loads the same labels for every event: each thread keeps copies of its latest finds
-// by number, good while no table was registered or removed since. A find is copied under the lock
-// once and then read back from the thread's own copy, without the lock; longer texts are not kept.
-constexpr std::size_t kKeptText = 112;
+// A translation loads the same labels for every event: each thread keeps its latest finds by number,
+// good while no table was registered or removed since. A find is made a lasting text under the lock
+// once (the table's module may go once the lock is released), and then handed out without the lock
+// and without a copy.
 struct RecentFind {
     unsigned generation;
     HINSTANCE current;
     UINT id;
-    bool kept;
-    char text[kKeptText];
+    char* text;  // lasting; null: nothing kept
 };
 constexpr std::size_t kRecentFinds = 128;
 __thread RecentFind recentFinds[kRecentFinds] __attribute__((tls_model("initial-exec")));
@@ -110,24 +109,17 @@ bool CopyModuleString(UINT id, CString& text)
     HINSTANCE current = AfxGetResourceHandle();
     Registry& registry = TheRegistry();
     RecentFind& recent = recentFinds[id % kRecentFinds];
-    if (recent.kept && recent.id == id && recent.current == current &&
-        recent.generation == registry.generation.load(std::memory_order_acquire)) {
-        text = recent.text;
-        return true;
+    if (recent.text == nullptr || recent.id != id || recent.current != current ||
+        recent.generation != registry.generation.load(std::memory_order_acquire)) {
+        std::shared_lock guard(registry.lock);
+        const char* found = Search(registry, id, current);
+        if (found == nullptr)
+            return false;
+        CString lasting = CString::Lasting(found, static_cast<int>(std::strlen(found)));
+        recent = RecentFind{registry.generation.load(std::memory_order_relaxed), current, id, lasting.m_pchData};
     }
-    std::shared_lock guard(registry.lock);
-    const char* found = Search(registry, id, current);
-    if (found == nullptr)
-        return false;
-    const std::size_t length = std::strlen(found);
-    recent.kept = length < kKeptText;
-    if (recent.kept) {
-        recent.generation = registry.generation.load(std::memory_order_relaxed);
-        recent.current = current;
-        recent.id = id;
-        std::memcpy(recent.text, found, length + 1);
-    }
-    text = found;  // copied under the lock: the table's module may go once it is released
+    text.Release();
+    text.m_pchData = recent.text;
     return true;
 }
 

@@ -37,9 +37,12 @@ using TRANSLATE_FUNC = StructureTranslator*;
 using FIELD_TRANSLATE_FUNC = FieldTranslator*;
 
 // One row of a field-name table: the field's analysis name (may hold a printf placeholder for the
-// instance) and its outputs mask.
+// instance) and its outputs mask. The name is lasting, so that the fields named by it share its text.
 struct FIELD_DATA {
-    FIELD_DATA(CString rowName, DWORD rowOutputs) : name(rowName), outputs(rowOutputs) {}
+    FIELD_DATA(CString rowName, DWORD rowOutputs)
+        : name(CString::Lasting(rowName, rowName.GetLength())), outputs(rowOutputs)
+    {
+    }
     CString name;
     DWORD outputs;
 };

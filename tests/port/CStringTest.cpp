@@ -277,3 +277,98 @@ TEST(CString, LoadsFromTheCurrentModule)
     EXPECT_EQ(s.Right(6), "text\r\n");
     EXPECT_EQ(programStrings.Handle(), AfxGetInstanceHandle());
 }
+
+// A lasting text is kept once and shared by every copy; a change to a copy must leave it as it was.
+TEST(CString, LastingTextsAreSharedUntilChanged)
+{
+    const CString lasting = CString::Lasting("Lasting text", 12);
+    EXPECT_EQ(lasting, "Lasting text");
+    EXPECT_EQ(static_cast<const char*>(CString::Lasting("Lasting text!", 12)), static_cast<const char*>(lasting));
+    EXPECT_EQ(CString::Lasting("", 0), "");
+    EXPECT_EQ(CString::Lasting(nullptr, 3), "");
+
+    const struct {
+        const char* expected;
+        void (*change)(CString&);
+    } cases[] = {
+        {"Lasting Text",
+         [](CString& s) {
+             s.SetAt(8, 'T');
+         }},
+        {"LASTING TEXT",
+         [](CString& s) {
+             s.MakeUpper();
+         }},
+        {"lasting text",
+         [](CString& s) {
+             s.MakeLower();
+         }},
+        {"Lasting_text",
+         [](CString& s) {
+             s.Replace(' ', '_');
+         }},
+        {"Lasting-text",
+         [](CString& s) {
+             s.Replace(" ", "-");
+         }},
+        {"Lasting text.",
+         [](CString& s) {
+             s += '.';
+         }},
+        {"Xasting text",
+         [](CString& s) {
+             s.GetBuffer(0)[0] = 'X', s.ReleaseBuffer();
+         }},
+        {"Last",
+         [](CString& s) {
+             s.GetBuffer(0), s.ReleaseBuffer(4);
+         }},
+        {"",
+         [](CString& s) {
+             s.Empty();
+         }},
+        {"text",
+         [](CString& s) {
+             s = s.Mid(8);
+         }},
+        {"Lasting text",
+         [](CString& s) {
+             s.TrimRight();
+         }},
+        {"<Lasting text>",
+         [](CString& s) {
+             s.Format("<%s>", s);
+         }},
+    };
+    for (const auto& c : cases) {
+        CString copy = lasting;
+        EXPECT_EQ(static_cast<const char*>(copy), static_cast<const char*>(lasting));
+        c.change(copy);
+        EXPECT_EQ(copy, c.expected);
+        EXPECT_EQ(lasting, "Lasting text");
+        EXPECT_EQ(CString::Lasting("Lasting text", 12), "Lasting text");
+    }
+    // Given to a string whose own buffer holds it, the text is copied and the buffer kept; else shared.
+    CString roomy;
+    roomy.Format("%-40s", "");
+    const char* buffer = roomy;
+    roomy = lasting;
+    EXPECT_EQ(static_cast<const char*>(roomy), buffer);
+    CString small("ab");
+    const CString longer = CString::Lasting("A lasting text longer than the smallest buffer", 46);
+    small = longer;
+    EXPECT_EQ(static_cast<const char*>(small), static_cast<const char*>(longer));
+}
+
+// A loaded string shares the table's text; changing it must not change what the next load gives.
+TEST(CString, ChangingALoadedStringLeavesTheTable)
+{
+    CString s;
+    ASSERT_TRUE(s.LoadString(100));
+    s.MakeUpper();
+    s.SetAt(0, 'x');
+    CString again;
+    ASSERT_TRUE(again.LoadString(100));
+    EXPECT_EQ(again, "Program text");
+    EXPECT_EQ(s, "xROGRAM TEXT");
+}

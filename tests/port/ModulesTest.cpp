@@ -83,3 +83,20 @@ TEST(Modules, CurrentModuleIsKeptPerThread)
     EXPECT_EQ(seenByThread, "Library text");
     EXPECT_EQ(seenByThreadAfter, "Library text");
 }
+
+// Each thread keeps its latest finds: a table registered or removed since must be seen by the next load.
+TEST(Modules, LoadsSeeTablesComeAndGo)
+{
+    EXPECT_EQ(Load(7300), "");
+    {
+        const ModuleString later[] = {{7300, "Registered later"}, {7100, "Not the first table"}};
+        ModuleStringTable table(later);
+        EXPECT_EQ(Load(7300), "Registered later");
+        EXPECT_EQ(Load(7300), "Registered later");
+        EXPECT_EQ(Load(7100), "Program text");  // the program's first table still comes first
+    }
+    EXPECT_EQ(Load(7300), "");
+    const ModuleString replaced[] = {{7300, "Registered again"}};
+    ModuleStringTable again(replaced);
+    EXPECT_EQ(Load(7300), "Registered again");
+}

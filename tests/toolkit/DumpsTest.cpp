@@ -58,6 +58,17 @@ TEST(HexDumpTest, LineCountFollowsTheLength)
     EXPECT_EQ(HexDump(data, static_cast<DWORD>(-1))[0], std::string("0000:  ") + std::string(24, ' ') + "  ");
 }
 
+TEST(HexDumpTest, OffsetsPast64KiBTakeMoreDigits)
+{
+    evtfixture::Bytes data(0x100001, 0x41);
+    const auto lines = HexDump(data, static_cast<DWORD>(data.size()));
+    ASSERT_EQ(lines.size(), 0x20001u);
+    EXPECT_EQ(lines[0x1FFF].substr(0, 7), "FFF8:  ");
+    EXPECT_EQ(lines[0x2000].substr(0, 8), "10000:  ");
+    EXPECT_EQ(lines[0x1FFFF].substr(0, 8), "FFFF8:  ");
+    EXPECT_EQ(lines[0x20000], std::string("100000:  41 ") + std::string(21, ' ') + "  A");
+}
+
 TEST(HexDumpTest, BytesAboveAsciiAreShownAsTheyAre)
 {
     const auto lines = HexDump({0xFF, 0x80, 0x01, 0x20, 0x7E, 0x61, 0x00, 0x62}, 8);

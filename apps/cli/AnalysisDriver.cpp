@@ -29,10 +29,17 @@ constexpr const char* ClassFileName = "orvel.cls";
 constexpr const char* StateFileName = "orvel.ins";
 constexpr const char* WorkingStateName = "local.ins";
 
-// A field's text as the translation shows it: blanks trimmed from both ends, up to its first NUL.
+// A field's text or label, its length as it stands.
+std::string_view View(const CString& text)
+{
+    return {text, static_cast<std::size_t>(text.GetLength())};
+}
+
+// A field's text as the translation shows it: blanks trimmed from both ends (WriteLf ends it at its
+// first NUL).
 std::string_view Trimmed(const CString& text)
 {
-    std::string_view view(text, static_cast<std::size_t>(text.GetLength()));
+    std::string_view view = View(text);
     const auto blank = [](char c) {
         return c == ' ' || (c >= '\t' && c <= '\r');
     };
@@ -40,15 +47,7 @@ std::string_view Trimmed(const CString& text)
         view.remove_prefix(1);
     while (!view.empty() && blank(view.back()))
         view.remove_suffix(1);
-    return view.substr(0, view.find('\0'));
-}
-
-// A label left-justified in 30 columns, counted after its CR LF line ends became LF, and the blank
-// that parts it from the value.
-void WriteLabel(const char* label)
-{
-    const std::size_t shown = WriteLf(label);
-    WriteRepeated(' ', shown < 30 ? 31 - shown : 1);
+    return view;
 }
 
 void WriteRule()
@@ -250,28 +249,22 @@ void AnalysisDriver::TranslateAndPrint(BYTE* record, DWORD entry)
                 EndLine();
                 dumpOpen = true;
             }
-            Write("\t\t\t");
-            WriteLf(value);
-            EndLine();
+            WriteLfLine("\t\t\t", value);
             break;
         case GroupBriefDescription:
             Write("Brief Description of Event:");
             EndLine();
-            Write("\t");
-            WriteLf(value);
-            EndLine();
+            WriteLfLine("\t", value);
             dumpOpen = false;
             break;
         case GroupFreeText:
-            Write("                              \t\t");
-            WriteLf(value);
-            EndLine();
+            WriteLfLine("                              \t\t", value);
             break;
         case GroupFramedHeading:
             EndLine();
             EndLine();
             Write("** ");
-            WriteLf(std::string_view(label));
+            WriteLf(View(label));
             Write(" **");
             EndLine();
             break;
@@ -279,9 +272,10 @@ void AnalysisDriver::TranslateAndPrint(BYTE* record, DWORD entry)
         case GroupEnd:
             break;
         default:
-            WriteLabel(label);
-            WriteLf(value);
-            EndLine();
+            // The label left-justified in 30 columns, counted after its CR LF line ends became LF, and the
+            // blank that parts it from the value.
+            WriteLfLeft(View(label), 30);
+            WriteLfLine(" ", value);
             break;
         }
     }

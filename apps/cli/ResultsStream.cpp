@@ -2,10 +2,16 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
 #include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace marlet {
 
@@ -37,6 +43,56 @@ void MaskControls(char* text, std::size_t length)
         if ((c < 0x20 && c != '\t' && c != '\n') || (c >= 0x7F && c < 0xA0))
             text[i] = '.';
     }
+}
+
+// FindCrOrNul reads whole blocks of 16 bytes: the bytes it may read past the text lie in the pending
+// text's own buffer, whose every byte is initialised.
+constexpr std::size_t kSearchSlack = 16;
+
+// The offset of the first CR or NUL among the length bytes at text, or length when there is none.
+inline std::size_t FindCrOrNul(const char* text, std::size_t length)
+{
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i nul = _mm_setzero_si128();
+    for (std::size_t at = 0; at < length; at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        const auto found = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, nul))));
+        // A find among the bytes past the text is none.
+        if (found != 0)
+            return std::min(at + static_cast<std::size_t>(std::countr_zero(found)), length);
+    }
+    return length;
+#else
+    std::size_t at = 0;
+    while (at < length && text[at] != '\r' && text[at] != '\0')
+        ++at;
+    return at;
+#endif
+}
+
+// Copies text to out as WriteLf shows it and returns the characters written; out has room for the text and
+// kSearchSlack bytes more. The copy is searched in one pass for what changes it: a CR, or the NUL that
+// ends it. Most texts have neither.
+inline std::size_t CopyLf(char* const out, std::string_view text)
+{
+    const std::size_t length = text.size();
+    if (length == 0)
+        return 0;
+    std::memcpy(out, text.data(), length);
+    std::size_t at = FindCrOrNul(out, length);
+    // Each stretch after a CR moves down over the copy: the text never grows.
+    char* end = out + at;
+    while (at < length && out[at] == '\r') {
+        if (at + 1 == length || out[at + 1] != '\n')
+            *end++ = '\r';
+        const std::size_t from = at + 1;
+        at = from + FindCrOrNul(out + from, length - from);
+        std::memmove(end, out + from, at - from);
+        end += at - from;
+    }
+    return static_cast<std::size_t>(end - out);
 }
 
 // The pending text of the results stream.
@@ -143,27 +199,30 @@ void WriteLeft(std::string_view text, std::size_t width)
 
 std::size_t WriteLf(std::string_view text)
 {
-    if (text.empty())
-        return 0;
-    // Straight into the pending text, a stretch between carriage returns at a time.
     Pending& pending = Text();
-    char* const start = pending.Room(text.size());
-    char* out = start;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (const void* found = std::memchr(p, '\r', static_cast<std::size_t>(end - p))) {
-        const char* cr = static_cast<const char*>(found);
-        const bool lineEnd = cr + 1 < end && cr[1] == '\n';
-        const char* through = lineEnd ? cr : cr + 1;
-        std::memcpy(out, p, static_cast<std::size_t>(through - p));
-        out += through - p;
-        p = cr + 1;
-    }
-    std::memcpy(out, p, static_cast<std::size_t>(end - p));
-    out += end - p;
-    const auto written = static_cast<std::size_t>(out - start);
+    const std::size_t written = CopyLf(pending.Room(text.size() + kSearchSlack), text);
     pending.Commit(written);
     return written;
+}
+
+void WriteLfLeft(std::string_view text, std::size_t width)
+{
+    Pending& pending = Text();
+    char* const out = pending.Room(std::max(text.size(), width) + kSearchSlack);
+    const std::size_t written = CopyLf(out, text);
+    const std::size_t pad = written < width ? width - written : 0;
+    std::memset(out + written, ' ', pad);
+    pending.Commit(written + pad);
+}
+
+void WriteLfLine(std::string_view prefix, std::string_view text)
+{
+    Pending& pending = Text();
+    char* const out = pending.Room(prefix.size() + text.size() + kSearchSlack);
+    std::memcpy(out, prefix.data(), prefix.size());
+    const std::size_t written = prefix.size() + CopyLf(out + prefix.size(), text);
+    out[written] = '\n';
+    pending.Commit(written + 1);
 }
 
 void WriteNumber(unsigned long long value, std::size_t width)

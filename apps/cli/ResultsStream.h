@@ -20,9 +20,13 @@ void Out(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Write(std::string_view text);
 // Writes text left-justified in width columns (as "%-*s").
 void WriteLeft(std::string_view text, std::size_t width);
-// Writes a text of the rule libraries or the engine, its CR LF line ends made LF; returns the number of
-// characters written.
+// Writes a text of the rule libraries or the engine: C text, which ends at its first NUL, its CR LF line
+// ends made LF. Returns the number of characters written.
 std::size_t WriteLf(std::string_view text);
+// Writes text as WriteLf does, left-justified in width columns.
+void WriteLfLeft(std::string_view text, std::size_t width);
+// Writes prefix as it stands, then text as WriteLf does, and an end of line.
+void WriteLfLine(std::string_view prefix, std::string_view text);
 // Writes a number in decimal, right-justified in width columns (as "%*u").
 void WriteNumber(unsigned long long value, std::size_t width = 0);
 // Writes count copies of c.

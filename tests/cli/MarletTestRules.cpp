@@ -5,6 +5,8 @@
 #include "port/afx/Lists.h"
 #include "port/translation/Translation.h"
 
+#include <string>
+
 #define MARLET_TEST_RULES_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
@@ -16,6 +18,17 @@ bool Add(CEvtInfo& info, DWORD id, const char* label, const CString& text)
     return info.AddField(field) != 0;
 }
 
+// Texts whose CRs and NULs fall before, on and after the 16-byte blocks the output is searched in.
+bool AddEdges(CEvtInfo& info)
+{
+    const std::string long40 = "0123456789abcdef0123\r\n456789abcdef0123\0hidden";
+    return Add(info, 48, "Lone\rCR", CString("a\rb", 3)) && Add(info, 48, "Label\r\nEnd", "x") &&
+           Add(info, 48, "Short", CString("short\0hidden", 12)) &&
+           Add(info, 48, "Long", CString(long40.data(), static_cast<int>(long40.size()))) &&
+           Add(info, 48, "Sixteen", "0123456789abcdef") && Add(info, 48, "Second", "0123456789abcdef\r\r\nz") &&
+           Add(info, 48, std::string(31, 'L').c_str(), "wide label") && Add(info, 176, "", "ab\r\ncd");
+}
+
 }  // namespace
 
 MARLET_TEST_RULES_EXPORT int TranslateHeader(void* data, void*, DWORD, CEvtInfo& info, WORD, DWORD)
@@ -23,6 +36,8 @@ MARLET_TEST_RULES_EXPORT int TranslateHeader(void* data, void*, DWORD, CEvtInfo&
     auto* event = static_cast<CEvtStruct*>(data);
     if (event->GetEventId() == 0)
         return 1;
+    if (event->GetSourceName() == "MarletEdges")
+        return AddEdges(info);
     if (event->GetSourceName() == "MarletTest") {
         info.SetOrvelClass("clsENT_Errlog");
         info.AddMatchKey("MARLET_TEST");

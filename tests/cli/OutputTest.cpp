@@ -146,6 +146,26 @@ TEST_F(OutputTest, TranslationPrintsFieldsByGroup)
     EXPECT_EQ(run.status, 0);
 }
 
+// Field texts end at their first NUL and their CR LF line ends become LF, wherever these fall.
+TEST_F(OutputTest, TranslationEndsTextsAtNulAndTurnsCrLfIntoLf)
+{
+    WriteLog("edges.evt", {evtfixture::BuildRecord(Blueprint(1, "MarletEdges", 1, 4))});
+    RunOptions options = Options();
+    options.env["SORVIK_RULES_DIR"] = Path("no-rules");
+    options.env["SORVIK_RULES"] = MARLET_TEST_RULES;
+    const RunResult run = RunMarlet({"/x", "/t", "edges.evt"}, options);
+    const auto label = [](const std::string& text, std::size_t shown) {
+        return text + std::string(shown < 30 ? 31 - shown : 1, ' ');
+    };
+    EXPECT_EQ(Lines(run.out, 13, 13),
+              label("Lone\rCR", 7) + "a\rb\n" + label("Label\nEnd", 9) + "x\n" + label("Short", 5) + "short\n" +
+                  label("Long", 4) + "0123456789abcdef0123\n456789abcdef0123\n" + label("Sixteen", 7) +
+                  "0123456789abcdef\n" + label("Second", 6) + "0123456789abcdef\r\nz\n" +
+                  label(std::string(31, 'L'), 31) + "wide label\n" + "Dump of event data:\n\t\t\tab\ncd\n")
+        << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
 TEST_F(OutputTest, TranslationWithoutRuleLibrariesPrintsNoFields)
 {
     WriteLog("two.evt", PlainRecords(2));

@@ -453,17 +453,22 @@ bool BuildLayvex(Layvex* map)
         }
     }
 
-    if (map->GetSize() > map->m_dwLength || map->GetComputedSize() > map->m_dwLength)
+    // Every field is valid here, so its size is settled: the sum is taken once, and again only
+    // after a pad joins the fields.
+    const DWORD computed = map->GetComputedSize();
+    const DWORD size = map->m_dwAbsSize ? map->m_dwAbsSize : computed;
+    if (size > map->m_dwLength || computed > map->m_dwLength)
         return false;
 
-    const DWORD computed = map->GetComputedSize();
-    if (map->m_dwAbsSize && map->m_pTail && computed < map->m_dwAbsSize)
-        map->SpecialField(
-            map->m_pData, map->m_pTail->field, PAD_FIELD_NAME, 1, map->m_dwAbsSize - computed, PAD_FIELD_ID);
-    else if (computed > map->m_dwAbsSize)
+    DWORD laidOut = computed;
+    if (map->m_dwAbsSize && map->m_pTail && computed < map->m_dwAbsSize) {
+        if (map->SpecialField(
+                map->m_pData, map->m_pTail->field, PAD_FIELD_NAME, 1, map->m_dwAbsSize - computed, PAD_FIELD_ID))
+            laidOut = map->GetComputedSize();
+    } else if (computed > map->m_dwAbsSize) {
         map->m_dwAbsSize = computed;
+    }
 
-    const DWORD laidOut = map->GetComputedSize();
     if (!map->m_pParent && map->m_pTail && laidOut < map->m_dwLength)
         map->SpecialField(map->m_pData,
                           map->m_pTail->field,

@@ -159,24 +159,6 @@ DWORD DataField::GetStringSize()
     return static_cast<DWORD>(p - m_pValue);
 }
 
-DWORD DataField::GetSize()
-{
-    if (!m_pValue)
-        return ((m_dwFlags & DF_TEMPLATE) && m_Type == DataFieldType::map && m_pMap) ? m_dwLength : 0;
-    switch (m_Type) {
-    case DataFieldType::string:
-        return GetStringSize();
-    case DataFieldType::map:
-    case DataFieldType::filler:
-        return m_dwLength;
-    default: {
-        // Saturate: a product that wraps would make an oversized field look small enough to fit.
-        const ULONGLONG size = static_cast<ULONGLONG>(m_dwLength) * m_dwElements;
-        return size > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<DWORD>(size);
-    }
-    }
-}
-
 BYTE* DataField::operator[](INT i)
 {
     if (!IsValid() || i < 0 || static_cast<DWORD>(i) >= m_dwElements || !m_pValue)

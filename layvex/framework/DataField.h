@@ -88,7 +88,24 @@ public:
     // Writes the low `length` bytes of v into a uint field of 1, 2, 4 or 8 bytes.
     void ModifyIntValue(ULONGLONG v);
     // Size in bytes; a string that runs to the end of its map's buffer invalidates the field.
-    DWORD GetSize();
+    // Inline: layout and the size sums ask for it several times per field.
+    DWORD GetSize()
+    {
+        if (!m_pValue)
+            return ((m_dwFlags & DF_TEMPLATE) && m_Type == DataFieldType::map && m_pMap) ? m_dwLength : 0;
+        switch (m_Type) {
+        case DataFieldType::string:
+            return GetStringSize();
+        case DataFieldType::map:
+        case DataFieldType::filler:
+            return m_dwLength;
+        default: {
+            // Saturate: a product that wraps would make an oversized field look small enough to fit.
+            const ULONGLONG size = static_cast<ULONGLONG>(m_dwLength) * m_dwElements;
+            return size > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<DWORD>(size);
+        }
+        }
+    }
     // Element i, or null when not valid, out of range or without bytes.
     BYTE* operator[](INT i);
 

@@ -42,13 +42,15 @@ bool Layvex::LinkAtTail(DataField* field)
     DataList* node = new (std::nothrow) DataList(field);
     if (!node)
         return false;
-    if (m_pTail) {
-        LinkAfter(node, m_pTail);
-    } else {
-        m_pFields = m_pTail = node;
-        IndexLinked(node);
-    }
+    // A new tail follows every node whose size sum is kept, so none is forgotten.
+    node->prev = m_pTail;
+    if (m_pTail)
+        m_pTail->next = node;
+    else
+        m_pFields = node;
+    m_pTail = node;
     field->m_pNode = node;
+    IndexLinked(node);
     return true;
 }
 
@@ -318,7 +320,8 @@ void Layvex::LayOutTemplate(DataField* field)
 
 void Layvex::LayOutField(DataField* field, BYTE* base, DataField* prev)
 {
-    SizeChanging(field);
+    // A field in the list is always this map's own.
+    ForgetSizesFrom(field->m_pNode);
     const bool ownsData = (field->m_dwFlags & DF_OWNS_DATA) != 0;
     // Controls do not resize storage a field owns: its bytes would no longer cover its size.
     if (!ownsData) {

@@ -58,17 +58,22 @@ bool Layvex::AddField(WORD id, const char* name, DataFieldType type, DWORD lengt
 
 bool Layvex::AddField(WORD id, const char* name, DataFieldType type, DWORD length, WORD align, DataField** out)
 {
+    DataField* field = AppendField(id, name, type, length, align);
+    if (field)
+        ComputeFields();
+    if (out)
+        *out = field;
+    return field != nullptr;
+}
+
+DataField* Layvex::AppendField(WORD id, const char* name, DataFieldType type, DWORD length, WORD align)
+{
     DataField* field = new (std::nothrow) DataField(id, name, type, this, length, align);
     if (!field || !LinkAtTail(field)) {
         delete field;
-        if (out)
-            *out = nullptr;
-        return false;
+        return nullptr;
     }
-    ComputeFields();
-    if (out)
-        *out = field;
-    return true;
+    return field;
 }
 
 bool Layvex::OffsetControl(WORD id, WORD controlId, DWORD base)

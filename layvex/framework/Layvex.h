@@ -5,6 +5,7 @@
 
 #include <array>
 #include <new>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -25,6 +26,7 @@ constexpr DWORD LVX_DEFINING = 16;            // inside DefineFields
 constexpr DWORD LVX_FIX_SIZE_ON_DELETE = 32;  // destroying the map shrinks its parent
 constexpr DWORD LVX_OWNS_BUFFER = 64;         // the map frees its buffer on destruction
 
+struct FieldRow;
 struct XlateList;
 
 class Layvex {
@@ -142,6 +144,7 @@ public:
     DataList* GetFieldList() const { return m_pFields; }
 
     friend bool BuildLayvex(Layvex* map);
+    friend bool AddFields(Layvex& map, std::span<const FieldRow> rows);
     friend bool BuildChildMap(Layvex* map);
 
 protected:
@@ -163,6 +166,8 @@ protected:
 private:
     friend class DataField;
 
+    // A new field at the tail, not laid out yet; null when out of memory.
+    DataField* AppendField(WORD id, const char* name, DataFieldType type, DWORD length, WORD align);
     bool LinkAtTail(DataField* field);
     void LinkBefore(DataList* node, DataList* before);
     void LinkAfter(DataList* node, DataList* after);
@@ -181,6 +186,9 @@ private:
     DataList* IndexedFirst(WORD id) const;
     void IndexFirst(WORD id, DataList* node);
     void LayOutField(DataField* field, BYTE* base, DataField* prev);
+    // Places the field where the one before it ends (at the start without one, nowhere after one
+    // that is not valid), aligned.
+    void LayOutAfter(DataField* field, BYTE* base, DataField* prev);
     void AlignField(DataField* field, BYTE* base);
     void LayOutTemplate(DataField* field);
     bool GiveStorage(DataField* field, DWORD size);

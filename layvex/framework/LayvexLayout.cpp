@@ -318,10 +318,35 @@ void Layvex::LayOutTemplate(DataField* field)
     field->m_dwFlags |= DF_VALID;
 }
 
+void Layvex::LayOutAfter(DataField* field, BYTE* base, DataField* prev)
+{
+    if (!prev) {
+        field->m_pValue = base;
+        field->m_dwFieldOffset = 0;
+    } else if (!prev->IsValid()) {
+        return;
+    } else {
+        const DWORD prevSize = prev->GetSize();
+        field->m_pValue = prev->m_pValue ? prev->m_pValue + prevSize : nullptr;
+        field->m_dwFieldOffset = prev->m_dwFieldOffset + prevSize;
+    }
+    AlignField(field, base);
+    if (field->m_Type == DataFieldType::string)
+        field->m_dwLength = field->GetSize();
+    field->m_dwFlags |= DF_VALID;
+}
+
 void Layvex::LayOutField(DataField* field, BYTE* base, DataField* prev)
 {
     // A field in the list is always this map's own.
     ForgetSizesFrom(field->m_pNode);
+    // Most fields have no controls and bytes of the record's: they follow the field before them.
+    constexpr DWORD placed = DF_OWNS_DATA | DF_DATA_SET | DF_TEMPLATE;
+    if (!(field->m_dwFlags & placed) && !field->m_pSizeCtrl && !field->m_pElementCtrl && !field->m_pOffsetCtrl) {
+        LayOutAfter(field, base, prev);
+        return;
+    }
+
     const bool ownsData = (field->m_dwFlags & DF_OWNS_DATA) != 0;
     // Controls do not resize storage a field owns: its bytes would no longer cover its size.
     if (!ownsData) {
@@ -333,6 +358,10 @@ void Layvex::LayOutField(DataField* field, BYTE* base, DataField* prev)
 
     if (field->m_dwFlags & DF_TEMPLATE) {
         LayOutTemplate(field);
+        return;
+    }
+    if (!ownsData && !(field->m_dwFlags & DF_DATA_SET) && !IsReadableControl(field->m_pOffsetCtrl)) {
+        LayOutAfter(field, base, prev);
         return;
     }
 
@@ -351,7 +380,10 @@ void Layvex::LayOutField(DataField* field, BYTE* base, DataField* prev)
         if (prev && !prevValid)
             return;
         field->m_dwFieldOffset = prevEndOffset;
-    } else if (field->m_dwFlags & DF_DATA_SET) {
+        field->m_dwFlags |= DF_VALID;
+        return;
+    }
+    if (field->m_dwFlags & DF_DATA_SET) {
         if (prevEnd) {
             const LONGLONG gap = static_cast<LONGLONG>(reinterpret_cast<std::uintptr_t>(field->m_pValue) -
                                                        reinterpret_cast<std::uintptr_t>(prevEnd));
@@ -362,7 +394,7 @@ void Layvex::LayOutField(DataField* field, BYTE* base, DataField* prev)
         const LONGLONG offset = OffsetOf(field->m_pValue);
         if (offset >= 0 && offset <= static_cast<LONGLONG>(m_dwLength))
             field->m_dwFieldOffset = static_cast<DWORD>(offset);
-    } else if (IsReadableControl(field->m_pOffsetCtrl)) {
+    } else {
         // A nonzero base is an offset into the map's buffer from which the control counts.
         const ULONGLONG offset = field->m_dwOffsetStart + field->m_pOffsetCtrl->GetStoredInt();
         field->m_dwFieldOffset = ClampToDword(offset);
@@ -378,20 +410,9 @@ void Layvex::LayOutField(DataField* field, BYTE* base, DataField* prev)
         }
         if (field->m_wAlign && field->m_dwLength)
             AlignField(field, base);
-    } else {
-        if (!prev) {
-            field->m_pValue = base;
-            field->m_dwFieldOffset = 0;
-        } else if (!prevValid) {
-            return;
-        } else {
-            field->m_pValue = prevEnd;
-            field->m_dwFieldOffset = prevEndOffset;
-        }
-        AlignField(field, base);
     }
 
-    if (field->m_Type == DataFieldType::string && !ownsData)
+    if (field->m_Type == DataFieldType::string)
         field->m_dwLength = field->GetSize();
     field->m_dwFlags |= DF_VALID;
 }

@@ -1,6 +1,7 @@
 // Maps written as field tables: rows become fields and lines in row order; table decoders name codes.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,66 @@ TEST(FieldTable, TableDecodersNameCodesAndReadNothingPastTheData)
     // is not read from the two bytes there are.
     EXPECT_EQ(Translated({1, 0, 0, 0, 0, 0x02, 0x01}),
               "\"Colour\" = \"Red\"\n\"Count\" = \"0\"\n\"Mask\" = \"x00\"\n\"Wide\"\n\"Aligned\" ;last\n");
+}
+
+// A table is laid out in one pass after its rows are added (in build mode, row by row): the fields
+// must come out as if each row had been added and laid out on its own, also where a field before the
+// table runs past the data, a string runs to the end unterminated or the data ends inside a row.
+constexpr FieldRow PassRows[] = {
+    {10, "Name", string, 0, dflt},
+    {11, "Byte", uint, 1, dflt},
+    {12, "Aligned", uint, 4, hex, nullptr, 4},
+    {13, "Tail", bytes, 3, dflt},
+};
+
+std::string Layout(Layvex& map)
+{
+    std::ostringstream out;
+    out << (map.IsValid() ? "built" : "not built") << " " << map.GetSize() << ":";
+    for (DataList* node = map.GetFieldList(); node; node = node->next) {
+        DataField* f = node->field;
+        out << " {" << f->GetID() << " @" << f->GetFieldOffset() << " +" << f->GetSize() << " at "
+            << (f->GetData() && map.GetData() ? f->GetData() - map.GetData() : -1) << (f->IsValid() ? "" : " invalid")
+            << "}";
+    }
+    OwnedLines lines(map.Translate(nullptr));
+    return out.str() + "\n" + lines.Text();
+}
+
+std::string LaidOut(std::vector<BYTE> record, bool asTable)
+{
+    BYTE* data = record.empty() ? nullptr : record.data();
+    LambdaMap map(data, static_cast<DWORD>(record.size()), [asTable](LambdaMap& m) {
+        m.Add(1, "Count", uint, 1);
+        m.Add(2, "Blob", bytes, 0);
+        m.SizeControl(2, 1);
+        if (asTable) {
+            AddFields(m, PassRows);
+            return;
+        }
+        for (const FieldRow& row : PassRows) {
+            m.Add(row.id, row.name, row.type, row.bytes, row.align);
+            m.xlat(row.id, DecodeTypeOf(row.shown), row.decoder, nullptr);
+        }
+    });
+    return Layout(map);
+}
+
+TEST(FieldTable, OnePassLaysOutAsRowByRow)
+{
+    const std::vector<BYTE> cases[] = {
+        {1, 0xAA, 'a', 'b', 0, 7, 0, 0, 1, 2, 3, 4, 5, 6, 7},        // everything there
+        {1, 0xAA, 'a', 'b', 0, 7, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9},  // an unrecognised rest
+        {1, 0xAA, 'a', 'b', 0, 7, 0, 0, 1, 2},                       // ends inside the aligned row
+        {1, 0xAA, 'a', 'b', 0},                                      // ends after the string
+        {1, 0xAA, 'a', 'b', 'c'},                                    // the string runs to the end unterminated
+        {40, 0xAA, 'a', 0, 7},                                       // the blob before the table runs past the data
+        {},                                                          // build mode
+    };
+    for (const std::vector<BYTE>& record : cases) {
+        const std::string rowByRow = LaidOut(record, false);
+        EXPECT_EQ(LaidOut(record, true), rowByRow) << rowByRow;
+    }
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ CString CRuleLoader::OwnDirectory()
 
 void CRuleLoader::Load()
 {
+    if (m_bLoadDone.load(std::memory_order_acquire))
+        return;
     std::call_once(m_Loaded, [this] {
         for (int i = 0; i < kRuleLibraryCount; ++i) {
             CString path = InDirectory(m_strDirectory, kRuleLibraries[i]);
@@ -107,6 +109,7 @@ void CRuleLoader::Load()
         } else {
             Report("No rule library exports TranslateHeader: events get no translation.");
         }
+        m_bLoadDone.store(true, std::memory_order_release);
     });
 }
 

@@ -24,6 +24,7 @@
 #include "port/translation/TranslationApi.h"
 #include "port/win32/WinTypes.h"
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -67,6 +68,8 @@ private:
     CString m_strDirectory;
     std::vector<CString> m_ExtraLibraries;
     std::once_flag m_Loaded;
+    // Set once loading is over: every translation asks, and call_once alone costs a call per question.
+    std::atomic<bool> m_bLoadDone{false};
     CTranslatorMap m_Map;
     std::vector<Library> m_Libraries;
     std::vector<CString> m_Problems;

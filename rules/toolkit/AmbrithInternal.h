@@ -14,8 +14,14 @@
 
 // Ambrith's module: the owner of its string table.
 HINSTANCE AmbrithModule();
-// String id of Ambrith's table, read with Ambrith's resources current.
+// The text of id in Ambrith's own table, for as long as Ambrith is loaded; null when the table has none.
+// What is only compared or looked up (a translator's name) needs no string of its own.
+LPCTSTR AmbrithText(UINT id);
+// The same as a string of its own; empty when the table has none.
 CString AmbrithString(UINT id);
+
+// GetAddressFromMap for a name that is not held in a CString.
+TRANSLATE_FUNC FindTranslator(CTranslatorMap* map, LPCTSTR name);
 
 // Ambrith's tables 0 and 5-12, registered in the order EnumerateFunctions gives.
 void RegisterAmbrithTables();

@@ -2,9 +2,12 @@
 #include "port/afx/Modules.h"
 #include "rules/toolkit/AmbrithInternal.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
-const ModuleString kStrings[] = {
+constexpr ModuleString kStrings[] = {
     {4800, "Record Number"},
     {4801, "Computer Name"},
     {4802, "Source\t"},
@@ -110,6 +113,11 @@ const ModuleString kStrings[] = {
     {4903, "TranslateTamselUncorrectable"},
 };
 
+// AmbrithText searches the table in place, by id.
+static_assert(std::is_sorted(std::begin(kStrings),
+                             std::end(kStrings),
+                             [](const ModuleString& a, const ModuleString& b) { return a.id < b.id; }));
+
 const ModuleStringTable g_ambrithStrings(kStrings);
 
 }  // namespace
@@ -121,10 +129,17 @@ HINSTANCE AmbrithModule()
     return module;
 }
 
+LPCTSTR AmbrithText(UINT id)
+{
+    const ModuleString* end = std::end(kStrings);
+    const ModuleString* found = std::lower_bound(
+        std::begin(kStrings), end, id, [](const ModuleString& entry, UINT wanted) { return entry.id < wanted; });
+    return found != end && found->id == id ? found->text : nullptr;
+}
+
 CString AmbrithString(UINT id)
 {
-    CIDSResource resources(AmbrithModule());
-    return LoadText(id);
+    return CString(AmbrithText(id));
 }
 
 int AddTextLine(CEvtInfo& info, UINT stringId, WORD instance)

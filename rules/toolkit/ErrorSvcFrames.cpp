@@ -120,7 +120,7 @@ int HandOn(
     if (static_cast<ULONGLONG>(offset) + size > length)
         return 1;
     handed = true;
-    TRANSLATE_FUNC translate = GetAddressFromMap(map, AmbrithString(nameId));
+    TRANSLATE_FUNC translate = FindTranslator(map, AmbrithText(nameId));
     return translate(frame + offset, nullptr, size, info, 0, 0);
 }
 

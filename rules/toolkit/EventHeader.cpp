@@ -4,6 +4,8 @@
 #include "rules/toolkit/AmbrithInternal.h"
 #include "util/Bytes.h"
 
+#include <utility>
+
 namespace {
 
 constexpr DWORD EXTENDED_HEADER_MARK = 0xFFFFFFFE;
@@ -66,18 +68,21 @@ int AddHeaderFields(CEvtInfo& info, CEvtStruct& event, DWORD instance)
         return 0;
     if (!AddILV(info, IDS_EVENT_CATEGORY, 64, instance, event.GetEventCategory(), none, CField::TEXT))
         return 0;
-    if (!AddILV(info, IDS_TIME_GENERATED, 80, instance, generated, generated.Format("%c"), CField::TEXT))
+    // Most records are written in the second they are generated: that text is made once.
+    CString generatedText = generated.Format("%c");
+    CString writtenText = written.GetTime() == generated.GetTime() ? generatedText : written.Format("%c");
+    if (!AddILV(info, IDS_TIME_GENERATED, 80, instance, generated, std::move(generatedText), CField::TEXT))
         return 0;
-    if (!AddILV(info, IDS_TIME_WRITTEN, 96, instance, written, written.Format("%c"), CField::TEXT))
+    if (!AddILV(info, IDS_TIME_WRITTEN, 96, instance, written, std::move(writtenText), CField::TEXT))
         return 0;
     return AddILV(
         info, IDS_SHORT_TRANSLATION, FID_BRIEF, instance, CString(event.GetTranslation()), none, CField::TEXT);
 }
 
 // Calls the translator registered under name (else the hex dump) on the event's data.
-int CallNamed(CTranslatorMap* map, const CString& name, CEvtStruct& event, CEvtInfo& info)
+int CallNamed(CTranslatorMap* map, LPCTSTR name, CEvtStruct& event, CEvtInfo& info)
 {
-    TRANSLATE_FUNC translate = GetAddressFromMap(map, name);
+    TRANSLATE_FUNC translate = FindTranslator(map, name);
     return translate(event.GetData(), map, event.GetDataLength(), info, 0, 0);
 }
 
@@ -121,13 +126,13 @@ int TranslateHeader(void* data, void* translatorMap, DWORD length, CEvtInfo& inf
         CTranslatorMap* map = static_cast<CTranslatorMap*>(translatorMap);
         const CString& source = event->GetSourceName();
         const int dataLength = static_cast<int>(event->GetDataLength());
-        CString name;
+        LPCTSTR name = "";
         bool fallBackOnFailure = false;
         if (source == "ErrorSvc") {
             const WORD category = event->GetEventCategory();
-            name = AmbrithString(category == 1   ? IDS_FN_UNCORRECTABLE
-                                 : category == 2 ? IDS_FN_CORRECTABLE
-                                                 : IDS_FN_HEX_DUMP);
+            name = AmbrithText(category == 1   ? IDS_FN_UNCORRECTABLE
+                               : category == 2 ? IDS_FN_CORRECTABLE
+                                               : IDS_FN_HEX_DUMP);
             fallBackOnFailure = true;
         } else if (source == "ZvrErSvc") {
             if (IsFruTable(event->GetData(), dataLength))
@@ -136,19 +141,19 @@ int TranslateHeader(void* data, void* translatorMap, DWORD length, CEvtInfo& inf
                 name = "Translate_OS_ERRORLOG_HEADER";
             fallBackOnFailure = true;
         } else if (source == "DrWatson") {
-            name = AmbrithString(IDS_FN_STRING_DUMP);
+            name = AmbrithText(IDS_FN_STRING_DUMP);
         } else if (const char* classification = ClassifyStorageSource(event)) {
             // Never past the record the event holds, whatever length the caller gives.
             const DWORD recordLength = length < event->GetEventLength() ? length : event->GetEventLength();
             TranslateStorageEvent(classification, translatorMap, info, event, recordLength, instance);
             return headerResult;
         } else {
-            name = AmbrithString(IDS_FN_HEX_DUMP);
+            name = AmbrithText(IDS_FN_HEX_DUMP);
         }
 
         const int result = CallNamed(map, name, *event, info);
         if (result == 0 && fallBackOnFailure)
-            return CallNamed(map, AmbrithString(IDS_FN_HEX_DUMP), *event, info);
+            return CallNamed(map, AmbrithText(IDS_FN_HEX_DUMP), *event, info);
         return result;
     } catch (...) {
         return 0;

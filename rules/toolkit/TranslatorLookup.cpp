@@ -1,10 +1,12 @@
 // Translator lookup by name, falling back to the hex dump.
 #include "rules/toolkit/AmbrithInternal.h"
 
-TRANSLATE_FUNC GetAddressFromMap(CTranslatorMap* map, CString name)
+TRANSLATE_FUNC FindTranslator(CTranslatorMap* map, LPCTSTR name)
 {
+    if (name == nullptr)
+        name = "";
     // The fallback's name comes from Ambrith's own table, whichever library asks.
-    const CString fallback = AmbrithString(IDS_FN_HEX_DUMP);
+    const LPCTSTR fallback = AmbrithText(IDS_FN_HEX_DUMP);
     void* address = nullptr;
     if (map != nullptr) {
         if (map->Lookup(name, address) && address != nullptr)
@@ -13,4 +15,9 @@ TRANSLATE_FUNC GetAddressFromMap(CTranslatorMap* map, CString name)
             return reinterpret_cast<TRANSLATE_FUNC>(address);
     }
     throw CString("GetAddressFromMap: Could not locate function ") + name + " or " + fallback + "!";
+}
+
+TRANSLATE_FUNC GetAddressFromMap(CTranslatorMap* map, CString name)
+{
+    return FindTranslator(map, name);
 }

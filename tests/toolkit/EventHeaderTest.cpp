@@ -131,21 +131,36 @@ TEST_F(EventHeaderTest, EventTypeTexts)
 
 TEST_F(EventHeaderTest, TimeGeneratedDropsBit31AndTimeWrittenStandsAsIs)
 {
-    evtfixture::RecordBlueprint blueprint;
-    blueprint.source = "Srv";
-    blueprint.utf16 = false;
-    blueprint.timeGenerated = 0x80000010;
-    blueprint.timeWritten = 0x80000010;
-    CEvtInfo info;
-    Translate(evtfixture::BuildRecord(blueprint), info);
-    const auto fields = DisplayFields(info);
-    const FieldView* generated = FindId(fields, 80);
-    const FieldView* written = FindId(fields, 96);
-    ASSERT_NE(generated, nullptr);
-    ASSERT_NE(written, nullptr);
-    EXPECT_EQ(generated->kind, CField::KIND_TIME);
-    EXPECT_EQ(generated->text, std::string(CTime(16).Format("%c")));
-    EXPECT_EQ(written->text, std::string(CTime(static_cast<time_t>(0x80000010u)).Format("%c")));
+    const struct {
+        DWORD generated;
+        DWORD written;
+        time_t shownGenerated;
+        time_t shownWritten;
+    } cases[] = {
+        {0x80000010, 0x80000010, 0x10, static_cast<time_t>(0x80000010u)},
+        {0x80000010, 0x10, 0x10, 0x10},  // the same second once bit 31 is dropped
+        {1000, 1000, 1000, 1000},
+        {1000, 1001, 1000, 1001},
+        {1001, 1000, 1001, 1000},
+    };
+    for (const auto& c : cases) {
+        evtfixture::RecordBlueprint blueprint;
+        blueprint.source = "Srv";
+        blueprint.utf16 = false;
+        blueprint.timeGenerated = c.generated;
+        blueprint.timeWritten = c.written;
+        CEvtInfo info;
+        Translate(evtfixture::BuildRecord(blueprint), info);
+        const auto fields = DisplayFields(info);
+        const FieldView* generated = FindId(fields, 80);
+        const FieldView* written = FindId(fields, 96);
+        ASSERT_NE(generated, nullptr);
+        ASSERT_NE(written, nullptr);
+        EXPECT_EQ(generated->kind, CField::KIND_TIME);
+        EXPECT_EQ(written->kind, CField::KIND_TIME);
+        EXPECT_EQ(generated->text, std::string(CTime(c.shownGenerated).Format("%c"))) << c.generated;
+        EXPECT_EQ(written->text, std::string(CTime(c.shownWritten).Format("%c"))) << c.written;
+    }
 }
 
 evtfixture::Bytes OsHeader(bool extended, bool rightLength)

@@ -63,7 +63,7 @@ int AddSelfTestLine(CEvtInfo& info, const char* name, int result, WORD instance)
 
 // A heading line: label (formatted with instance when it holds "%d"), no value, field id 0.
 int AddHeadingLine(CEvtInfo& info, UINT label, WORD instance);
-// A free-text line (id 208, no label) holding text.
-int AddFreeText(CEvtInfo& info, const CString& text, WORD instance);
+// A free-text line (id 208, no label) holding text (a text made for it is handed on, not copied).
+int AddFreeText(CEvtInfo& info, CString text, WORD instance);
 // String id of the current resource module.
 CString LoadText(UINT id);

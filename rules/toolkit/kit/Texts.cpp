@@ -1,13 +1,15 @@
 #include "rules/toolkit/kit/RuleKit.h"
 
+#include <utility>
+
 int AddHeadingLine(CEvtInfo& info, UINT label, WORD instance)
 {
     return AddILV(info, label, FID_PLAIN, instance, CString(), CString(), CField::TEXT);
 }
 
-int AddFreeText(CEvtInfo& info, const CString& text, WORD instance)
+int AddFreeText(CEvtInfo& info, CString text, WORD instance)
 {
-    return AddILV(info, 0, FID_FREE_TEXT, instance, text, CString(), CField::TEXT);
+    return AddILV(info, 0, FID_FREE_TEXT, instance, std::move(text), CString(), CField::TEXT);
 }
 
 CString LoadText(UINT id)

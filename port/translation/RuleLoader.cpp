@@ -67,6 +67,9 @@ std::vector<CString> ProcessExtraLibraries()
 CRuleLoader::CRuleLoader(CString directory, std::vector<CString> extraLibraries)
     : m_strDirectory(std::move(directory)), m_ExtraLibraries(std::move(extraLibraries))
 {
+    // Every translation looks names up: the libraries list a few hundred at most, and with this many
+    // buckets a lookup compares about one name instead of walking a chain.
+    m_Map.InitHashTable(kTranslatorBuckets);
 }
 
 // The libraries stay loaded: their translators may still be running in other static destructors.

@@ -65,6 +65,8 @@ private:
     void LoadOne(const CString& path);
     void Report(const CString& problem);
 
+    static constexpr UINT kTranslatorBuckets = 521;  // a prime
+
     CString m_strDirectory;
     std::vector<CString> m_ExtraLibraries;
     std::once_flag m_Loaded;

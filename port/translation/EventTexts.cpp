@@ -6,9 +6,11 @@
 #include "port/win32/System.h"
 #include "port/win32/WinError.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -16,10 +18,28 @@ constexpr const char* kEventLogKey = "SYSTEM\\CurrentControlSet\\Services\\Event
 constexpr const char* kLogs[] = {"System\\", "Application\\", "Security\\"};
 constexpr DWORD kPathBytes = 512;
 
+// Source names are told apart as the registry tells key names apart: ignoring the case of ASCII letters.
+// The comparison reads the names in place, so a lookup builds no key.
+struct SourceNameLess {
+    using is_transparent = void;
+    static unsigned char Upper(char c) { return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
+    bool operator()(std::string_view a, std::string_view b) const
+    {
+        const std::size_t common = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < common; ++i) {
+            const unsigned char x = Upper(a[i]);
+            const unsigned char y = Upper(b[i]);
+            if (x != y)
+                return x < y;
+        }
+        return a.size() < b.size();
+    }
+};
+
 struct Cache {
     std::mutex lock;
-    std::map<std::string, CString> accounts;  // by the SID's bytes
-    std::map<std::string, HMODULE> modules;   // by the source name in upper case; null when it has none
+    std::map<std::string, CString> accounts;                 // by the SID's bytes
+    std::map<std::string, HMODULE, SourceNameLess> modules;  // null when the source has none
 };
 
 Cache& Texts()
@@ -58,26 +78,24 @@ CString MessageFileOf(const CString& source)
 
 HMODULE ModuleOf(const CString& source)
 {
-    CString name = source;
-    name.MakeUpper();
-    std::string key(static_cast<LPCTSTR>(name));
+    const std::string_view name(static_cast<LPCTSTR>(source));
     Cache& cache = Texts();
     {
         std::lock_guard<std::mutex> hold(cache.lock);
-        auto found = cache.modules.find(key);
+        auto found = cache.modules.find(name);
         if (found != cache.modules.end())
             return found->second;
     }
     CString file = MessageFileOf(source);
     HMODULE module = file.IsEmpty() ? nullptr : LoadLibraryA(file);
     std::lock_guard<std::mutex> hold(cache.lock);
-    auto [entry, added] = cache.modules.emplace(std::move(key), module);
+    auto [entry, added] = cache.modules.emplace(std::string(name), module);
     if (!added && module != nullptr)
         FreeLibrary(module);
     return entry->second;
 }
 
-CString Joined(const std::vector<CString>& strings)
+CString Joined(std::span<const LPCTSTR> strings)
 {
     CString text;
     for (std::size_t i = 0; i < strings.size(); ++i) {
@@ -125,15 +143,15 @@ CString AccountOfSid(const BYTE* sid, DWORD length)
     return account;
 }
 
-CString DescribeEvent(const CString& source, DWORD eventId, const std::vector<CString>& strings)
+CString DescribeEvent(const CString& source, DWORD eventId, std::span<const LPCTSTR> strings)
 {
     HMODULE module = source.IsEmpty() ? nullptr : ModuleOf(source);
     if (module == nullptr)
         return Joined(strings);
     std::vector<DWORD_PTR> arguments;
     arguments.reserve(strings.size());
-    for (const CString& text : strings)
-        arguments.push_back(reinterpret_cast<DWORD_PTR>(static_cast<LPCTSTR>(text)));
+    for (LPCTSTR text : strings)
+        arguments.push_back(reinterpret_cast<DWORD_PTR>(text));
     LPSTR message = nullptr;
     DWORD length = FormatMessageWithArguments(
         FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_ARGUMENT_ARRAY | FORMAT_MESSAGE_ALLOCATE_BUFFER,

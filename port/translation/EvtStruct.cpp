@@ -5,6 +5,7 @@
 #include "port/translation/SharedNames.h"
 #include "util/Bytes.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -171,13 +172,15 @@ const CString& CEvtStruct::GetUserString() const
 LPCTSTR CEvtStruct::GetTranslation() const
 {
     if (!m_bTranslationKnown) {
-        std::vector<CString> strings;
+        // The strings are read where the record holds them: each ends at its NUL there.
+        std::vector<LPCTSTR> strings;
         const EVENTLOGRECORD* fixed = Fixed();
         if (fixed != nullptr && fixed->StringOffset >= kFixedPart) {
             DWORD offset = fixed->StringOffset;
+            strings.reserve(std::min<DWORD>(fixed->NumStrings, m_dwLength - std::min(offset, m_dwLength)));
             for (WORD i = 0; i < fixed->NumStrings && offset < m_dwLength; ++i) {
                 const std::string_view text = TextAt(m_pRecord, offset, m_dwLength, offset);
-                strings.emplace_back(text.data(), static_cast<int>(text.size()));
+                strings.push_back(text.empty() ? "" : text.data());
             }
         }
         m_strTranslation = fixed != nullptr ? DescribeEvent(*m_pSource, fixed->EventID, strings) : CString();

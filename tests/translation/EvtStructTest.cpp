@@ -107,8 +107,9 @@ TEST_F(CEvtStructTest, TheTranslationIsTheSourcesMessageWithTheStrings)
     };
     const Case cases[] = {
         {"ErrorSvc", 0xC0040010, "Disk first failed at second.\r\r\n"},
-        {"ErrorSvc", 0xC0040011, "first second"},    // the module has no such message
-        {"NoMessages", 0xC0040010, "first second"},  // the module is not there
+        {"ERRORSVC", 0xC0040010, "Disk first failed at second.\r\r\n"},  // a source's case is ignored
+        {"ErrorSvc", 0xC0040011, "first second"},                        // the module has no such message
+        {"NoMessages", 0xC0040010, "first second"},                      // the module is not there
         {"Unregistered", 0xC0040010, "first second"},
     };
     for (int round = 0; round < 2; ++round) {

@@ -10,9 +10,17 @@ namespace sharednames {
 
 namespace {
 
+// A log names a few dozen sources and computers, and most programs hold one event at a time: a name no
+// event holds is kept for the next event that carries it, up to this many, the longest unused going first.
+constexpr std::size_t kKeptUnused = 256;
+
 struct Entry {
     CString text;
     std::size_t users = 0;
+    const std::string* key = nullptr;  // the map's own, for forgetting the entry
+    // While unused: its neighbours among the unused names, newest first.
+    Entry* newer = nullptr;
+    Entry* older = nullptr;
 };
 
 struct TextHash {
@@ -24,6 +32,9 @@ struct Pool {
     std::mutex lock;
     // Nodes stay where they are as the map grows, so the texts handed out stay valid.
     std::unordered_map<std::string, Entry, TextHash, std::equal_to<>> names;
+    Entry* newestUnused = nullptr;
+    Entry* oldestUnused = nullptr;
+    std::size_t unused = 0;
 };
 
 // Never destroyed: events may still be released while the process's statics go.
@@ -31,6 +42,23 @@ Pool& ThePool()
 {
     static Pool* pool = new Pool;
     return *pool;
+}
+
+void TakeFromUnused(Pool& pool, Entry& entry)
+{
+    (entry.newer != nullptr ? entry.newer->older : pool.newestUnused) = entry.older;
+    (entry.older != nullptr ? entry.older->newer : pool.oldestUnused) = entry.newer;
+    entry.newer = entry.older = nullptr;
+    --pool.unused;
+}
+
+void AddToUnused(Pool& pool, Entry& entry)
+{
+    entry.newer = nullptr;
+    entry.older = pool.newestUnused;
+    (pool.newestUnused != nullptr ? pool.newestUnused->newer : pool.oldestUnused) = &entry;
+    pool.newestUnused = &entry;
+    ++pool.unused;
 }
 
 }  // namespace
@@ -51,6 +79,9 @@ const CString* Acquire(std::string_view text)
     if (found == pool.names.end()) {
         found = pool.names.try_emplace(std::string(text)).first;
         found->second.text = CString(text.data(), static_cast<int>(text.size()));
+        found->second.key = &found->first;
+    } else if (found->second.users == 0) {
+        TakeFromUnused(pool, found->second);
     }
     ++found->second.users;
     return &found->second.text;
@@ -63,8 +94,14 @@ void Release(const CString* name)
     Pool& pool = ThePool();
     std::lock_guard guard(pool.lock);
     const auto found = pool.names.find(std::string_view(static_cast<LPCTSTR>(*name), name->GetLength()));
-    if (found != pool.names.end() && --found->second.users == 0)
-        pool.names.erase(found);
+    if (found == pool.names.end() || found->second.users == 0 || --found->second.users != 0)
+        return;
+    AddToUnused(pool, found->second);
+    if (pool.unused > kKeptUnused) {
+        Entry& oldest = *pool.oldestUnused;
+        TakeFromUnused(pool, oldest);
+        pool.names.erase(pool.names.find(*oldest.key));
+    }
 }
 
 }  // namespace sharednames

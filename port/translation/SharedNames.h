@@ -8,7 +8,8 @@
 
 namespace sharednames {
 
-// The shared copy of the text; each Acquire is matched by one Release of what it returned.
+// The shared copy of the text; each Acquire is matched by one Release of what it returned. A text no
+// event holds any more is kept for a while for the next event that carries it.
 const CString* Acquire(std::string_view text);
 void Release(const CString* name);
 // The empty name, which is never counted.

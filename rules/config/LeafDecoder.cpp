@@ -20,9 +20,7 @@ int AddCodeLine(CEvtInfo& info, ULONGLONG code, std::span<const CodeText> rows, 
 
 int AddPairLine(CEvtInfo& info, UINT label, UINT text, WORD instance)
 {
-    CString line;
-    line.Format("%s %s", static_cast<const char*>(LoadText(label)), static_cast<const char*>(LoadText(text)));
-    return AddFreeText(info, line, instance);
+    return AddFreeText(info, JoinedText(LoadText(label), LoadText(text)), instance);
 }
 
 int OpenResource(void* data, void* translatorMap, DWORD length, DWORD minimum, CEvtInfo& info, WORD instance)

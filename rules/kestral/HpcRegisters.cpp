@@ -63,7 +63,7 @@ bool AddDecoded(const Decode& row, DWORD value, CEvtInfo& info, WORD instance)
         if (number >= row.count)
             return true;
         const CString text = LoadText(row.first + static_cast<UINT>(number));
-        return AddFreeText(info, row.caption != 0 ? kestral::JoinedText(LoadText(row.caption), text) : text, instance);
+        return AddFreeText(info, row.caption != 0 ? JoinedText(LoadText(row.caption), text) : text, instance);
     }
     case Kind::Flag:
         return number == 0 || AddFreeText(info, LoadText(row.first), instance);
@@ -79,8 +79,7 @@ bool AddDecoded(const Decode& row, DWORD value, CEvtInfo& info, WORD instance)
     case Kind::Level:
         for (unsigned code = 1; code <= row.count; ++code) {
             if ((number & code) == code &&
-                !AddFreeText(
-                    info, kestral::JoinedText(LoadText(row.caption), LoadText(row.first + code - 1)), instance))
+                !AddFreeText(info, JoinedText(LoadText(row.caption), LoadText(row.first + code - 1)), instance))
                 return false;
         }
         return true;

@@ -76,11 +76,7 @@ int AddCacheAndCpu(DWORD value, CEvtInfo& info, WORD instance)
 {
     const DWORD size = (value >> 6) & 7;
     if (size < 4) {
-        CString line;
-        line.Format("%s %s",
-                    static_cast<const char*>(LoadText(IDS_BCACHE_SIZE)),
-                    static_cast<const char*>(LoadText(IDS_BCACHE_SIZE_0 + size)));
-        if (!AddFreeText(info, line, instance))
+        if (!AddFreeText(info, JoinedText(LoadText(IDS_BCACHE_SIZE), LoadText(IDS_BCACHE_SIZE_0 + size)), instance))
             return 0;
     }
     UINT cpu = IDS_CACHED_CPU_UNRECOGNIZED;

@@ -11,13 +11,6 @@ int AddTextLine(CEvtInfo& info, UINT textId, WORD instance)
     return AddFreeText(info, LoadText(textId), instance);
 }
 
-CString JoinedText(const CString& caption, const CString& text)
-{
-    CString line;
-    line.Format("%s %s", caption, text);
-    return line;
-}
-
 ULONGLONG FieldValue(const void* field, DWORD width)
 {
     return bytes::LeN({static_cast<const BYTE*>(field), width}, 0, width).value_or(0);

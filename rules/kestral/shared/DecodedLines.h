@@ -11,9 +11,6 @@ namespace kestral {
 // A free-text line holding string textId of the current string table (the id as the carrier numbers it).
 int AddTextLine(CEvtInfo& info, UINT textId, WORD instance);
 
-// "caption text", one blank between.
-CString JoinedText(const CString& caption, const CString& text);
-
 // The little-endian value of a field of width 1, 2, 4 or 8 whose bytes the caller has checked.
 ULONGLONG FieldValue(const void* field, DWORD width);
 

@@ -70,9 +70,7 @@ int AddDeviceType(ULONGLONG value, CEvtInfo& info, WORD instance)
     UINT text = FindCode(kModuleTypes, bitslam(value, kModuleKey, bytes));
     if (text == 0)
         text = memory ? kOtherMemoryModule : kDeviceNotRecognized;
-    CString line;
-    line.Format("%s %s", LoadText(TextId(IDS_DEVICE_TYPE_PREFIX)), LoadText(TextId(text)));
-    if (!AddFreeText(info, line, instance))
+    if (!AddFreeText(info, JoinedText(LoadText(TextId(IDS_DEVICE_TYPE_PREFIX)), LoadText(TextId(text))), instance))
         return 0;
     // The module revision means something for memory modules only.
     return !memory || AddRegisterLine({Hex, Bits(29, 16), IDS_MODULE_REVISION_PREFIX}, value, info, instance);

@@ -60,9 +60,7 @@ int AddRegisterLine(const RegisterLine& line, ULONGLONG value, CEvtInfo& info, W
         const UINT code = FindCode(line.codes, field());
         if (code == 0)
             return 1;
-        CString text;
-        text.Format("%s %s", Text(line.text), Text(code));
-        return AddFreeText(info, text, instance);
+        return AddFreeText(info, JoinedText(Text(line.text), Text(code)), instance);
     }
     // A formatted line that is refused does not end the decoder.
     case LineKind::Hex:

@@ -67,3 +67,5 @@ int AddHeadingLine(CEvtInfo& info, UINT label, WORD instance);
 int AddFreeText(CEvtInfo& info, CString text, WORD instance);
 // String id of the current resource module.
 CString LoadText(UINT id);
+// "first second": the two texts, each up to its first NUL, one blank between (what "%s %s" makes).
+CString JoinedText(const CString& first, const CString& second);

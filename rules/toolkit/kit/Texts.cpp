@@ -18,3 +18,11 @@ CString LoadText(UINT id)
     text.LoadString(id);
     return text;
 }
+
+CString JoinedText(const CString& first, const CString& second)
+{
+    CString line(static_cast<LPCTSTR>(first));
+    line += ' ';
+    line += static_cast<LPCTSTR>(second);
+    return line;
+}

@@ -42,9 +42,7 @@ CString Labelled(Text label, Text text)
 {
     if (label.id == 0)
         return LoadText(text.id);
-    CString line;
-    line.Format("%s %s", LoadText(label.id), LoadText(text.id));
-    return line;
+    return JoinedText(LoadText(label.id), LoadText(text.id));
 }
 
 const CodeRow* FindCode(std::span<const CodeRow> rows, ULONGLONG code)

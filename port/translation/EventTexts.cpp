@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -19,27 +20,37 @@ constexpr const char* kLogs[] = {"System\\", "Application\\", "Security\\"};
 constexpr DWORD kPathBytes = 512;
 
 // Source names are told apart as the registry tells key names apart: ignoring the case of ASCII letters.
-// The comparison reads the names in place, so a lookup builds no key.
-struct SourceNameLess {
+// Hashing and comparing read the names in place, so a lookup builds no key.
+unsigned char FoldedCase(char c)
+{
+    return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+}
+
+struct SourceNameHash {
     using is_transparent = void;
-    static unsigned char Upper(char c) { return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
+    std::size_t operator()(std::string_view name) const
+    {
+        std::size_t hash = 14695981039346656037u;  // FNV-1a
+        for (char c : name)
+            hash = (hash ^ FoldedCase(c)) * 1099511628211u;
+        return hash;
+    }
+};
+
+struct SourceNameEqual {
+    using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const
     {
-        const std::size_t common = std::min(a.size(), b.size());
-        for (std::size_t i = 0; i < common; ++i) {
-            const unsigned char x = Upper(a[i]);
-            const unsigned char y = Upper(b[i]);
-            if (x != y)
-                return x < y;
-        }
-        return a.size() < b.size();
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldedCase(x) == FoldedCase(y); });
     }
 };
 
 struct Cache {
     std::mutex lock;
-    std::map<std::string, CString> accounts;                 // by the SID's bytes
-    std::map<std::string, HMODULE, SourceNameLess> modules;  // null when the source has none
+    std::map<std::string, CString> accounts;  // by the SID's bytes
+    // Null when the source has none.
+    std::unordered_map<std::string, HMODULE, SourceNameHash, SourceNameEqual> modules;
 };
 
 Cache& Texts()

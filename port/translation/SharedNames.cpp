@@ -4,6 +4,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 namespace sharednames {
@@ -22,6 +23,15 @@ struct Entry {
     Entry* newer = nullptr;
     Entry* older = nullptr;
 };
+
+// What Acquire hands out is the text at the start of its entry, so Release finds the entry without a
+// lookup.
+static_assert(std::is_standard_layout_v<Entry> && offsetof(Entry, text) == 0);
+
+Entry& EntryOf(const CString* name)
+{
+    return *reinterpret_cast<Entry*>(const_cast<CString*>(name));
+}
 
 struct TextHash {
     using is_transparent = void;
@@ -92,11 +102,11 @@ void Release(const CString* name)
     if (name == nullptr || name == Empty())
         return;
     Pool& pool = ThePool();
+    Entry& entry = EntryOf(name);
     std::lock_guard guard(pool.lock);
-    const auto found = pool.names.find(std::string_view(static_cast<LPCTSTR>(*name), name->GetLength()));
-    if (found == pool.names.end() || found->second.users == 0 || --found->second.users != 0)
+    if (entry.users == 0 || --entry.users != 0)
         return;
-    AddToUnused(pool, found->second);
+    AddToUnused(pool, entry);
     if (pool.unused > kKeptUnused) {
         Entry& oldest = *pool.oldestUnused;
         TakeFromUnused(pool, oldest);

@@ -253,7 +253,8 @@ TEST_F(Vigilon, AFindingIsMailedWithTheEventAttachedAndTheStatusAndSummaryReport
         std::this_thread::sleep_for(10ms);
     EXPECT_FALSE(std::filesystem::exists(State("service/event.pel")));
 
-    const std::string status = WaitForStatus("resulted in a finding");
+    // The status leaves "In Progress" only after the copy is gone, so it is waited for too.
+    const std::string status = WaitForStatus("Notification: Mail sent to");
     EXPECT_NE(status.find("\r\n1 log record resulted in a finding this session.\r\n"), std::string::npos) << status;
     EXPECT_NE(status.find("Last Notification Status:\r\n\r\nNotification: Mail sent to 1 recipient(s) on "),
               std::string::npos)

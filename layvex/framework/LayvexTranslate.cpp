@@ -1,6 +1,4 @@
 // Translation of a map tree into text lines: display lines, analysis tags and bit-to-hex lines.
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -27,61 +25,63 @@ DWORD IntegerWidth(DWORD length)
     return length;
 }
 
-std::string RenderInteger(INT type, const BYTE* element, DWORD width)
+// The longest rendering: 63 bytes in hex, 127 characters or 15 bytes in bits.
+constexpr std::size_t MAX_RENDERED = 128;
+
+// Renders one element into `text` (MAX_RENDERED bytes); returns the length.
+std::size_t RenderInteger(INT type, const BYTE* element, DWORD width, char* text)
 {
     const ULONGLONG value = element ? bytes::LeN({element, width}, 0, width).value_or(0) : 0;
     switch (type) {
-    case Layvex::dtHex: {
-        std::string hex(1 + width * 2, 'x');
+    case Layvex::dtHex:
+        text[0] = 'x';
         for (DWORD k = 0; k < width * 2; ++k)
-            hex[width * 2 - k] = kHexDigits[(value >> (4 * k)) & 0xF];
-        return hex;
-    }
+            text[width * 2 - k] = kHexDigits[(value >> (4 * k)) & 0xF];
+        return 1 + width * 2;
     case Layvex::dtBinary: {
-        std::string bits = "b";
+        std::size_t at = 0;
+        text[at++] = 'b';
         for (DWORD k = width * 8; k-- > 0;)
-            bits += (value >> k) & 1 ? '1' : '0';
-        return bits;
+            text[at++] = (value >> k) & 1 ? '1' : '0';
+        return at;
     }
     case Layvex::dtChars: {
-        std::string chars;
+        std::size_t at = 0;
         for (DWORD k = 0; element && k < width && element[k]; ++k)
-            chars += static_cast<char>(element[k]);
-        return chars;
+            text[at++] = static_cast<char>(element[k]);
+        return at;
     }
     default: {
-        char text[24];
-        const auto end =
-            width == 8
-                ? std::to_chars(text, text + sizeof text, static_cast<int64_t>(value)).ptr
-                : std::to_chars(text, text + sizeof text, static_cast<int32_t>(static_cast<uint32_t>(value))).ptr;
-        return std::string(text, end);
+        char* const end = text + MAX_RENDERED;
+        return (width == 8 ? std::to_chars(text, end, static_cast<int64_t>(value))
+                           : std::to_chars(text, end, static_cast<int32_t>(static_cast<uint32_t>(value))))
+                   .ptr -
+               text;
     }
     }
 }
 
-std::string RenderBytes(INT type, const BYTE* element, DWORD length)
+std::size_t RenderBytes(INT type, const BYTE* element, DWORD length, char* text)
 {
-    std::string text;
+    std::size_t at = 0;
     if (!element)
-        return text;
+        return at;
     switch (type) {
     case Layvex::dtBinary:
         for (DWORD k = 0; k < length && k < 15; ++k)
             for (int bit = 7; bit >= 0; --bit)
-                text += (element[k] >> bit) & 1 ? '1' : '0';
-        return text;
+                text[at++] = (element[k] >> bit) & 1 ? '1' : '0';
+        return at;
     case Layvex::dtChars:
         for (DWORD k = 0; k < length && k < 127 && element[k]; ++k)
-            text += static_cast<char>(element[k]);
-        return text;
+            text[at++] = static_cast<char>(element[k]);
+        return at;
     default:
-        text.resize(2 * std::min<DWORD>(length, 63));
-        for (std::size_t k = 0; k < text.size() / 2; ++k) {
-            text[2 * k] = kHexDigits[element[k] >> 4];
-            text[2 * k + 1] = kHexDigits[element[k] & 0xF];
+        for (DWORD k = 0; k < length && k < 63; ++k) {
+            text[at++] = kHexDigits[element[k] >> 4];
+            text[at++] = kHexDigits[element[k] & 0xF];
         }
-        return text;
+        return at;
     }
 }
 
@@ -319,19 +319,23 @@ bool Layvex::DecodeField(INT type, Xlate* line, DataField* field)
             const BYTE* start = p;
             while (p < end && *p)
                 ++p;
-            line->values[i] = Xlate::NewText(std::string(start, p).c_str());
+            line->values[i] = Xlate::NewText(reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start));
             if (p < end)
                 ++p;
         }
         return true;
     }
 
+    // Elements lie back to back: the field is valid and holds at least `count` of them.
+    const BYTE* data = field->GetData();
+    const DWORD length = field->GetLength();
+    const DWORD width = IntegerWidth(length);
+    char text[MAX_RENDERED];
     for (DWORD i = 0; i < count; ++i) {
-        const BYTE* element = (*field)[static_cast<INT>(i)];
-        const std::string text = kind == DataFieldType::uint
-                                     ? RenderInteger(type, element, IntegerWidth(field->GetLength()))
-                                     : RenderBytes(type, element, field->GetLength());
-        line->values[i] = Xlate::NewText(text.c_str());
+        const BYTE* element = data ? data + static_cast<ULONGLONG>(i) * length : nullptr;
+        const std::size_t size = kind == DataFieldType::uint ? RenderInteger(type, element, width, text)
+                                                             : RenderBytes(type, element, length, text);
+        line->values[i] = Xlate::NewText(text, size);
     }
     return true;
 }

@@ -95,12 +95,16 @@ Xlate* Xlate::operator+=(Xlate* tail)
 
 char* Xlate::NewText(const char* text)
 {
-    if (!text)
-        text = "";
-    const size_t length = std::strlen(text);
+    return text ? NewText(text, std::strlen(text)) : NewText("", 0);
+}
+
+char* Xlate::NewText(const char* text, std::size_t length)
+{
     char* copy = static_cast<char*>(NewBlock(length + 1));
-    if (copy)
-        std::memcpy(copy, text, length + 1);
+    if (copy) {
+        std::memcpy(copy, text, length);
+        copy[length] = '\0';
+    }
     return copy;
 }
 

@@ -7,6 +7,8 @@
 // is freed with BitBucket.
 #pragma once
 
+#include <cstddef>
+
 #include "port/afx/SmallBlocks.h"
 #include "port/win32/WinTypes.h"
 
@@ -36,6 +38,8 @@ struct Xlate final : smallblocks::Pooled {
 
     // A copy of `text` that a line may own; null when out of memory.
     static char* NewText(const char* text);
+    // The same for `length` characters at `text`, which need no terminator.
+    static char* NewText(const char* text, std::size_t length);
 
     DWORD flags = 0;
     const char* name = nullptr;

@@ -319,7 +319,7 @@ bool Layvex::DecodeField(INT type, Xlate* line, DataField* field)
             const BYTE* start = p;
             while (p < end && *p)
                 ++p;
-            line->values[i] = Xlate::NewText(reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start));
+            line->values[i] = line->KeepText(reinterpret_cast<const char*>(start), static_cast<std::size_t>(p - start));
             if (p < end)
                 ++p;
         }
@@ -335,7 +335,7 @@ bool Layvex::DecodeField(INT type, Xlate* line, DataField* field)
         const BYTE* element = data ? data + static_cast<ULONGLONG>(i) * length : nullptr;
         const std::size_t size = kind == DataFieldType::uint ? RenderInteger(type, element, width, text)
                                                              : RenderBytes(type, element, length, text);
-        line->values[i] = Xlate::NewText(text, size);
+        line->values[i] = line->KeepText(text, size);
     }
     return true;
 }

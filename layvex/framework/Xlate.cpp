@@ -1,5 +1,6 @@
 #include "layvex/framework/Xlate.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -28,26 +29,53 @@ void FreeBlock(const void* text)
     smallblocks::Free(block, *block);
 }
 
-void FreeTexts(const char** texts, INT count, bool owned)
+// A piece of the room, or null when it does not fit; every piece starts aligned for an array.
+void* TakeRoom(LineRoom& room, std::size_t bytes)
+{
+    const std::size_t taken = (bytes + alignof(const char*) - 1) & ~(alignof(const char*) - 1);
+    if (taken > LineRoom::SIZE - room.used)
+        return nullptr;
+    void* piece = room.bytes + room.used;
+    room.used += taken;
+    return piece;
+}
+
+bool InRoom(const LineRoom& room, const void* p)
+{
+    const auto address = reinterpret_cast<std::uintptr_t>(p);
+    const auto start = reinterpret_cast<std::uintptr_t>(room.bytes);
+    return address >= start && address < start + LineRoom::SIZE;
+}
+
+void FreeUnlessInRoom(const LineRoom& room, const void* p)
+{
+    if (!InRoom(room, p))
+        FreeBlock(p);
+}
+
+void FreeTexts(const LineRoom& room, const char** texts, INT count, bool owned)
 {
     if (owned && texts)
         for (INT i = 0; i < count; ++i)
-            FreeBlock(texts[i]);
-    FreeBlock(texts);
+            FreeUnlessInRoom(room, texts[i]);
+    FreeUnlessInRoom(room, texts);
 }
 
-bool AllocTextArray(const char**& texts, INT& count, DWORD& flags, DWORD ownFlag, INT n)
+bool AllocTextArray(LineRoom& room, const char**& texts, INT& count, DWORD& flags, DWORD ownFlag, INT n)
 {
-    FreeTexts(texts, count, (flags & ownFlag) != 0);
+    FreeTexts(room, texts, count, (flags & ownFlag) != 0);
     flags &= ~ownFlag;
     texts = nullptr;
     count = 0;
     if (n <= 0)
         return n == 0;
     const std::size_t bytes = static_cast<std::size_t>(n) * sizeof(const char*);
-    texts = static_cast<const char**>(NewBlock(bytes));
-    if (!texts)
+    void* array = TakeRoom(room, bytes);
+    if (!array)
+        array = NewBlock(bytes);
+    if (!array)
         return false;
+    texts = static_cast<const char**>(array);
     std::memset(texts, 0, bytes);
     count = n;
     return true;
@@ -57,10 +85,10 @@ bool AllocTextArray(const char**& texts, INT& count, DWORD& flags, DWORD ownFlag
 
 Xlate::~Xlate()
 {
-    FreeTexts(values, valueCount, (flags & XLATE_OWNS_VALUES) != 0);
-    FreeTexts(bitTexts, bitTextCount, (flags & XLATE_OWNS_BIT_TEXTS) != 0);
+    FreeTexts(m_room, values, valueCount, (flags & XLATE_OWNS_VALUES) != 0);
+    FreeTexts(m_room, bitTexts, bitTextCount, (flags & XLATE_OWNS_BIT_TEXTS) != 0);
     if (flags & XLATE_OWNS_NAME)
-        FreeBlock(name);
+        FreeUnlessInRoom(m_room, name);
     // Iterative, so that a long chain cannot exhaust the stack.
     Xlate* rest = next;
     next = nullptr;
@@ -74,12 +102,12 @@ Xlate::~Xlate()
 
 bool Xlate::AllocValueArray(INT n)
 {
-    return AllocTextArray(values, valueCount, flags, XLATE_OWNS_VALUES, n);
+    return AllocTextArray(m_room, values, valueCount, flags, XLATE_OWNS_VALUES, n);
 }
 
 bool Xlate::AllocBTTArray(INT n)
 {
-    return AllocTextArray(bitTexts, bitTextCount, flags, XLATE_OWNS_BIT_TEXTS, n);
+    return AllocTextArray(m_room, bitTexts, bitTextCount, flags, XLATE_OWNS_BIT_TEXTS, n);
 }
 
 Xlate* Xlate::operator+=(Xlate* tail)
@@ -105,6 +133,16 @@ char* Xlate::NewText(const char* text, std::size_t length)
         std::memcpy(copy, text, length);
         copy[length] = '\0';
     }
+    return copy;
+}
+
+char* Xlate::KeepText(const char* text, std::size_t length)
+{
+    char* copy = static_cast<char*>(TakeRoom(m_room, length + 1));
+    if (!copy)
+        return NewText(text, length);
+    std::memcpy(copy, text, length);
+    copy[length] = '\0';
     return copy;
 }
 

@@ -2,9 +2,9 @@
 //
 // Ownership: a line always owns its two arrays. It owns the texts they point at only with
 // XLATE_OWNS_VALUES (values) or XLATE_OWNS_BIT_TEXTS (bit texts), and its name only with
-// XLATE_OWNS_NAME. Owned texts are allocated with Xlate::NewText and no other way (they are freed as
-// its blocks). Texts that point into a map or a code table are never owned. A chain belongs to whoever received it and
-// is freed with BitBucket.
+// XLATE_OWNS_NAME. Owned texts are allocated with Xlate::NewText or the line's own KeepText and no
+// other way (they are freed as its blocks, or with the line). Texts that point into a map or a code
+// table are never owned. A chain belongs to whoever received it and is freed with BitBucket.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +20,14 @@ constexpr DWORD XLATE_OWNS_VALUES = 2;
 constexpr DWORD XLATE_OWNS_BIT_TEXTS = 4;
 constexpr DWORD XLATE_MAP_HEADER = 8;    // the line carries a map's display name
 constexpr DWORD XLATE_LAST_OF_MAP = 16;  // the last line of a map
+
+// The arrays and texts of most lines fit into the line itself, so that a line is one allocation.
+// What lies in the room is never freed on its own: it goes with the line (and is not reused before).
+struct LineRoom {
+    static constexpr std::size_t SIZE = 64;
+    std::size_t used = 0;
+    alignas(const char*) char bytes[SIZE];
+};
 
 struct Xlate final : smallblocks::Pooled {
     Xlate() = default;
@@ -40,6 +48,8 @@ struct Xlate final : smallblocks::Pooled {
     static char* NewText(const char* text);
     // The same for `length` characters at `text`, which need no terminator.
     static char* NewText(const char* text, std::size_t length);
+    // A copy that only this line may own: kept inside the line while there is room, a NewText beyond.
+    char* KeepText(const char* text, std::size_t length);
 
     DWORD flags = 0;
     const char* name = nullptr;
@@ -48,6 +58,9 @@ struct Xlate final : smallblocks::Pooled {
     INT bitTextCount = 0;
     const char** bitTexts = nullptr;
     Xlate* next = nullptr;
+
+private:
+    LineRoom m_room;
 };
 
 // A decoder: fills the line's values or bit texts for the field; returns nothing.

@@ -7,6 +7,8 @@
 #include "layvex/ioerror/IOErrorSets.h"
 #include "rules/toolkit/AmbrithInternal.h"
 
+#include <array>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -14,19 +16,25 @@ namespace {
 
 constexpr const char* ANALYSIS_CLASS = "clsENT_Errlog";
 
-// Every character that is not an ASCII letter or digit becomes an underscore.
+constexpr std::array<bool, 256> TAG_CHARACTERS = [] {
+    std::array<bool, 256> keep{};
+    for (int c = 0; c < 256; ++c)
+        keep[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    return keep;
+}();
+
+// Every character that is not an ASCII letter or digit becomes an underscore; written once, straight
+// into the new string.
 CString CleanTag(const char* text)
 {
-    CString cleaned(text);
-    const int length = cleaned.GetLength();
+    CString cleaned;
+    const int length = text != nullptr ? static_cast<int>(std::strlen(text)) : 0;
     if (length == 0)
         return cleaned;
     char* p = cleaned.GetBuffer(length);
     for (int k = 0; k < length; ++k) {
-        const char c = p[k];
-        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        if (!keep)
-            p[k] = '_';
+        const char c = text[k];
+        p[k] = TAG_CHARACTERS[static_cast<unsigned char>(c)] ? c : '_';
     }
     cleaned.ReleaseBuffer(length);
     return cleaned;

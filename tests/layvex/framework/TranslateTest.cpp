@@ -69,6 +69,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {1, 0, 2, 0, 3, 0, 4, 0},
                    Layvex::dtDefault,
                    "\"1\" \"2\" \"3\" \"4\""},
+        RenderCase{"more elements than a line holds in itself",
+                   DataFieldType::uint,
+                   1,
+                   9,
+                   {1, 2, 3, 4, 5, 6, 7, 8, 9},
+                   Layvex::dtHex,
+                   "\"x01\" \"x02\" \"x03\" \"x04\" \"x05\" \"x06\" \"x07\" \"x08\" \"x09\""},
+        RenderCase{"eight-byte binary",
+                   DataFieldType::uint,
+                   8,
+                   1,
+                   {0x01, 0, 0, 0, 0, 0, 0, 0x80},
+                   Layvex::dtBinary,
+                   "\"b1" + std::string(62, '0') + "1\""},
         RenderCase{"bytes hex", DataFieldType::bytes, 3, 1, {0xDE, 0xAD, 0x01}, Layvex::dtDefault, "\"dead01\""},
         RenderCase{"bytes hex stops at 63",
                    DataFieldType::bytes,
@@ -322,6 +336,34 @@ TEST(Xlate, ChainHelpers)
     head->flags |= XLATE_OWNS_NAME;
     BitBucket(head);
     BitBucket(nullptr);
+}
+
+TEST(Xlate, KeptTextsLiveInTheLineUntilItIsFullThenInBlocks)
+{
+    Xlate* line = new Xlate;
+    ASSERT_TRUE(line->AllocValueArray(3));
+    line->flags |= XLATE_OWNS_VALUES;
+    const std::string wide(100, 'w');
+    line->values[0] = line->KeepText("short", 5);
+    line->name = line->KeepText("name", 4);
+    line->flags |= XLATE_OWNS_NAME;
+    line->values[1] = line->KeepText(wide.data(), wide.size());
+    line->values[2] = line->KeepText("cut here", 3);
+    EXPECT_STREQ(line->values[0], "short");
+    EXPECT_EQ(line->values[1], wide);
+    EXPECT_STREQ(line->values[2], "cut");
+    // A second array frees the first one's texts; what no longer fits in the line goes to blocks.
+    ASSERT_TRUE(line->AllocValueArray(12));
+    line->flags |= XLATE_OWNS_VALUES;
+    for (int i = 0; i < 12; ++i)
+        line->values[i] = line->KeepText("twelve", 6);
+    EXPECT_STREQ(line->values[11], "twelve");
+    ASSERT_TRUE(line->AllocBTTArray(1));
+    line->bitTexts[0] = line->KeepText("bits", 4);
+    line->flags |= XLATE_OWNS_BIT_TEXTS;
+    EXPECT_STREQ(line->bitTexts[0], "bits");
+    EXPECT_STREQ(line->name, "name");
+    BitBucket(line);
 }
 
 TEST(Dump, DescribesTheTree)

@@ -55,7 +55,9 @@ void FreeUnlessInRoom(const LineRoom& room, const void* p)
 
 void FreeTexts(const LineRoom& room, const char** texts, INT count, bool owned)
 {
-    if (owned && texts)
+    if (!texts)
+        return;
+    if (owned)
         for (INT i = 0; i < count; ++i)
             FreeUnlessInRoom(room, texts[i]);
     FreeUnlessInRoom(room, texts);

@@ -1,16 +1,20 @@
 // Nodes of the lists and maps, taken from blocks of a fixed number of nodes, as the home platform's
 // collections allocate them; freed nodes are reused, and the blocks go when the collection empties.
+// The blocks are chained through their first word and come from the thread's small blocks: the lists
+// of a translation fill and empty for every event.
 #pragma once
 
-#include <memory>
+#include "port/afx/SmallBlocks.h"
+
+#include <cstddef>
 #include <new>
 #include <utility>
-#include <vector>
 
 template <class Node>
 class NodePool {
 public:
     explicit NodePool(int blockSize) : blockSize(blockSize > 0 ? blockSize : 10) {}
+    ~NodePool() { ReleaseBlocks(); }
     NodePool(const NodePool&) = delete;
     NodePool& operator=(const NodePool&) = delete;
 
@@ -41,7 +45,11 @@ public:
     // Every node must have been deleted.
     void ReleaseBlocks()
     {
-        blocks.clear();
+        while (blocks != nullptr) {
+            Block* next = blocks->next;
+            smallblocks::Free(blocks, BlockBytes());
+            blocks = next;
+        }
         freeList = nullptr;
     }
 
@@ -52,18 +60,28 @@ private:
         Slot* nextFree;
         Node node;
     };
+    struct Block {
+        Block* next;
+    };
+    static constexpr std::size_t kSlotsAt = (sizeof(Block) + alignof(Slot) - 1) / alignof(Slot) * alignof(Slot);
+    static_assert(alignof(Slot) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+    std::size_t BlockBytes() const { return kSlotsAt + static_cast<std::size_t>(blockSize) * sizeof(Slot); }
 
     void Grow()
     {
-        blocks.push_back(std::make_unique<Slot[]>(static_cast<std::size_t>(blockSize)));
-        Slot* block = blocks.back().get();
+        void* memory = smallblocks::Allocate(BlockBytes());
+        Block* block = ::new (memory) Block{blocks};
+        blocks = block;
+        Slot* slots = reinterpret_cast<Slot*>(static_cast<char*>(memory) + kSlotsAt);
         for (int i = blockSize - 1; i >= 0; --i) {
-            block[i].nextFree = freeList;
-            freeList = &block[i];
+            Slot* slot = ::new (static_cast<void*>(&slots[i])) Slot;
+            slot->nextFree = freeList;
+            freeList = slot;
         }
     }
 
     int blockSize;
-    std::vector<std::unique_ptr<Slot[]>> blocks;
+    Block* blocks = nullptr;
     Slot* freeList = nullptr;
 };

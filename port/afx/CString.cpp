@@ -45,26 +45,31 @@ CString::EmptyText CString::s_emptyText{{0, 0}, '\0'};
 
 CString::CString(const CString& other) : m_pchData(EmptyData())
 {
-    const int length = other.GetLength();
-    if (other.GetHeader()->capacity == 0) {
+    if (other.GetHeader()->capacity == 0)
         m_pchData = other.m_pchData;  // empty or lasting: shared
-        return;
-    }
-    m_pchData = NewText(length);
-    std::memcpy(m_pchData, other.m_pchData, static_cast<std::size_t>(length) + 1);
-    GetHeader()->length = length;
+    else if (other.GetLength() != 0)
+        Fill(other.m_pchData, other.GetLength());
 }
 
 CString::CString(const char* text) : m_pchData(EmptyData())
 {
-    if (text != nullptr)
-        Assign(text, CheckedLength(std::strlen(text)));
+    if (text != nullptr && *text != '\0')
+        Fill(text, CheckedLength(std::strlen(text)));
 }
 
 CString::CString(const char* text, int length) : m_pchData(EmptyData())
 {
     if (text != nullptr && length > 0)
-        Assign(text, length);
+        Fill(text, length);
+}
+
+void CString::Fill(const char* text, int length)
+{
+    char* fresh = NewText(length);
+    std::memcpy(fresh, text, static_cast<std::size_t>(length));
+    fresh[length] = '\0';
+    reinterpret_cast<Header*>(fresh - sizeof(Header))->length = length;
+    m_pchData = fresh;
 }
 
 // Never destroyed, as its texts live as long as the process: strings made from them may be destroyed
@@ -233,14 +238,12 @@ void CString::Assign(const char* text, int length)
         return;
     }
     if (length > GetHeader()->capacity) {
-        // The source may lie inside this string's own buffer: fill the new text before the old goes.
-        char* fresh = NewText(length);
-        std::memcpy(fresh, text, static_cast<std::size_t>(length));
-        Release();
-        m_pchData = fresh;
-    } else {
-        std::memmove(m_pchData, text, static_cast<std::size_t>(length));
+        // The source may lie inside this string's own buffer: it goes once the new text is filled.
+        const CString old(std::move(*this));
+        Fill(text, length);
+        return;
     }
+    std::memmove(m_pchData, text, static_cast<std::size_t>(length));
     m_pchData[length] = '\0';
     GetHeader()->length = length;
 }

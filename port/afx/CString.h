@@ -148,6 +148,8 @@ private:
             FreeText();
     }
     void FreeText();
+    // Gives a string that owns no text a text of its own: length characters from text.
+    void Fill(const char* text, int length);
     void Assign(const char* text, int length);
     void Append(const char* text, int length);
     void Reserve(int capacity);  // keeps the text; capacity excludes the terminator

@@ -90,33 +90,43 @@ const char* Search(const Registry& registry, UINT id, HINSTANCE current)
 }
 
 // A translation loads the same labels for every event: each thread keeps its latest finds by number,
-// good while no table was registered or removed since. A find is made a lasting text under the lock
-// once (the table's module may go once the lock is released), and then handed out without the lock
-// and without a copy.
+// good while no table was registered or removed since. A find is made a lasting text once, and then
+// handed out without the lock and without a copy.
 struct RecentFind {
     unsigned generation;
     HINSTANCE current;
     UINT id;
     char* text;  // lasting; null: nothing kept
 };
-constexpr std::size_t kRecentFinds = 128;
+constexpr std::size_t kRecentFinds = 512;
 __thread RecentFind recentFinds[kRecentFinds] __attribute__((tls_model("initial-exec")));
+
+// The slow half of a load: finds the string under the lock and makes it lasting there (the table's
+// module may go once the lock is released); false when there is none.
+bool FindLasting(UINT id, HINSTANCE current, RecentFind& recent, CString& lasting)
+{
+    Registry& registry = TheRegistry();
+    std::shared_lock guard(registry.lock);
+    const char* found = Search(registry, id, current);
+    if (found == nullptr)
+        return false;
+    lasting = CString::Lasting(found, static_cast<int>(std::strlen(found)));
+    recent = RecentFind{registry.generation.load(std::memory_order_relaxed), current, id, nullptr};
+    return true;
+}
 
 }  // namespace
 
 bool CopyModuleString(UINT id, CString& text)
 {
     HINSTANCE current = AfxGetResourceHandle();
-    Registry& registry = TheRegistry();
     RecentFind& recent = recentFinds[id % kRecentFinds];
     if (recent.text == nullptr || recent.id != id || recent.current != current ||
-        recent.generation != registry.generation.load(std::memory_order_acquire)) {
-        std::shared_lock guard(registry.lock);
-        const char* found = Search(registry, id, current);
-        if (found == nullptr)
+        recent.generation != TheRegistry().generation.load(std::memory_order_acquire)) {
+        CString lasting;
+        if (!FindLasting(id, current, recent, lasting))
             return false;
-        CString lasting = CString::Lasting(found, static_cast<int>(std::strlen(found)));
-        recent = RecentFind{registry.generation.load(std::memory_order_relaxed), current, id, lasting.m_pchData};
+        recent.text = lasting.m_pchData;
     }
     text.Release();
     text.m_pchData = recent.text;

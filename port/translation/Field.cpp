@@ -24,7 +24,7 @@ const char* Decimal(char (&buffer)[22], ULONGLONG magnitude, bool negative)
 
 }  // namespace
 
-CField::CField(DWORD id, VALUEKIND kind, int width, CString label, CString name)
+CField::CField(DWORD id, VALUEKIND kind, int width, CString&& label, CString&& name)
     : m_dwId(id), m_eKind(kind), m_nWidth(width), m_strLabel(std::move(label)), m_strName(std::move(name))
 {
 }

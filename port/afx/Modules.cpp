@@ -101,9 +101,10 @@ struct RecentFind {
 constexpr std::size_t kRecentFinds = 512;
 __thread RecentFind recentFinds[kRecentFinds] __attribute__((tls_model("initial-exec")));
 
-// The slow half of a load: finds the string under the lock and makes it lasting there (the table's
-// module may go once the lock is released); false when there is none.
-bool FindLasting(UINT id, HINSTANCE current, RecentFind& recent, CString& lasting)
+// The slow half of a load, out of line so that the fast half stays small: finds the string under the
+// lock and makes it lasting there (the table's module may go once the lock is released); false when
+// there is none.
+[[gnu::noinline]] bool FindLasting(UINT id, HINSTANCE current, RecentFind& recent, CString& lasting)
 {
     Registry& registry = TheRegistry();
     std::shared_lock guard(registry.lock);

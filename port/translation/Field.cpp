@@ -24,49 +24,55 @@ const char* Decimal(char (&buffer)[22], ULONGLONG magnitude, bool negative)
 
 }  // namespace
 
-CField::CField(DWORD id, VALUEKIND kind, int width, CString&& label, CString&& name)
-    : m_dwId(id), m_eKind(kind), m_nWidth(width), m_strLabel(std::move(label)), m_strName(std::move(name))
+CField::CField(DWORD id, VALUEKIND kind, int width, ULONGLONG value, CString&& label, CString&& name)
+    : m_dwId(id),
+      m_eKind(kind),
+      m_nWidth(width),
+      m_ullValue(value),
+      m_strLabel(std::move(label)),
+      m_strName(std::move(name))
 {
 }
 
 CField::CField(DWORD id, BYTE value, CString label, CString name)
-    : CField(id, KIND_UNSIGNED, 1, std::move(label), std::move(name))
+    : CField(id, KIND_UNSIGNED, 1, value, std::move(label), std::move(name))
 {
-    m_ullValue = value;
 }
 
 CField::CField(DWORD id, WORD value, CString label, CString name)
-    : CField(id, KIND_UNSIGNED, 2, std::move(label), std::move(name))
+    : CField(id, KIND_UNSIGNED, 2, value, std::move(label), std::move(name))
 {
-    m_ullValue = value;
 }
 
 CField::CField(DWORD id, int value, CString label, CString name)
-    : CField(id, KIND_SIGNED, 4, std::move(label), std::move(name))
+    : CField(
+          id, KIND_SIGNED, 4, static_cast<ULONGLONG>(static_cast<LONGLONG>(value)), std::move(label), std::move(name))
 {
-    m_ullValue = static_cast<ULONGLONG>(static_cast<LONGLONG>(value));
 }
 
 CField::CField(DWORD id, DWORD value, CString label, CString name)
-    : CField(id, KIND_UNSIGNED, 4, std::move(label), std::move(name))
+    : CField(id, KIND_UNSIGNED, 4, value, std::move(label), std::move(name))
 {
-    m_ullValue = value;
 }
 
 CField::CField(DWORD id, ULONGLONG value, CString label, CString name)
-    : CField(id, KIND_UNSIGNED, 8, std::move(label), std::move(name))
+    : CField(id, KIND_UNSIGNED, 8, value, std::move(label), std::move(name))
 {
-    m_ullValue = value;
 }
 
+// Most fields of a translation are strings: their texts are taken straight into place.
 CField::CField(DWORD id, CString value, CString label, CString name)
-    : CField(id, KIND_STRING, 0, std::move(label), std::move(name))
+    : m_dwId(id),
+      m_eKind(KIND_STRING),
+      m_nWidth(0),
+      m_strValue(std::move(value)),
+      m_strLabel(std::move(label)),
+      m_strName(std::move(name))
 {
-    m_strValue = std::move(value);
 }
 
 CField::CField(DWORD id, CTime value, CString label, CString name)
-    : CField(id, KIND_TIME, 8, std::move(label), std::move(name))
+    : CField(id, KIND_TIME, 8, 0, std::move(label), std::move(name))
 {
     m_tmValue = value;
 }

@@ -53,7 +53,7 @@ public:
     const CString& GetName() const { return m_strName; }
 
 private:
-    CField(DWORD id, VALUEKIND kind, int width, CString&& label, CString&& name);
+    CField(DWORD id, VALUEKIND kind, int width, ULONGLONG value, CString&& label, CString&& name);
     void ValueText(CString& text) const;
 
     DWORD m_dwId;

@@ -47,10 +47,11 @@ CString LookupName(DWORD fieldId, DWORD& outputs)
     const DWORD entry = FieldEntry(fieldId);
     if (table.rows == nullptr || (table.counted && entry >= table.rowCount))
         return CString();
-    const CString& pattern = table.rows[entry].name;
-    outputs = table.rows[entry].outputs;
+    const FIELD_DATA& row = table.rows[entry];
+    const CString& pattern = row.name;
+    outputs = row.outputs;
     // Most names hold no conversion; formatting them would give the name itself.
-    if (pattern.Find('%') < 0)
+    if (!row.formatted)
         return pattern;
     CString name;
     name.Format(static_cast<const char*>(pattern), FieldInstance(fieldId));

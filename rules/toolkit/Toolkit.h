@@ -37,14 +37,16 @@ using TRANSLATE_FUNC = StructureTranslator*;
 using FIELD_TRANSLATE_FUNC = FieldTranslator*;
 
 // One row of a field-name table: the field's analysis name (may hold a printf placeholder for the
-// instance) and its outputs mask. The name is lasting, so that the fields named by it share its text.
+// instance) and its outputs mask. The name is lasting, so that the fields named by it share its text,
+// and whether it holds a placeholder is found once.
 struct FIELD_DATA {
     FIELD_DATA(CString rowName, DWORD rowOutputs)
-        : name(CString::Lasting(rowName, rowName.GetLength())), outputs(rowOutputs)
+        : name(CString::Lasting(rowName, rowName.GetLength())), outputs(rowOutputs), formatted(name.Find('%') >= 0)
     {
     }
     CString name;
     DWORD outputs;
+    bool formatted;
 };
 
 // Outputs mask bits of a row.

@@ -96,23 +96,24 @@ struct RecentFind {
     unsigned generation;
     HINSTANCE current;
     UINT id;
-    char* text;  // lasting; null: nothing kept
+    const char* text;  // lasting; null: nothing kept
 };
 constexpr std::size_t kRecentFinds = 512;
 __thread RecentFind recentFinds[kRecentFinds] __attribute__((tls_model("initial-exec")));
 
 // The slow half of a load, out of line so that the fast half stays small: finds the string under the
-// lock and makes it lasting there (the table's module may go once the lock is released); false when
-// there is none.
-[[gnu::noinline]] bool FindLasting(UINT id, HINSTANCE current, RecentFind& recent, CString& lasting)
+// lock, makes it lasting there (the table's module may go once the lock is released) and keeps it as
+// the recent find; false when there is none.
+[[gnu::noinline]] bool FindAndKeep(UINT id, HINSTANCE current, RecentFind& recent)
 {
     Registry& registry = TheRegistry();
     std::shared_lock guard(registry.lock);
     const char* found = Search(registry, id, current);
     if (found == nullptr)
         return false;
-    lasting = CString::Lasting(found, static_cast<int>(std::strlen(found)));
-    recent = RecentFind{registry.generation.load(std::memory_order_relaxed), current, id, nullptr};
+    const CString lasting = CString::Lasting(found, static_cast<int>(std::strlen(found)));
+    // A lasting text outlives every string: the find may keep just its address.
+    recent = RecentFind{registry.generation.load(std::memory_order_relaxed), current, id, lasting};
     return true;
 }
 
@@ -124,13 +125,11 @@ bool CopyModuleString(UINT id, CString& text)
     RecentFind& recent = recentFinds[id % kRecentFinds];
     if (recent.text == nullptr || recent.id != id || recent.current != current ||
         recent.generation != TheRegistry().generation.load(std::memory_order_acquire)) {
-        CString lasting;
-        if (!FindLasting(id, current, recent, lasting))
+        if (!FindAndKeep(id, current, recent))
             return false;
-        recent.text = lasting.m_pchData;
     }
     text.Release();
-    text.m_pchData = recent.text;
+    text.m_pchData = const_cast<char*>(recent.text);  // lasting: never written through a string
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -97,6 +98,30 @@ TEST(CList, TypedListsHoldTheirElements)
     more.AddTail(-1);
     numbers.AddHead(&more);
     EXPECT_EQ(numbers.GetHead(), -1);
+}
+
+// Node blocks come from the thread's small blocks up to their largest size and from the allocator
+// beyond; a list filled on one thread may be emptied on another.
+TEST(CList, NodeBlocksOfEverySizeFillEmptyAndRefill)
+{
+    for (const int blockSize : {1, 20, 100}) {
+        SCOPED_TRACE(blockSize);
+        CList<int, int> numbers(blockSize);
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < 250; ++i)
+                numbers.AddTail(i);
+            int sum = 0;
+            for (POSITION pos = numbers.GetHeadPosition(); pos != nullptr;)
+                sum += numbers.GetNext(pos);
+            EXPECT_EQ(sum, 250 * 249 / 2);
+            numbers.RemoveAll();
+        }
+        numbers.AddTail(7);
+        std::thread([&numbers] { numbers.RemoveAll(); }).join();
+        EXPECT_TRUE(numbers.IsEmpty());
+        numbers.AddHead(8);
+        EXPECT_EQ(numbers.GetHead(), 8);
+    }
 }
 
 TEST(CArray, GrowsInsertsAndRemoves)

@@ -13,7 +13,7 @@ namespace marlet {
 
 namespace {
 
-constexpr DWORD InitialBufferBytes = 4096;
+constexpr DWORD InitialBufferBytes = 64 * 1024;
 
 // The live log a name stands for, or null.
 const char* LiveLogName(const char* name)

@@ -151,14 +151,23 @@ BOOL ReadRecords(HANDLE handle,
         const BYTE* record = nullptr;
         DWORD length = entry.length;
         if (narrow) {
-            stored.resize(entry.length);
-            if (!reader.CopyRecord(entry, stored.data()) || !NarrowEvtRecord(stored.data(), entry.length, narrowed)) {
+            const BYTE* wide = reader.RecordBytes(entry, stored);
+            const std::size_t room = wide != nullptr ? NarrowedRoom(wide, entry.length) : 0;
+            // Narrowed straight into the buffer when the most it can take fits there; else aside, for its
+            // exact length.
+            length = 0;
+            if (room != 0 && room <= bytesToRead - used) {
+                length = NarrowEvtRecordInto(wide, entry.length, out + used);
+                record = out + used;
+            } else if (room != 0 && NarrowEvtRecord(wide, entry.length, narrowed)) {
+                length = static_cast<DWORD>(narrowed.size());
+                record = narrowed.data();
+            }
+            if (length == 0) {
                 if (delivered > 0)
                     break;
                 return Fail(ERROR_EVENTLOG_FILE_CORRUPT);
             }
-            record = narrowed.data();
-            length = static_cast<DWORD>(narrowed.size());
         }
         if (length > bytesToRead - used) {
             if (delivered > 0)
@@ -167,7 +176,8 @@ BOOL ReadRecords(HANDLE handle,
             return Fail(ERROR_INSUFFICIENT_BUFFER);
         }
         if (record != nullptr) {
-            std::memcpy(out + used, record, length);
+            if (record != out + used)
+                std::memcpy(out + used, record, length);
         } else if (!reader.CopyRecord(entry, out + used)) {
             if (delivered > 0)
                 break;

@@ -198,6 +198,20 @@ bool EvtFileReader::CopyLogical(std::uint64_t offset, void* destination, std::si
     return window->Copy(physical, out, len);
 }
 
+const BYTE* EvtFileReader::ViewLogical(std::uint64_t offset, std::size_t len)
+{
+    if (offset > span.Length() || len > span.Length() - offset)
+        return nullptr;
+    std::uint64_t physical = span.start + offset;
+    if (span.Wrapped()) {
+        if (physical < span.ringEnd && len > span.ringEnd - physical)
+            return nullptr;
+        if (physical >= span.ringEnd)
+            physical = physical - span.ringEnd + EVT_HEADER_SIZE;
+    }
+    return window->View(physical, len);
+}
+
 DWORD EvtFileReader::ScanOne()
 {
     const std::uint64_t left = span.Length() - cursor;
@@ -342,4 +356,12 @@ std::optional<std::size_t> EvtFileReader::Find(DWORD number)
 bool EvtFileReader::CopyRecord(const Entry& entry, BYTE* destination)
 {
     return CopyLogical(entry.offset, destination, entry.length);
+}
+
+const BYTE* EvtFileReader::RecordBytes(const Entry& entry, std::vector<BYTE>& copy)
+{
+    if (const BYTE* bytes = ViewLogical(entry.offset, entry.length))
+        return bytes;
+    copy.resize(entry.length);
+    return CopyRecord(entry, copy.data()) ? copy.data() : nullptr;
 }

@@ -64,6 +64,10 @@ public:
     std::optional<std::size_t> Find(DWORD number);
     // Copies the known record's bytes; false when the file no longer holds them.
     bool CopyRecord(const Entry& entry, BYTE* destination);
+    // The known record's bytes where they are read, valid until the next call on this reader: in the file
+    // window, or copied to copy when they do not lie whole in it (a record over the end of a wrapped log,
+    // or one larger than half the window). Null when the file no longer holds them.
+    const BYTE* RecordBytes(const Entry& entry, std::vector<BYTE>& copy);
 
     const std::string& Path() const { return path; }
     bool Live() const { return live; }
@@ -74,6 +78,9 @@ private:
     DWORD Refresh();
     bool Replaced() const;
     bool CopyLogical(std::uint64_t offset, void* destination, std::size_t len);
+    // The bytes at a logical offset in the window; null when they run over the end of a wrapped log, or
+    // as FileWindow::View.
+    const BYTE* ViewLogical(std::uint64_t offset, std::size_t len);
 
     std::string path;
     bool live = false;

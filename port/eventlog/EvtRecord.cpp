@@ -181,30 +181,35 @@ std::vector<BYTE> BuildEvtRecord(const EvtRecordFields& fields)
     return out;
 }
 
-bool NarrowEvtRecord(const BYTE* stored, DWORD length, std::vector<BYTE>& narrowed)
+std::size_t NarrowedRoom(const BYTE* stored, DWORD length)
 {
-    const bytes::Span record(stored, length);
-    const std::optional<EVENTLOGRECORD> loaded = bytes::LoadLayout<EVENTLOGRECORD>(record, 0);
+    const std::optional<EVENTLOGRECORD> loaded = bytes::LoadLayout<EVENTLOGRECORD>(bytes::Span(stored, length), 0);
     if (!loaded || length < sizeof(EVENTLOGRECORD) + 4)
-        return false;
+        return 0;
     const EVENTLOGRECORD& fixed = *loaded;
     const DWORD limit = length - 4;  // the trailing length is no part of the contents
     if (fixed.UserSidLength != 0 && !InsideRecord(fixed.UserSidOffset, fixed.UserSidLength, limit))
-        return false;
+        return 0;
     if (fixed.DataLength != 0 && !InsideRecord(fixed.DataOffset, fixed.DataLength, limit))
-        return false;
+        return 0;
     if (fixed.NumStrings != 0 && !InsideRecord(fixed.StringOffset, 0, limit))
-        return false;
-
+        return 0;
     // The names and the strings each lie inside the record and narrow to at most half their bytes; the
     // pads add at most 3 bytes each.
-    const std::size_t most = std::size_t{limit} + 3 + fixed.UserSidLength + fixed.DataLength + 3 + 4;
-    narrowed.resize(most);
-    BYTE* const begin = narrowed.data();
+    return std::size_t{limit} + 3 + fixed.UserSidLength + fixed.DataLength + 3 + 4;
+}
+
+DWORD NarrowEvtRecordInto(const BYTE* stored, DWORD length, BYTE* const begin)
+{
+    if (NarrowedRoom(stored, length) == 0)
+        return 0;
+    EVENTLOGRECORD fixed;
+    std::memcpy(&fixed, stored, sizeof fixed);
+    const DWORD limit = length - 4;
     DWORD at = sizeof(EVENTLOGRECORD);
     BYTE* out = NarrowText(begin + sizeof(EVENTLOGRECORD), stored, at, limit);
     if (out == nullptr || (out = NarrowText(out, stored, at, limit)) == nullptr)
-        return false;
+        return 0;
     out = PadTo4(begin, out);
     EVENTLOGRECORD result = fixed;
     result.UserSidOffset = static_cast<DWORD>(out - begin);
@@ -214,16 +219,25 @@ bool NarrowEvtRecord(const BYTE* stored, DWORD length, std::vector<BYTE>& narrow
     at = fixed.StringOffset;
     for (WORD i = 0; i < fixed.NumStrings; ++i)
         if ((out = NarrowText(out, stored, at, limit)) == nullptr)
-            return false;
+            return 0;
     result.DataOffset = static_cast<DWORD>(out - begin);
     if (fixed.DataLength != 0)
         out = WriteBytes(out, stored + fixed.DataOffset, fixed.DataLength);
     out = PadTo4(begin, out);
     result.Length = static_cast<DWORD>(out - begin) + 4;
     std::memcpy(out, &result.Length, 4);
-    narrowed.resize(result.Length);
     std::memcpy(begin, &result, sizeof result);
-    return true;
+    return result.Length;
+}
+
+bool NarrowEvtRecord(const BYTE* stored, DWORD length, std::vector<BYTE>& narrowed)
+{
+    const std::size_t room = NarrowedRoom(stored, length);
+    if (room == 0)
+        return false;
+    narrowed.resize(room);
+    narrowed.resize(NarrowEvtRecordInto(stored, length, narrowed.data()));
+    return !narrowed.empty();
 }
 
 DWORD EvtSidLength(const void* sid)

@@ -4,6 +4,7 @@
 #include "port/win32/EventLogRecord.h"
 #include "port/win32/WinTypes.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,12 @@ std::u16string WidenLatin1(std::string_view text);
 // False when the record's own parts do not lie inside it (a name or string without its terminator,
 // a SID or data outside the record).
 bool NarrowEvtRecord(const BYTE* record, DWORD length, std::vector<BYTE>& narrowed);
+// The most bytes the 8-bit form of a stored record (length checked, signature and trailer valid) can
+// take; 0 when its SID, data or strings do not lie inside it.
+std::size_t NarrowedRoom(const BYTE* record, DWORD length);
+// NarrowEvtRecord into out, which has NarrowedRoom bytes; returns the 8-bit form's length, 0 for a
+// record that NarrowEvtRecord refuses.
+DWORD NarrowEvtRecordInto(const BYTE* record, DWORD length, BYTE* out);
 
 // Length of a SID in its binary form (revision 1, at most 15 sub-authorities); 0 for anything else.
 DWORD EvtSidLength(const void* sid);

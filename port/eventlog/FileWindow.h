@@ -17,10 +17,16 @@ public:
 
     // Copies len bytes at offset; false when the file does not hold all of them.
     bool Copy(std::uint64_t offset, void* destination, std::size_t len);
+    // The len bytes at offset in the window, valid until the next call; null when the file does not hold
+    // all of them, or when they take more than half the window (Copy reads those).
+    const BYTE* View(std::uint64_t offset, std::size_t len);
     // The window's bytes are stale once the file was written.
     void Invalidate() { windowLength = 0; }
 
 private:
+    bool Holds(std::uint64_t offset, std::size_t len) const;
+    // Reads the window around a request it does not hold; whether it holds it then.
+    bool Load(std::uint64_t offset, std::size_t len);
     bool ReadDirect(std::uint64_t offset, BYTE* destination, std::size_t len) const;
 
     int fd;

@@ -92,14 +92,14 @@ TEST_F(SourcesTest, RecordsLongerThanTheFirstReadBuffer)
     big.number = 4;
     big.timeGenerated = BaseTime;
     big.source = "Big";
-    big.data.assign(10000, 0x5A);
+    big.data.assign(100000, 0x5A);
     records.push_back(evtfixture::BuildRecord(big));
     records.push_back(PlainRecord(5));
     WriteLog("big.evt", records);
     const RunResult run = Run({"/x", "/c", "/r=4-5", "big.evt"});
     EXPECT_EQ(Lines(run.out, 12, 3),
               std::string(ListingHead).substr(102) +
-                  "4, 4, Big, COMPUTER, 10076, 04-Jul-1999 09:11:30, 0, Info\n"
+                  "4, 4, Big, COMPUTER, 100076, 04-Jul-1999 09:11:30, 0, Info\n"
                   "5, 5, Beta, HOST1, 76, 04-Jul-1999 09:15:30, 1005, Warn\n");
 }
 

@@ -46,14 +46,14 @@ std::vector<DWORD> Range(DWORD first, DWORD count)
 class EvtFileTest : public EventLogTestRoot {
 protected:
     // Writes the bytes to a file and reads it whole in the given direction.
-    ReadOutcome ReadBytes(const Bytes& bytes, DWORD flags, bool narrow = false)
+    ReadOutcome ReadBytes(const Bytes& bytes, DWORD flags, bool narrow = false, DWORD bufferSize = 64 * 1024)
     {
         const std::string path = root + "/test.evt";
         WriteFile(path, bytes);
         HANDLE log = OpenBackupEventLogA(nullptr, path.c_str());
         if (log == nullptr)
             return {{}, GetLastError()};
-        ReadOutcome outcome = ReadUntilFailure(log, flags, narrow);
+        ReadOutcome outcome = ReadUntilFailure(log, flags, narrow, bufferSize);
         CloseEventLog(log);
         return outcome;
     }
@@ -114,6 +114,19 @@ TEST_F(EvtFileTest, WrappedLogsAreReadInOrder)
         const ReadOutcome backward = ReadBytes(log, backwards);
         ASSERT_EQ(backward.records.size(), records.size()) << c.name;
         EXPECT_EQ(backward.records.front(), records.back()) << c.name;
+        // Narrowed where it lies in the file, or from a copy when it runs over the ring's end; into the
+        // buffer, or aside first when the buffer has less room than the most it could take.
+        std::vector<Bytes> narrowed(records.size());
+        DWORD largest = 0;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            ASSERT_TRUE(NarrowEvtRecord(records[i].data(), static_cast<DWORD>(records[i].size()), narrowed[i]));
+            largest = std::max(largest, static_cast<DWORD>(narrowed[i].size()));
+        }
+        for (const DWORD bufferSize : {64u * 1024, largest}) {
+            const ReadOutcome narrow = ReadBytes(log, forwards, true, bufferSize);
+            EXPECT_EQ(narrow.error, ERROR_HANDLE_EOF) << c.name << " " << bufferSize;
+            EXPECT_EQ(narrow.records, narrowed) << c.name << " " << bufferSize;
+        }
     }
 }
 

@@ -1,6 +1,5 @@
 #include "apps/cli/AnalysisDriver.h"
 
-#include "apps/cli/EventRecord.h"
 #include "apps/cli/HexDump.h"
 #include "apps/cli/ResultsStream.h"
 #include "port/translation/EvtStruct.h"
@@ -164,7 +163,8 @@ void AnalysisDriver::SetUpAnalysis()
 
 void AnalysisDriver::Translate(BYTE* record, CEvtInfo& info)
 {
-    CEvtStruct event(reinterpret_cast<const EVENTLOGRECORD*>(record), RecordLength(record));
+    // Borrowed: the source checked the record, whose block outlives the translation.
+    CEvtStruct event(reinterpret_cast<const EVENTLOGRECORD*>(record));
     event.GetUserString();
     event.GetTranslation();
     Translator().Translate(&event, info, "");

@@ -75,7 +75,7 @@ HANDLE EventLogSource::Open()
     return nullptr;
 }
 
-RecordPtr EventLogSource::First()
+BYTE* EventLogSource::First()
 {
     m_lastError = 0;
     m_unread = 0;
@@ -107,7 +107,7 @@ void EventLogSource::Fill()
     m_cursor = 0;
 }
 
-RecordPtr EventLogSource::Next()
+BYTE* EventLogSource::Next()
 {
     m_lastError = 0;
     if (!m_handle)
@@ -118,15 +118,13 @@ RecordPtr EventLogSource::Next()
         Fill();
     if (m_unread == 0)
         return nullptr;
-    const BYTE* at = m_buffer.data() + m_cursor;
-    const DWORD length = m_unread >= 4 ? RecordLength(at) : 0;
+    BYTE* record = m_buffer.data() + m_cursor;
+    const DWORD length = m_unread >= 4 ? RecordLength(record) : 0;
     // A record must at least hold its fixed part and lie inside what was read.
     if (length < RecordFixedBytes || length > m_unread) {
         m_unread = 0;
         return nullptr;
     }
-    RecordPtr record(new BYTE[length]);
-    std::memcpy(record.get(), at, length);
     m_cursor += length;
     m_unread -= length;
     return record;
@@ -188,11 +186,17 @@ DWORD InputSource::Count()
     return 0;
 }
 
-RecordPtr InputSource::Hand(RecordPtr record)
+BYTE* InputSource::Hand(BYTE* record)
 {
     if (record)
-        NarrowNames(record.get());
+        NarrowNames(record);
     return record;
+}
+
+BYTE* InputSource::Keep(RecordPtr record)
+{
+    m_kept = std::move(record);
+    return m_kept.get();
 }
 
 RecordPtr InputSource::FromSupportLog(RecordPtr raw)
@@ -217,32 +221,32 @@ RecordPtr InputSource::FromScanner(RecordPtr record)
     return record;
 }
 
-RecordPtr InputSource::First()
+BYTE* InputSource::First()
 {
     m_problem.clear();
     switch (m_kind) {
     case EventLog:
         return Hand(m_log->First());
     case SupportLog:
-        return Hand(FromSupportLog(m_support->ReadFirst(m_offset)));
+        return Hand(Keep(FromSupportLog(m_support->ReadFirst(m_offset))));
     case RawScan:
         m_scanned = 0;
-        return Hand(FromScanner(m_scanner->GetFirst()));
+        return Hand(Keep(FromScanner(m_scanner->GetFirst())));
     case Empty:
         break;
     }
     return nullptr;
 }
 
-RecordPtr InputSource::Next()
+BYTE* InputSource::Next()
 {
     switch (m_kind) {
     case EventLog:
         return Hand(m_log->Next());
     case SupportLog:
-        return Hand(FromSupportLog(m_support->ReadAt(m_offset)));
+        return Hand(Keep(FromSupportLog(m_support->ReadAt(m_offset))));
     case RawScan:
-        return Hand(FromScanner(m_scanner->GetNext()));
+        return Hand(Keep(FromScanner(m_scanner->GetNext())));
     case Empty:
         break;
     }

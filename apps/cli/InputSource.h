@@ -1,6 +1,7 @@
 // Marlet's event sources: a live log of this computer (APPLOG, SYSLOG, SECLOG), a backup log (a name
-// holding ".evt"), a storage-console log, or any file scanned for records. Every record handed out is a
-// new block with 8-bit names that the caller owns, checked to be a whole record first.
+// holding ".evt"), a storage-console log, or any file scanned for records. Every record handed out has
+// 8-bit names and was checked to be a whole record first; it stays the source's and is valid until the
+// next record is asked for.
 #pragma once
 
 #include "apps/cli/EventRecord.h"
@@ -23,8 +24,9 @@ public:
     EventLogSource& operator=(const EventLogSource&) = delete;
 
     bool IsOpen() const { return m_handle != nullptr; }
-    RecordPtr First();
-    RecordPtr Next();
+    // In the read buffer: the log's records are handed out where they were read.
+    BYTE* First();
+    BYTE* Next();
     DWORD Count();
     DWORD LastError() const { return m_lastError; }
 
@@ -51,15 +53,17 @@ public:
     // Whether a scanned file could be opened for reading.
     bool IsReadable() const { return m_scanner && m_scanner->IsOpen(); }
     DWORD Count();
-    RecordPtr First();
-    RecordPtr Next();
+    BYTE* First();
+    BYTE* Next();
     // Why a backup log or live log is read in another way, empty when it was opened as named.
     const std::string& OpenNote() const { return m_openNote; }
     // What ended the last read early, empty when the source simply ran out of records.
     std::string Problem() const;
 
 private:
-    RecordPtr Hand(RecordPtr record);
+    BYTE* Hand(BYTE* record);
+    // Holds a record made as a block of its own until the next is asked for.
+    BYTE* Keep(RecordPtr record);
     RecordPtr FromScanner(RecordPtr record);
     RecordPtr FromSupportLog(RecordPtr raw);
 
@@ -67,6 +71,7 @@ private:
     std::unique_ptr<EventLogSource> m_log;
     std::unique_ptr<CSupportLogReader> m_support;
     std::unique_ptr<CRawEventScanner> m_scanner;
+    RecordPtr m_kept;
     LONG m_offset = 0;
     int m_scanned = 0;  // records of the raw scan handed out by this reading
     std::string m_problem;

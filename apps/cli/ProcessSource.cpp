@@ -25,9 +25,9 @@ template <typename Act>
 void ForEachMatching(InputSource& source, const CmdLine& command, DWORD total, bool reverse, Act act)
 {
     DWORD entry = reverse ? total : 1;
-    for (RecordPtr record = source.First(); record; record = source.Next()) {
-        if (command.MatchesCriteria(record.get(), entry))
-            act(record.get(), entry);
+    for (BYTE* record = source.First(); record; record = source.Next()) {
+        if (command.MatchesCriteria(record, entry))
+            act(record, entry);
         entry = reverse ? entry - 1 : entry + 1;
     }
 }

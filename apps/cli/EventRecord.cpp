@@ -115,11 +115,18 @@ std::string SourceNameText(const BYTE* record)
 
 std::string ComputerNameText(const BYTE* record)
 {
+    return NameTexts(record).computer;
+}
+
+RecordNames NameTexts(const BYTE* record)
+{
     const DWORD end = NamesEnd(record);
     const bool wide = IsWide(record, end);
     DWORD at = NamesOffset;
-    ReadName(record, end, wide, at);
-    return ReadName(record, end, wide, at);
+    RecordNames names;
+    names.source = ReadName(record, end, wide, at);
+    names.computer = ReadName(record, end, wide, at);
+    return names;
 }
 
 void NarrowNames(BYTE* record)

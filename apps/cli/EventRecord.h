@@ -33,6 +33,12 @@ DataSpan RecordData(const BYTE* record);
 // part of the record before its data.
 std::string SourceNameText(const BYTE* record);
 std::string ComputerNameText(const BYTE* record);
+// Both names, read in one pass.
+struct RecordNames {
+    std::string source;
+    std::string computer;
+};
+RecordNames NameTexts(const BYTE* record);
 
 // Makes the names 8-bit in place: when the second byte of the source name is 0, both names are
 // UTF-16 and each character becomes its low byte, packed from offset 56 on.

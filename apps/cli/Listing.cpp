@@ -12,19 +12,34 @@ namespace marlet {
 
 namespace {
 
-// A name fitted to its column and left-justified in it.
-void WriteFitted(std::string_view name, std::size_t width)
+// Text as it stands at out; returns the end.
+char* Put(char* out, std::string_view text)
 {
-    if (name.size() > width) {
-        Write(name.substr(0, width));
-    } else if (name.size() >= 2 && name.size() < width) {
-        Write(name);
-        Write(" ");
-        WriteRepeated('.', width - 1 - name.size());
-    } else {
-        WriteLeft(name, width);
-    }
+    return std::copy(text.begin(), text.end(), out);
 }
+
+// Text left-justified in width columns.
+char* PutLeft(char* out, std::string_view text, std::size_t width)
+{
+    out = Put(out, text);
+    return text.size() < width ? std::fill_n(out, width - text.size(), ' ') : out;
+}
+
+// A name fitted to its column and left-justified in it.
+char* PutFitted(char* out, std::string_view name, std::size_t width)
+{
+    if (name.size() > width)
+        return Put(out, name.substr(0, width));
+    if (name.size() >= 2 && name.size() < width) {
+        out = Put(out, name);
+        *out++ = ' ';
+        return std::fill_n(out, width - 1 - name.size(), '.');
+    }
+    return PutLeft(out, name, width);
+}
+
+// The most bytes a number takes at a width of at most 20.
+constexpr std::size_t kNumberMost = 20;
 
 // The local time of a moment. Events come several to a minute: a UTC minute that starts and ends at one
 // whole-minute offset from UTC is converted once, with no change of offset inside it.
@@ -131,45 +146,55 @@ void PrintListingHeader()
     EndLine();
 }
 
+// Each line is laid out in place in the results: a log of many records makes as many lines.
 void PrintListingLine(const BYTE* record, DWORD entry)
 {
-    WriteNumber(entry, 6);
-    Write(" ");
-    WriteNumber(RecordNumber(record), 6);
-    Write(" ");
-    WriteFitted(SourceNameText(record), 32);
-    Write(" ");
-    WriteFitted(ComputerNameText(record), 12);
-    Write(" ");
-    WriteNumber(RecordLength(record), 7);
-    Write("  ");
-    WriteLeft(TimeText(record), 20);
-    Write(" ");
-    WriteNumber(RecordEventId(record) & 0xFFFF, 5);
-    Write(" ");
-    WriteLeft(TypeText(record), 5);
-    EndLine();
+    const RecordNames names = NameTexts(record);
+    const std::string_view time = TimeText(record);
+    char* const start = Room(4 * (kNumberMost + 2) + 32 + 12 + std::max<std::size_t>(time.size(), 20) + 1 + 5 + 1);
+    char* p = PutNumber(start, entry, 6);
+    *p++ = ' ';
+    p = PutNumber(p, RecordNumber(record), 6);
+    *p++ = ' ';
+    p = PutFitted(p, names.source, 32);
+    *p++ = ' ';
+    p = PutFitted(p, names.computer, 12);
+    *p++ = ' ';
+    p = PutNumber(p, RecordLength(record), 7);
+    p = Put(p, "  ");
+    p = PutLeft(p, time, 20);
+    *p++ = ' ';
+    p = PutNumber(p, RecordEventId(record) & 0xFFFF, 5);
+    *p++ = ' ';
+    p = PutLeft(p, TypeText(record), 5);
+    *p++ = '\n';
+    Take(static_cast<std::size_t>(p - start));
     EndEvent();
 }
 
 void PrintCommaLine(const BYTE* record, DWORD entry)
 {
-    WriteNumber(entry);
-    Write(", ");
-    WriteNumber(RecordNumber(record));
-    Write(", ");
-    Write(SourceNameText(record));
-    Write(", ");
-    Write(ComputerNameText(record));
-    Write(", ");
-    WriteNumber(RecordLength(record));
-    Write(", ");
-    Write(TimeText(record));
-    Write(", ");
-    WriteNumber(RecordEventId(record) & 0xFFFF);
-    Write(", ");
-    Write(TypeText(record));
-    EndLine();
+    const RecordNames names = NameTexts(record);
+    const std::string_view time = TimeText(record);
+    char* const start =
+        Room(4 * (kNumberMost + 2) + names.source.size() + 2 + names.computer.size() + 2 + time.size() + 2 + 5 + 1);
+    char* p = PutNumber(start, entry);
+    p = Put(p, ", ");
+    p = PutNumber(p, RecordNumber(record));
+    p = Put(p, ", ");
+    p = Put(p, names.source);
+    p = Put(p, ", ");
+    p = Put(p, names.computer);
+    p = Put(p, ", ");
+    p = PutNumber(p, RecordLength(record));
+    p = Put(p, ", ");
+    p = Put(p, time);
+    p = Put(p, ", ");
+    p = PutNumber(p, RecordEventId(record) & 0xFFFF);
+    p = Put(p, ", ");
+    p = Put(p, TypeText(record));
+    *p++ = '\n';
+    Take(static_cast<std::size_t>(p - start));
     EndEvent();
 }
 

@@ -190,13 +190,6 @@ void Write(std::string_view text)
     Text().Append(text.data(), text.size());
 }
 
-void WriteLeft(std::string_view text, std::size_t width)
-{
-    Write(text);
-    if (text.size() < width)
-        Text().Fill(' ', width - text.size());
-}
-
 std::size_t WriteLf(std::string_view text)
 {
     Pending& pending = Text();
@@ -225,7 +218,7 @@ void WriteLfLine(std::string_view prefix, std::string_view text)
     pending.Commit(written + 1);
 }
 
-void WriteNumber(unsigned long long value, std::size_t width)
+char* PutNumber(char* out, unsigned long long value, std::size_t width)
 {
     // Two digits at a time.
     static constexpr char kPairs[] =
@@ -247,20 +240,28 @@ void WriteNumber(unsigned long long value, std::size_t width)
         *--p = static_cast<char>('0' + value);
     }
     const auto length = static_cast<std::size_t>(digits + sizeof digits - p);
-    // Padding and digits go straight into the pending text: a listing writes several numbers a line.
-    const std::size_t pad = length < width ? width - length : 0;
-    Pending& pending = Text();
-    char* out = pending.Room(pad + length);
-    for (std::size_t k = 0; k < pad; ++k)
-        out[k] = ' ';
+    for (std::size_t k = length; k < width; ++k)
+        *out++ = ' ';
     for (std::size_t k = 0; k < length; ++k)
-        out[pad + k] = p[k];
-    pending.Commit(pad + length);
+        *out++ = p[k];
+    return out;
 }
 
-void WriteRepeated(char c, std::size_t count)
+void WriteNumber(unsigned long long value, std::size_t width)
 {
-    Text().Fill(c, count);
+    Pending& pending = Text();
+    char* const out = pending.Room(std::max<std::size_t>(width, 20));
+    pending.Commit(static_cast<std::size_t>(PutNumber(out, value, width) - out));
+}
+
+char* Room(std::size_t n)
+{
+    return Text().Room(n);
+}
+
+void Take(std::size_t used)
+{
+    Text().Commit(used);
 }
 
 void EndLine()

@@ -18,8 +18,6 @@ std::FILE* Results();
 void Out(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Writes text as it stands.
 void Write(std::string_view text);
-// Writes text left-justified in width columns (as "%-*s").
-void WriteLeft(std::string_view text, std::size_t width);
 // Writes a text of the rule libraries or the engine: C text, which ends at its first NUL, its CR LF line
 // ends made LF. Returns the number of characters written.
 std::size_t WriteLf(std::string_view text);
@@ -29,8 +27,12 @@ void WriteLfLeft(std::string_view text, std::size_t width);
 void WriteLfLine(std::string_view prefix, std::string_view text);
 // Writes a number in decimal, right-justified in width columns (as "%*u").
 void WriteNumber(unsigned long long value, std::size_t width = 0);
-// Writes count copies of c.
-void WriteRepeated(char c, std::size_t count);
+// WriteNumber at out, which has room for max(width, 20) bytes; returns the end.
+char* PutNumber(char* out, unsigned long long value, std::size_t width = 0);
+// A line laid out in place: room for n bytes at the end of the results, filled through the pointer and
+// handed on by Take with the bytes used (as Write hands them on); nothing else is written in between.
+char* Room(std::size_t n);
+void Take(std::size_t used);
 // An end of line on the results stream.
 void EndLine();
 // The end of one event's output: hands the pending text on when enough has gathered (or on a terminal).

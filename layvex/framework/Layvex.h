@@ -189,6 +189,8 @@ private:
     // Places the field where the one before it ends (at the start without one, nowhere after one
     // that is not valid), aligned.
     void LayOutAfter(DataField* field, BYTE* base, DataField* prev);
+    // Lays out a field with controls, bytes placed apart or of its own, or a template.
+    void LayOutPlaced(DataField* field, BYTE* base, DataField* prev);
     void AlignField(DataField* field, BYTE* base);
     void LayOutTemplate(DataField* field);
     bool GiveStorage(DataField* field, DWORD size);

@@ -342,11 +342,14 @@ void Layvex::LayOutField(DataField* field, BYTE* base, DataField* prev)
     ForgetSizesFrom(field->m_pNode);
     // Most fields have no controls and bytes of the record's: they follow the field before them.
     constexpr DWORD placed = DF_OWNS_DATA | DF_DATA_SET | DF_TEMPLATE;
-    if (!(field->m_dwFlags & placed) && !field->m_pSizeCtrl && !field->m_pElementCtrl && !field->m_pOffsetCtrl) {
+    if (!(field->m_dwFlags & placed) && !field->m_pSizeCtrl && !field->m_pElementCtrl && !field->m_pOffsetCtrl)
         LayOutAfter(field, base, prev);
-        return;
-    }
+    else
+        LayOutPlaced(field, base, prev);
+}
 
+void Layvex::LayOutPlaced(DataField* field, BYTE* base, DataField* prev)
+{
     const bool ownsData = (field->m_dwFlags & DF_OWNS_DATA) != 0;
     // Controls do not resize storage a field owns: its bytes would no longer cover its size.
     if (!ownsData) {

@@ -183,7 +183,13 @@ private:
     void DropIdIndex();
     bool BuildIdIndex();
     // The indexed first node of the id, or null; the node becomes the first of its id unless one is.
-    DataList* IndexedFirst(WORD id) const;
+    DataList* IndexedFirst(WORD id) const
+    {
+        if (id < SMALL_IDS)
+            return m_FirstBySmallId[id];
+        const auto first = m_FirstById.find(id);
+        return first != m_FirstById.end() ? first->second : nullptr;
+    }
     void IndexFirst(WORD id, DataList* node);
     void LayOutField(DataField* field, BYTE* base, DataField* prev);
     // Places the field where the one before it ends (at the start without one, nowhere after one
@@ -235,7 +241,8 @@ private:
     XlateList* m_pXlatTail = nullptr;
     XlateList* m_pAtagTail = nullptr;
     static constexpr WORD SMALL_IDS = 64;
-    std::array<DataList*, SMALL_IDS> m_FirstBySmallId{};
+    // Read only while the index is built, and cleared when it is built.
+    std::array<DataList*, SMALL_IDS> m_FirstBySmallId;
     std::unordered_map<WORD, DataList*> m_FirstById;
     bool m_bIdIndexBuilt = false;
 };

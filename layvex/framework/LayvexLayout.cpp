@@ -151,14 +151,6 @@ void Layvex::IndexUnlinking(DataList* node)
         DropIdIndex();
 }
 
-DataList* Layvex::IndexedFirst(WORD id) const
-{
-    if (id < SMALL_IDS)
-        return m_FirstBySmallId[id];
-    const auto first = m_FirstById.find(id);
-    return first != m_FirstById.end() ? first->second : nullptr;
-}
-
 void Layvex::IndexFirst(WORD id, DataList* node)
 {
     if (id < SMALL_IDS) {
@@ -173,7 +165,6 @@ void Layvex::DropIdIndex()
 {
     if (!m_bIdIndexBuilt)
         return;
-    m_FirstBySmallId.fill(nullptr);
     m_FirstById.clear();
     m_bIdIndexBuilt = false;
 }
@@ -181,12 +172,12 @@ void Layvex::DropIdIndex()
 bool Layvex::BuildIdIndex()
 {
     DropIdIndex();
+    m_FirstBySmallId.fill(nullptr);
     try {
         for (DataList* node = m_pFields; node; node = node->next)
             if (!IsPseudoFieldId(node->field->m_wID))
                 IndexFirst(node->field->m_wID, node);
     } catch (const std::bad_alloc&) {
-        m_FirstBySmallId.fill(nullptr);
         m_FirstById.clear();
         return false;
     }
@@ -330,7 +321,8 @@ void Layvex::LayOutAfter(DataField* field, BYTE* base, DataField* prev)
         field->m_pValue = prev->m_pValue ? prev->m_pValue + prevSize : nullptr;
         field->m_dwFieldOffset = prev->m_dwFieldOffset + prevSize;
     }
-    AlignField(field, base);
+    if (field->m_wAlign)
+        AlignField(field, base);
     if (field->m_Type == DataFieldType::string)
         field->m_dwLength = field->GetSize();
     field->m_dwFlags |= DF_VALID;

@@ -146,15 +146,15 @@ DWORD DataField::GetStringSize()
     const BYTE* end = StringEnd();
     const BYTE* p = m_pValue;
     for (DWORD i = 0; i < m_dwElements; ++i) {
-        while (p < end && *p)
-            ++p;
-        if (p >= end) {
-            const DWORD counted = p > m_pValue ? static_cast<DWORD>(p - m_pValue) : 0;
+        const void* nul = p < end ? std::memchr(p, 0, static_cast<std::size_t>(end - p)) : nullptr;
+        if (!nul) {
+            const BYTE* stop = p < end ? end : p;
+            const DWORD counted = stop > m_pValue ? static_cast<DWORD>(stop - m_pValue) : 0;
             if (!(m_dwFlags & DF_OWNS_DATA))
                 m_pParent->InvalidateFields(this);
             return counted;
         }
-        ++p;
+        p = static_cast<const BYTE*>(nul) + 1;
     }
     return static_cast<DWORD>(p - m_pValue);
 }

@@ -17,7 +17,7 @@ HINSTANCE AmbrithModule();
 // The text of id in Ambrith's own table, for as long as Ambrith is loaded; null when the table has none.
 // What is only compared or looked up (a translator's name) needs no string of its own.
 LPCTSTR AmbrithText(UINT id);
-// The same as a string of its own; empty when the table has none.
+// String id of Ambrith's table, read with Ambrith's resources current.
 CString AmbrithString(UINT id);
 
 // GetAddressFromMap for a name that is not held in a CString.

@@ -139,7 +139,9 @@ LPCTSTR AmbrithText(UINT id)
 
 CString AmbrithString(UINT id)
 {
-    return CString(AmbrithText(id));
+    // Loaded rather than copied out of the table: a loaded text is shared by every field that shows it.
+    CIDSResource resources(AmbrithModule());
+    return LoadText(id);
 }
 
 int AddTextLine(CEvtInfo& info, UINT stringId, WORD instance)

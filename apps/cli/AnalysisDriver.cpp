@@ -274,8 +274,7 @@ void AnalysisDriver::TranslateAndPrint(BYTE* record, DWORD entry)
         default:
             // The label left-justified in 30 columns, counted after its CR LF line ends became LF, and the
             // blank that parts it from the value.
-            WriteLfLeft(View(label), 30);
-            WriteLfLine(" ", value);
+            WriteLfField(View(label), 30, value);
             break;
         }
     }

@@ -198,14 +198,16 @@ std::size_t WriteLf(std::string_view text)
     return written;
 }
 
-void WriteLfLeft(std::string_view text, std::size_t width)
+void WriteLfField(std::string_view label, std::size_t width, std::string_view text)
 {
     Pending& pending = Text();
-    char* const out = pending.Room(std::max(text.size(), width) + kSearchSlack);
-    const std::size_t written = CopyLf(out, text);
-    const std::size_t pad = written < width ? width - written : 0;
-    std::memset(out + written, ' ', pad);
-    pending.Commit(written + pad);
+    char* const out = pending.Room(std::max(label.size(), width) + 1 + text.size() + kSearchSlack);
+    const std::size_t shown = CopyLf(out, label);
+    const std::size_t pad = shown < width ? width - shown : 0;
+    std::memset(out + shown, ' ', pad + 1);
+    const std::size_t written = shown + pad + 1 + CopyLf(out + shown + pad + 1, text);
+    out[written] = '\n';
+    pending.Commit(written + 1);
 }
 
 void WriteLfLine(std::string_view prefix, std::string_view text)

@@ -21,8 +21,9 @@ void Write(std::string_view text);
 // Writes a text of the rule libraries or the engine: C text, which ends at its first NUL, its CR LF line
 // ends made LF. Returns the number of characters written.
 std::size_t WriteLf(std::string_view text);
-// Writes text as WriteLf does, left-justified in width columns.
-void WriteLfLeft(std::string_view text, std::size_t width);
+// Writes label as WriteLf does, left-justified in width columns, then a blank, text as WriteLf does, and
+// an end of line.
+void WriteLfField(std::string_view label, std::size_t width, std::string_view text);
 // Writes prefix as it stands, then text as WriteLf does, and an end of line.
 void WriteLfLine(std::string_view prefix, std::string_view text);
 // Writes a number in decimal, right-justified in width columns (as "%*u").

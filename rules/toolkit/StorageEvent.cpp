@@ -6,8 +6,10 @@
 #include "layvex/headers/NTHdr.h"
 #include "layvex/ioerror/IOErrorSets.h"
 #include "rules/toolkit/AmbrithInternal.h"
+#include "rules/toolkit/KeptTexts.h"
 
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -40,6 +42,53 @@ CString CleanTag(const char* text)
     return cleaned;
 }
 
+// "\r\n          ** NAME **", made in one piece.
+CString HeaderLabel(const char* name)
+{
+    static constexpr char before[] = "\r\n          ** ";
+    static constexpr char after[] = " **";
+    const std::size_t middle = name != nullptr ? std::strlen(name) : 0;
+    const int length = static_cast<int>(sizeof before - 1 + middle + sizeof after - 1);
+    CString label;
+    char* p = label.GetBuffer(length);
+    std::memcpy(p, before, sizeof before - 1);
+    if (middle != 0)
+        std::memcpy(p + sizeof before - 1, name, middle);
+    std::memcpy(p + sizeof before - 1 + middle, after, sizeof after - 1);
+    label.ReleaseBuffer(length);
+    return label;
+}
+
+// Up to this many row texts of each kind are kept per thread: the rows of every map several times over.
+constexpr std::size_t KEPT_PER_KIND = 4096;
+
+// What the fields of every event share, per thread: the strings made from line names.
+struct RowTexts {
+    KeptTexts names{KEPT_PER_KIND};
+    KeptTexts tags{KEPT_PER_KIND};
+    KeptTexts headers{KEPT_PER_KIND};
+
+    static RowTexts& OfThisThread()
+    {
+        thread_local RowTexts texts;
+        return texts;
+    }
+};
+
+// The string make(name) gives for the line's name, kept unless the line made the name itself.
+template <class Make>
+CString FromName(KeptTexts& kept, const Xlate& line, Make make)
+{
+    if (line.name == nullptr || (line.flags & XLATE_OWNS_NAME))
+        return make(line.name);
+    return kept.Find(line.name, make);
+}
+
+CString Copy(const char* text)
+{
+    return CString(text);
+}
+
 const char* FirstValue(const Xlate& line)
 {
     return line.valueCount > 0 && line.values != nullptr ? line.values[0] : nullptr;
@@ -48,23 +97,22 @@ const char* FirstValue(const Xlate& line)
 // The display half; true when the map gave at least one line.
 bool AddDisplayLines(Layvex& map, CEvtInfo& info, WORD instance)
 {
+    static const CString lineEnd = CString::Lasting("\r\n", 2);
+    RowTexts& texts = RowTexts::OfThisThread();
     Xlate* chain = map.Translate(nullptr);
     // Each text is made where its field takes it: a storage event has dozens of lines.
     for (const Xlate* line = chain; line != nullptr; line = line->next) {
-        if (line->flags & XLATE_MAP_HEADER) {
-            CString label("\r\n          ** ");
-            label += line->name;
-            label += " **";
-            info.AddField(new CField(FID_PLAIN, CString(), std::move(label), CString()));
-        } else {
-            info.AddField(new CField(FID_PLAIN, CString(FirstValue(*line)), CString(line->name), CString()));
-        }
+        if (line->flags & XLATE_MAP_HEADER)
+            info.AddField(new CField(FID_PLAIN, CString(), FromName(texts.headers, *line, HeaderLabel), CString()));
+        else
+            info.AddField(
+                new CField(FID_PLAIN, CString(FirstValue(*line)), FromName(texts.names, *line, Copy), CString()));
         for (int k = 1; k < line->valueCount && line->values != nullptr; ++k)
             info.AddField(new CField(FID_PLAIN, CString(line->values[k]), CString(), CString()));
         for (int k = 0; k < line->bitTextCount && line->bitTexts != nullptr; ++k)
             AddILV(info, 0, FID_FREE_TEXT, instance, CString(line->bitTexts[k]), CString(), CField::TEXT);
         if (line->flags & XLATE_LAST_OF_MAP)
-            info.AddField(new CField(FID_PLAIN, CString("\r\n"), CString(), CString()));
+            info.AddField(new CField(FID_PLAIN, lineEnd, CString(), CString()));
     }
     const bool done = chain != nullptr;
     BitBucket(chain);
@@ -73,15 +121,17 @@ bool AddDisplayLines(Layvex& map, CEvtInfo& info, WORD instance)
 
 void AddAnalysisTags(Layvex& map, CEvtInfo& info, const char* classification)
 {
+    static const CString dummyValue = CString::Lasting("DummyValue", 10);
+    RowTexts& texts = RowTexts::OfThisThread();
     info.SetOrvelClass(ANALYSIS_CLASS);
     info.AddMatchKey(classification);
     Xlate* chain = map.BuildAnalysisTags();
     const CString none;
     for (const Xlate* line = chain; line != nullptr; line = line->next) {
-        CString name = CleanTag(line->name);
+        CString name = FromName(texts.tags, *line, CleanTag);
         CString label = name;
         const char* first = FirstValue(*line);
-        CString value = first != nullptr ? CleanTag(first) : CString("DummyValue");
+        CString value = first != nullptr ? CleanTag(first) : dummyValue;
         if (line->flags & XLATE_MAP_HEADER) {
             info.AddAnalysisField(new CField(FID_GROUP_START, std::move(value), std::move(label), std::move(name)));
         } else {

@@ -1,4 +1,5 @@
 // Translation of a map tree into text lines: display lines, analysis tags and bit-to-hex lines.
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,21 @@ namespace {
 // Zero-length elements carry no bytes; a control may still claim billions of them.
 constexpr DWORD MAX_EMPTY_ELEMENTS = 65536;
 constexpr char kHexDigits[] = "0123456789abcdef";
+// The two digits of every byte, written a byte at a time.
+constexpr std::array<char, 512> kHexPairs = [] {
+    std::array<char, 512> pairs{};
+    for (int b = 0; b < 256; ++b) {
+        pairs[2 * b] = kHexDigits[b >> 4];
+        pairs[2 * b + 1] = kHexDigits[b & 0xF];
+    }
+    return pairs;
+}();
+
+void PutHexPair(char* at, unsigned byte)
+{
+    at[0] = kHexPairs[2 * byte];
+    at[1] = kHexPairs[2 * byte + 1];
+}
 
 DWORD IntegerWidth(DWORD length)
 {
@@ -35,8 +51,8 @@ std::size_t RenderInteger(INT type, const BYTE* element, DWORD width, char* text
     switch (type) {
     case Layvex::dtHex:
         text[0] = 'x';
-        for (DWORD k = 0; k < width * 2; ++k)
-            text[width * 2 - k] = kHexDigits[(value >> (4 * k)) & 0xF];
+        for (DWORD k = 0; k < width; ++k)
+            PutHexPair(text + 1 + 2 * k, (value >> (8 * (width - 1 - k))) & 0xFF);
         return 1 + width * 2;
     case Layvex::dtBinary: {
         std::size_t at = 0;
@@ -77,10 +93,8 @@ std::size_t RenderBytes(INT type, const BYTE* element, DWORD length, char* text)
             text[at++] = static_cast<char>(element[k]);
         return at;
     default:
-        for (DWORD k = 0; k < length && k < 63; ++k) {
-            text[at++] = kHexDigits[element[k] >> 4];
-            text[at++] = kHexDigits[element[k] & 0xF];
-        }
+        for (DWORD k = 0; k < length && k < 63; ++k, at += 2)
+            PutHexPair(text + at, element[k]);
         return at;
     }
 }

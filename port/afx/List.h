@@ -8,6 +8,7 @@
 #include "port/win32/WinTypes.h"
 
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 template <class TYPE, class ARG_TYPE = const TYPE&>
@@ -59,10 +60,13 @@ public:
 
     void RemoveAll()
     {
-        for (Node* n = head; n != nullptr;) {
-            Node* next = n->next;
-            pool.Delete(n);
-            n = next;
+        // The blocks go as a whole: only elements with a destructor are visited.
+        if constexpr (!std::is_trivially_destructible_v<TYPE>) {
+            for (Node* n = head; n != nullptr;) {
+                Node* next = n->next;
+                pool.Delete(n);
+                n = next;
+            }
         }
         head = tail = nullptr;
         count = 0;

@@ -42,7 +42,7 @@ public:
         freeList = slot;
     }
 
-    // Every node must have been deleted.
+    // Every node of a type with a destructor must have been deleted.
     void ReleaseBlocks()
     {
         while (blocks != nullptr) {

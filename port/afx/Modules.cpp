@@ -23,9 +23,12 @@ struct Registration {
 
 struct Registry {
     std::shared_mutex lock;
-    std::vector<Registration> tables;      // in load order
-    std::atomic<unsigned> generation = 0;  // changes (under the lock) with every table registered or removed
+    std::vector<Registration> tables;  // in load order
 };
+
+// Changes (under the registry's lock) with every table registered or removed. Constant-initialised, so
+// that a load reads it without the registry's first-use check.
+constinit std::atomic<unsigned> tablesGeneration = 0;
 
 // Never destroyed: static tables of other modules unregister during exit, after our own statics.
 Registry& TheRegistry()
@@ -113,7 +116,7 @@ __thread RecentFind recentFinds[kRecentFinds] __attribute__((tls_model("initial-
         return false;
     const CString lasting = CString::Lasting(found, static_cast<int>(std::strlen(found)));
     // A lasting text outlives every string: the find may keep just its address.
-    recent = RecentFind{registry.generation.load(std::memory_order_relaxed), current, id, lasting};
+    recent = RecentFind{tablesGeneration.load(std::memory_order_relaxed), current, id, lasting};
     return true;
 }
 
@@ -124,7 +127,7 @@ bool CopyModuleString(UINT id, CString& text)
     HINSTANCE current = AfxGetResourceHandle();
     RecentFind& recent = recentFinds[id % kRecentFinds];
     if (recent.text == nullptr || recent.id != id || recent.current != current ||
-        recent.generation != TheRegistry().generation.load(std::memory_order_acquire)) {
+        recent.generation != tablesGeneration.load(std::memory_order_acquire)) {
         if (!FindAndKeep(id, current, recent))
             return false;
     }
@@ -145,7 +148,7 @@ ModuleStringTable::ModuleStringTable(const ModuleString* table, std::size_t coun
     Registry& registry = TheRegistry();
     std::unique_lock guard(registry.lock);
     registry.tables.push_back(std::move(r));
-    ++registry.generation;
+    ++tablesGeneration;
 }
 
 ModuleStringTable::~ModuleStringTable()
@@ -153,7 +156,7 @@ ModuleStringTable::~ModuleStringTable()
     Registry& registry = TheRegistry();
     std::unique_lock guard(registry.lock);
     std::erase_if(registry.tables, [this](const Registration& r) { return r.owner == this; });
-    ++registry.generation;
+    ++tablesGeneration;
 }
 
 ResourceModuleScope::ResourceModuleScope(HINSTANCE module) : saved(AfxGetResourceHandle())

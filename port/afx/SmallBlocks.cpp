@@ -12,14 +12,13 @@ namespace {
 struct Drain {
     ~Drain()
     {
-        cache.closed = true;
+        cache.room = 0;
         for (int c = 0; c < kClasses; ++c) {
             while (FreeBlock* block = cache.heads[c]) {
                 cache.heads[c] = block->next;
                 ::operator delete(block);
             }
         }
-        cache.held = 0;
     }
 };
 
@@ -30,6 +29,7 @@ void OpenCache()
     thread_local Drain drain;
     (void)drain;
     cache.opened = true;
+    cache.room = kHeldLimit;
 }
 
 }  // namespace

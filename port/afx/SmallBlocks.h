@@ -45,9 +45,10 @@ struct FreeBlock {
 // thread data can take the fast model, also where other libraries use it.
 struct Cache {
     FreeBlock* heads[kClasses];
-    std::size_t held;
+    // The bytes the thread may keep besides those it holds: none until its Drain is set up and none
+    // once the thread is ending, so that one test tells whether a freed block is kept.
+    std::size_t room;
     bool opened;  // the thread's Drain is set up
-    bool closed;  // the thread is ending: blocks go to the allocator
 };
 extern __thread Cache cache __attribute__((tls_model("initial-exec")));
 
@@ -75,7 +76,7 @@ inline void* Allocate(std::size_t bytes)
         const int c = ClassOf(bytes);
         if (FreeBlock* block = cache.heads[c]) {
             cache.heads[c] = block->next;
-            cache.held -= kSmallest << c;
+            cache.room += kSmallest << c;
             return block;
         }
     }
@@ -90,11 +91,11 @@ inline void Free(void* block, std::size_t bytes) noexcept
         // A thread keeps blocks once it allocated one (its Drain is set up) and until it ends.
         const int c = ClassOf(bytes);
         const std::size_t granted = kSmallest << c;
-        if (cache.opened && !cache.closed && cache.held + granted <= kHeldLimit) {
+        if (granted <= cache.room) {
             FreeBlock* freed = static_cast<FreeBlock*>(block);
             freed->next = cache.heads[c];
             cache.heads[c] = freed;
-            cache.held += granted;
+            cache.room -= granted;
             return;
         }
     }

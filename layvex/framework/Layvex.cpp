@@ -66,16 +66,6 @@ bool Layvex::AddField(WORD id, const char* name, DataFieldType type, DWORD lengt
     return field != nullptr;
 }
 
-DataField* Layvex::AppendField(WORD id, const char* name, DataFieldType type, DWORD length, WORD align)
-{
-    DataField* field = new (std::nothrow) DataField(id, name, type, this, length, align);
-    if (!field || !LinkAtTail(field)) {
-        delete field;
-        return nullptr;
-    }
-    return field;
-}
-
 bool Layvex::OffsetControl(WORD id, WORD controlId, DWORD base)
 {
     DataField* field = GetField(id);

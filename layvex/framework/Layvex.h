@@ -168,7 +168,6 @@ private:
 
     // A new field at the tail, not laid out yet; null when out of memory.
     DataField* AppendField(WORD id, const char* name, DataFieldType type, DWORD length, WORD align);
-    bool LinkAtTail(DataField* field);
     void LinkBefore(DataList* node, DataList* before);
     void LinkAfter(DataList* node, DataList* after);
     void Unlink(DataList* node);

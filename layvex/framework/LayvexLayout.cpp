@@ -37,11 +37,14 @@ LONGLONG Layvex::OffsetOf(const BYTE* p) const
     return static_cast<LONGLONG>(reinterpret_cast<std::uintptr_t>(p) - reinterpret_cast<std::uintptr_t>(m_pData));
 }
 
-bool Layvex::LinkAtTail(DataField* field)
+DataField* Layvex::AppendField(WORD id, const char* name, DataFieldType type, DWORD length, WORD align)
 {
-    DataList* node = new (std::nothrow) DataList(field);
-    if (!node)
-        return false;
+    DataField* field = new (std::nothrow) DataField(id, name, type, this, length, align);
+    DataList* node = field ? new (std::nothrow) DataList(field) : nullptr;
+    if (!node) {
+        delete field;
+        return nullptr;
+    }
     // A new tail follows every node whose size sum is kept, so none is forgotten.
     node->prev = m_pTail;
     if (m_pTail)
@@ -50,8 +53,9 @@ bool Layvex::LinkAtTail(DataField* field)
         m_pFields = node;
     m_pTail = node;
     field->m_pNode = node;
-    IndexLinked(node);
-    return true;
+    if (m_bIdIndexBuilt)
+        IndexLinked(node);
+    return field;
 }
 
 void Layvex::LinkBefore(DataList* node, DataList* before)

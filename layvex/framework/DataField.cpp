@@ -41,7 +41,7 @@ DataField::DataField(WORD id, const char* name, DataFieldType type, DataField* s
     ReadBitValue(source);
 }
 
-DataField::~DataField()
+void DataField::Release()
 {
     if (m_dwFlags & DF_OWNS_DATA)
         delete[] m_pValue;

@@ -49,7 +49,12 @@ public:
     DataField(WORD id, const char* name, DataFieldType type, Layvex* parent, DWORD length, WORD align);
     // A bit field of `width` bits at bit `position`, cut from `source`; its value is read at once.
     DataField(WORD id, const char* name, DataFieldType type, DataField* source, DWORD width, WORD position);
-    ~DataField();
+    // Inline for the common field that holds nothing of its own: maps free fields by the hundred.
+    ~DataField()
+    {
+        if ((m_dwFlags & DF_OWNS_DATA) || m_pMap || m_pBitFields)
+            Release();
+    }
     DataField(const DataField&) = delete;
     DataField& operator=(const DataField&) = delete;
 
@@ -122,6 +127,8 @@ private:
     friend bool BuildLayvex(Layvex* map);
     friend bool BuildChildMap(Layvex* map);
 
+    // Frees what the field holds: its own storage, its child map and its bit fields.
+    void Release();
     void ReadBitValue(DataField* source);
     // The bytes from the field's start to the end of its map's buffer (its own size when it has none).
     ULONGLONG BitReadableBytes();

@@ -27,6 +27,16 @@ consteval bool KeysAscend(const CodeRow<K> (&rows)[N])
     return true;
 }
 
+// Whether the keys are 0, 1, 2, ...: then a key is the index of its row.
+template <typename K, std::size_t N>
+constexpr bool KeysFromZero(const CodeRow<K> (&rows)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].key != i)
+            return false;
+    return true;
+}
+
 // The one text of every key width that stands for every code a table lacks. Lines point at it, and
 // at the rows' texts, without copying them.
 inline constexpr char InvalidCodeText[] = "Invalid";
@@ -42,7 +52,7 @@ public:
     using Key = K;
 
     template <std::size_t N>
-    constexpr explicit CodeTable(const CodeRow<K> (&rows)[N]) : m_Rows(rows)
+    constexpr explicit CodeTable(const CodeRow<K> (&rows)[N]) : m_Rows(rows), m_bKeysAreIndexes(KeysFromZero(rows))
     {
     }
     CodeTable(const CodeTable&) = delete;
@@ -52,6 +62,8 @@ public:
     // The text of the key's row, or "Invalid" when the table has none.
     virtual const char* Lookup(K key) const
     {
+        if (m_bKeysAreIndexes)
+            return key < m_Rows.size() ? m_Rows[key].text : InvalidCodeText;
         auto row =
             std::lower_bound(m_Rows.begin(), m_Rows.end(), key, [](const CodeRow<K>& r, K k) { return r.key < k; });
         return row != m_Rows.end() && row->key == key ? row->text : InvalidCodeText;
@@ -62,6 +74,7 @@ public:
 
 private:
     std::span<const CodeRow<K>> m_Rows;
+    bool m_bKeysAreIndexes;
 };
 
 // Declares a table class: no members, a static table, and its Lookup. The rows live in the .cpp.

@@ -52,6 +52,28 @@ TEST(CodeTable, EveryKeyOfTheRowsIsFoundAndTheHighestKeyIsAnOrdinaryOne)
     EXPECT_STREQ(static_cast<const CodeTable<DWORD>&>(table).Lookup(0xFFFFFFFE), "Invalid");
 }
 
+TEST(CodeTable, KeysFromZeroAreFoundByIndexAndTheKeyPastThemIsAbsent)
+{
+    static constexpr CodeRow<BYTE> dense[] = {{0, "zero"}, {1, "one"}, {2, "two"}};
+    static_assert(KeysFromZero(dense));
+    static constexpr CodeRow<BYTE> fromOne[] = {{1, "one"}, {2, "two"}};
+    static_assert(!KeysFromZero(fromOne));
+    static constexpr CodeRow<BYTE> gap[] = {{0, "zero"}, {2, "two"}};
+    static_assert(!KeysFromZero(gap));
+
+    const CodeTable<BYTE> table(dense);
+    EXPECT_STREQ(table.Lookup(0), "zero");
+    EXPECT_STREQ(table.Lookup(2), "two");
+    EXPECT_STREQ(table.Lookup(3), "Invalid");
+    EXPECT_STREQ(table.Lookup(0xFF), "Invalid");
+    const CodeTable<BYTE> searched(gap);
+    EXPECT_STREQ(searched.Lookup(0), "zero");
+    EXPECT_STREQ(searched.Lookup(1), "Invalid");
+    EXPECT_STREQ(searched.Lookup(2), "two");
+    EXPECT_STREQ(CModuleSlotStateNames::Lookup(0x0F), "Fast 20");
+    EXPECT_STREQ(CModuleSlotStateNames::Lookup(0x10), "Invalid");
+}
+
 std::vector<std::string> LookEverywhere()
 {
     std::vector<std::string> seen;

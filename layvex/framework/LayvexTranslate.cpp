@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "layvex/framework/HexText.h"
 #include "layvex/framework/Layvex.h"
 #include "util/Bytes.h"
 
@@ -13,13 +14,12 @@ namespace {
 
 // Zero-length elements carry no bytes; a control may still claim billions of them.
 constexpr DWORD MAX_EMPTY_ELEMENTS = 65536;
-constexpr char kHexDigits[] = "0123456789abcdef";
 // The two digits of every byte, written a byte at a time.
 constexpr std::array<char, 512> kHexPairs = [] {
     std::array<char, 512> pairs{};
     for (int b = 0; b < 256; ++b) {
-        pairs[2 * b] = kHexDigits[b >> 4];
-        pairs[2 * b + 1] = kHexDigits[b & 0xF];
+        pairs[2 * b] = HEX_DIGITS[b >> 4];
+        pairs[2 * b + 1] = HEX_DIGITS[b & 0xF];
     }
     return pairs;
 }();

@@ -2,13 +2,13 @@
 
 namespace {
 
-void ShowOwned(Xlate* line, const std::string* const* texts, INT count)
+void ShowOwned(Xlate* line, const std::string_view* texts, INT count)
 {
     if (!line || !line->AllocValueArray(count))
         return;
     line->flags |= XLATE_OWNS_VALUES;
     for (INT i = 0; i < count; ++i)
-        line->values[i] = Xlate::NewText(texts[i]->c_str());
+        line->values[i] = line->KeepText(texts[i].data(), texts[i].size());
 }
 
 }  // namespace
@@ -23,14 +23,13 @@ void ShowTexts(Xlate* line, const char* first, const char* second)
         line->values[1] = second;
 }
 
-void ShowCopies(Xlate* line, const std::string& first)
+void ShowCopies(Xlate* line, std::string_view first)
 {
-    const std::string* texts[] = {&first};
-    ShowOwned(line, texts, 1);
+    ShowOwned(line, &first, 1);
 }
 
-void ShowCopies(Xlate* line, const std::string& first, const std::string& second)
+void ShowCopies(Xlate* line, std::string_view first, std::string_view second)
 {
-    const std::string* texts[] = {&first, &second};
+    const std::string_view texts[] = {first, second};
     ShowOwned(line, texts, 2);
 }

@@ -1,10 +1,10 @@
 #include "layvex/ioerror/AscAscqDecoders.h"
 
-#include <cstdio>
 #include <string>
 
 #include "layvex/framework/DataField.h"
 #include "layvex/framework/DataList.h"
+#include "layvex/framework/HexText.h"
 #include "layvex/framework/Layvex.h"
 #include "layvex/framework/LineValues.h"
 #include "layvex/ioerror/ScsiSenseCodeTables.h"
@@ -46,9 +46,14 @@ void ShowAscAscq(Xlate* line, BYTE asc, BYTE ascq)
     if (text == "Invalid")
         text = UnknownCombination;
 
-    char prefix[sizeof "ASC:xx ASCQ:xx "];
-    std::snprintf(prefix, sizeof prefix, "ASC:%02x ASCQ:%02x ", asc, ascq);
-    ShowCopies(line, prefix + text);
+    // "ASC:%02x ASCQ:%02x " and the text.
+    std::string shown;
+    shown.reserve(sizeof "ASC:xx ASCQ:xx " - 1 + text.size());
+    shown = "ASC:xx ASCQ:xx ";
+    PutHex(shown.data() + 4, asc, 2);
+    PutHex(shown.data() + 12, ascq, 2);
+    shown += text;
+    ShowCopies(line, shown);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "layvex/ioerror/ScsiDumpDecoders.h"
 
 #include <bit>
-#include <cstdio>
 #include <new>
-#include <string>
+#include <string_view>
 
 #include "layvex/framework/DataField.h"
 #include "layvex/framework/FieldBytes.h"
+#include "layvex/framework/HexText.h"
 #include "layvex/framework/Layvex.h"
 #include "layvex/framework/LineValues.h"
 #include "layvex/ioerror/DriverErrorCodeTables.h"
@@ -29,17 +29,12 @@ bool AddressByte(Layvex* record, WORD id, unsigned& byte)
     return true;
 }
 
-std::string HexByte(BYTE value)
-{
-    char text[sizeof "xff"];
-    std::snprintf(text, sizeof text, "x%02x", value);
-    return text;
-}
-
-// Gives the tag line one owned value; false when that cannot be allocated.
+// Gives the tag line one owned value, the byte as "x%02x"; false when that cannot be allocated.
 bool TagValue(Xlate* line, BYTE value)
 {
-    ShowCopies(line, HexByte(value));
+    char text[3] = {'x'};
+    PutHex(text + 1, value, 2);
+    ShowCopies(line, std::string_view(text, sizeof text));
     return line->valueCount == 1;
 }
 
@@ -54,9 +49,12 @@ void DecodeScsiAddress(Xlate* line, DataField* field)
     if (!AddressByte(record, PathIdField, path) || !AddressByte(record, TargetIdField, target) ||
         !AddressByte(record, LunField, lun))
         return;
+    // "SCSI-Path:%04x SCSI-ID:%04x SCSI-LUN:%04x" of three bytes.
     char text[sizeof "SCSI-Path:ffff SCSI-ID:ffff SCSI-LUN:ffff"];
-    std::snprintf(text, sizeof text, "SCSI-Path:%04x SCSI-ID:%04x SCSI-LUN:%04x", path, target, lun);
-    ShowCopies(line, text);
+    char* at = PutHex(PutText(text, "SCSI-Path:"), path, 4);
+    at = PutHex(PutText(at, " SCSI-ID:"), target, 4);
+    at = PutHex(PutText(at, " SCSI-LUN:"), lun, 4);
+    ShowCopies(line, std::string_view(text, static_cast<std::size_t>(at - text)));
 }
 
 void DecodePortErrorName(Xlate* line, DataField* field)

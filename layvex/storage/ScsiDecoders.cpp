@@ -1,5 +1,7 @@
 #include "layvex/storage/ScsiDecoders.h"
 
+#include <string>
+
 #include "layvex/framework/FieldBytes.h"
 #include "layvex/framework/LineValues.h"
 

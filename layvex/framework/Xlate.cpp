@@ -29,17 +29,6 @@ void FreeBlock(const void* text)
     smallblocks::Free(block, *block);
 }
 
-// A piece of the room, or null when it does not fit; every piece starts aligned for an array.
-void* TakeRoom(LineRoom& room, std::size_t bytes)
-{
-    const std::size_t taken = (bytes + alignof(const char*) - 1) & ~(alignof(const char*) - 1);
-    if (taken > LineRoom::SIZE - room.used)
-        return nullptr;
-    void* piece = room.bytes + room.used;
-    room.used += taken;
-    return piece;
-}
-
 bool InRoom(const LineRoom& room, const void* p)
 {
     const auto address = reinterpret_cast<std::uintptr_t>(p);
@@ -53,14 +42,19 @@ void FreeUnlessInRoom(const LineRoom& room, const void* p)
         FreeBlock(p);
 }
 
-void FreeTexts(const LineRoom& room, const char** texts, INT count, bool owned)
+void FreeArray(const LineRoom& room, const char** texts, INT count, bool owned)
 {
-    if (!texts)
-        return;
     if (owned)
         for (INT i = 0; i < count; ++i)
             FreeUnlessInRoom(room, texts[i]);
     FreeUnlessInRoom(room, texts);
+}
+
+// Most lines have no bit texts, and a line being filled no values yet: a missing array costs a test.
+inline void FreeTexts(const LineRoom& room, const char** texts, INT count, bool owned)
+{
+    if (texts)
+        FreeArray(room, texts, count, owned);
 }
 
 bool AllocTextArray(LineRoom& room, const char**& texts, INT& count, DWORD& flags, DWORD ownFlag, INT n)
@@ -72,7 +66,7 @@ bool AllocTextArray(LineRoom& room, const char**& texts, INT& count, DWORD& flag
     if (n <= 0)
         return n == 0;
     const std::size_t bytes = static_cast<std::size_t>(n) * sizeof(const char*);
-    void* array = TakeRoom(room, bytes);
+    void* array = room.Take(bytes);
     if (!array)
         array = NewBlock(bytes);
     if (!array)
@@ -135,16 +129,6 @@ char* Xlate::NewText(const char* text, std::size_t length)
         std::memcpy(copy, text, length);
         copy[length] = '\0';
     }
-    return copy;
-}
-
-char* Xlate::KeepText(const char* text, std::size_t length)
-{
-    char* copy = static_cast<char*>(TakeRoom(m_room, length + 1));
-    if (!copy)
-        return NewText(text, length);
-    std::memcpy(copy, text, length);
-    copy[length] = '\0';
     return copy;
 }
 

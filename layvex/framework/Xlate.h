@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 #include "port/afx/SmallBlocks.h"
 #include "port/win32/WinTypes.h"
@@ -27,6 +28,17 @@ struct LineRoom {
     static constexpr std::size_t SIZE = 64;
     std::size_t used = 0;
     alignas(const char*) char bytes[SIZE];
+
+    // A piece of the room, or null when it does not fit; every piece starts aligned for an array.
+    void* Take(std::size_t size)
+    {
+        const std::size_t taken = (size + alignof(const char*) - 1) & ~(alignof(const char*) - 1);
+        if (taken > SIZE - used)
+            return nullptr;
+        void* piece = bytes + used;
+        used += taken;
+        return piece;
+    }
 };
 
 struct Xlate final : smallblocks::Pooled {
@@ -49,7 +61,15 @@ struct Xlate final : smallblocks::Pooled {
     // The same for `length` characters at `text`, which need no terminator.
     static char* NewText(const char* text, std::size_t length);
     // A copy that only this line may own: kept inside the line while there is room, a NewText beyond.
-    char* KeepText(const char* text, std::size_t length);
+    char* KeepText(const char* text, std::size_t length)
+    {
+        char* copy = static_cast<char*>(m_room.Take(length + 1));
+        if (!copy)
+            return NewText(text, length);
+        std::memcpy(copy, text, length);
+        copy[length] = '\0';
+        return copy;
+    }
 
     DWORD flags = 0;
     const char* name = nullptr;

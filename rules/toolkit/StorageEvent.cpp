@@ -68,7 +68,9 @@ struct RowTexts {
     KeptTexts tags{KEPT_PER_KIND};
     KeptTexts headers{KEPT_PER_KIND};
 
-    static RowTexts& OfThisThread()
+    // Out of line, so that a translation finds its thread's texts once and not at every use: the
+    // compiler would rather ask the loader for a thread variable's address again than keep it.
+    [[gnu::noinline]] static RowTexts& OfThisThread()
     {
         thread_local RowTexts texts;
         return texts;

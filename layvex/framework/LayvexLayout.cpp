@@ -336,6 +336,15 @@ void Layvex::LayOutField(DataField* field, BYTE* base, DataField* prev)
 {
     // A field in the list is always this map's own.
     ForgetSizesFrom(field->m_pNode);
+    // An align field right before a field being laid out is the one its own last layout gave it,
+    // which failed (invalidating a field removes the pseudo fields before it): laid out again, the
+    // field would get another. Align fields with storage of their own are bytes of the record.
+    if (prev && (prev->m_dwFlags & DF_ALIGN) && !(prev->m_dwFlags & DF_OWNS_DATA)) {
+        DataList* gap = field->m_pNode->prev;
+        Unlink(gap);
+        delete gap;
+        prev = field->m_pNode->prev ? field->m_pNode->prev->field : nullptr;
+    }
     // Most fields have no controls and bytes of the record's: they follow the field before them.
     constexpr DWORD placed = DF_OWNS_DATA | DF_DATA_SET | DF_TEMPLATE;
     if (!(field->m_dwFlags & placed) && !field->m_pSizeCtrl && !field->m_pElementCtrl && !field->m_pOffsetCtrl)

@@ -6,6 +6,7 @@
 
 #include "layvex/framework/Layvex.h"
 #include "tests/layvex/support/LambdaMap.h"
+#include "tests/layvex/support/LineText.h"
 #include "tests/layvex/support/RecordBytes.h"
 
 namespace {
@@ -98,6 +99,47 @@ TEST(Layout, OffsetControlPadsForwardAndNeverOverlaps)
         } else {
             EXPECT_EQ(pad, nullptr);
         }
+    }
+}
+
+// A field placed by an offset control that fails is laid out again by every later layout: it must
+// come out the same each time, with one align field before it, whether the pad, the align field or
+// the field itself runs past the data.
+TEST(Layout, FailedAlignedFieldLaysOutAgainTheSame)
+{
+    struct Case {
+        const char* what;
+        BYTE offset;
+        DWORD length;
+    };
+    for (const Case c : {Case{"the pad and the align field run past the data", 9, 8},
+                         Case{"the align field runs past the data", 5, 7},
+                         Case{"the align field after the field before runs past the data", 1, 3},
+                         Case{"the field runs past the data", 5, 9}}) {
+        std::vector<BYTE> buf = RecordBytes().U8(c.offset).Zeros(c.length - 1).Take();
+        LambdaMap map(buf.data(), c.length, [](LambdaMap& m) {
+            m.Add(1, "Offset", DataFieldType::uint, 1);
+            m.Add(2, "Spare", DataFieldType::uint, 1);
+            m.Add(3, "Target", DataFieldType::uint, 2, 4);
+            m.OffsetControl(3, 1, 0);
+            m.xlat(3, Layvex::dtHex, nullptr, nullptr);
+        });
+        EXPECT_FALSE(map.IsValid()) << c.what;
+        const std::vector<FieldView> first = Fields(map);
+        const DWORD computed = map.GetComputedSize();
+        const DWORD size = map.GetSize();
+        const std::string dump = OwnedLines(map.TranslateBitToHex(nullptr)).Text();
+        for (int again = 0; again < 3; ++again) {
+            EXPECT_TRUE(map.ComputeFields());
+            EXPECT_EQ(Fields(map), first) << c.what;
+            EXPECT_EQ(map.GetComputedSize(), computed) << c.what;
+            EXPECT_EQ(map.GetSize(), size) << c.what;
+            EXPECT_EQ(OwnedLines(map.TranslateBitToHex(nullptr)).Text(), dump) << c.what;
+        }
+        int aligns = 0;
+        for (DataList* node = map.GetFieldList(); node; node = node->next)
+            aligns += node->field->GetID() == ALIGN_FIELD_ID;
+        EXPECT_EQ(aligns, 1) << c.what;
     }
 }
 

@@ -142,6 +142,39 @@ TEST(NtRecord, LengthOutsideTheRecordDoesNotMoveTheTrailer)
     }
 }
 
+// A User SID offset that is misaligned and points past the record leaves the SID not laid out: every
+// later layout of the record lays it out again, and must give the same fields, sizes and lines.
+std::string Snapshot(Layvex& map)
+{
+    std::string out = std::to_string(map.GetComputedSize()) + " " + std::to_string(map.GetSize()) + ":";
+    for (DataList* node = map.GetFieldList(); node; node = node->next)
+        out += " " + std::to_string(node->field->GetID()) + "@" + std::to_string(node->field->GetFieldOffset()) + "+" +
+               std::to_string(node->field->GetSize()) + (node->field->IsValid() ? "" : "!");
+    map.ComputeMapOffset(0);
+    return out + "\n" + OwnedLines(map.Translate(nullptr)).Text() + OwnedLines(map.TranslateBitToHex(nullptr)).Text();
+}
+
+TEST(NtRecord, SidPastTheRecordLaysOutAgainTheSame)
+{
+    for (const bool utf16 : {false, true}) {
+        std::vector<BYTE> record = Record(DiskEvent(), utf16);
+        const DWORD size = static_cast<DWORD>(record.size());
+        PutWord(record, 44, size + 2);
+        MAP_NTHdr map(record.data(), size);
+        EXPECT_FALSE(map.GetField(18)->IsValid());
+        const std::string once = Snapshot(map);
+        for (int again = 0; again < 3; ++again) {
+            map.GetSize();
+            map.ComputeFields();
+        }
+        EXPECT_EQ(Snapshot(map), once) << utf16;
+        int aligns = 0;
+        for (DataList* node = map.GetFieldList(); node; node = node->next)
+            aligns += node->field->GetID() == ALIGN_FIELD_ID;
+        EXPECT_EQ(aligns, 1) << once;
+    }
+}
+
 struct SidCase {
     const char* what;
     std::vector<BYTE> sid;

@@ -195,7 +195,7 @@ Xlate* Layvex::BuildAnalysisTags()
     return tags;
 }
 
-Xlate* Layvex::TranslateOne(XlateMode mode, XlateList* node, DataField* field, const char* name)
+inline Xlate* Layvex::TranslateOne(XlateMode mode, XlateList* node, DataField* field, const char* name)
 {
     Xlate* line = new (std::nothrow) Xlate;
     if (!line)

@@ -72,6 +72,20 @@ constexpr Layvex::DecodeType DecodeTypeOf(Shown shown)
 // false when any AddField failed (the rest are still added, as every definition runs to its end).
 bool AddFields(Layvex& map, std::span<const FieldRow> rows);
 
+// The fields that place a row's field, by id (0: none), as OffsetControl, SizeControl and
+// ElementControl take them.
+struct RowControls {
+    WORD offset = 0;
+    DWORD offsetBase = 0;
+    WORD size = 0;
+    WORD elements = 0;
+};
+
+// Adds the row's field and gives it its controls, as AddFields of the row followed by OffsetControl,
+// SizeControl and ElementControl would, laying the field out once with all of them set; false when
+// the field could not be added.
+bool AddControlledField(Layvex& map, const FieldRow& row, const RowControls& controls);
+
 // A line registered apart from its field's row: display lines listed in an order of their own, and
 // analysis tags. `shown` is never Shown::no here.
 struct LineRow {

@@ -84,6 +84,23 @@ bool Layvex::OffsetControl(WORD id, WORD controlId, DWORD base)
     return result;
 }
 
+void Layvex::SetControls(DataField* field, DataField* offset, DWORD offsetBase, DataField* size, DataField* elements)
+{
+    if (offset) {
+        field->m_pOffsetCtrl = offset;
+        field->m_dwOffsetStart = offsetBase;
+        field->m_dwFlags |= DF_OFFSET_CTRL;
+    }
+    if (size) {
+        field->m_pSizeCtrl = size;
+        field->m_dwFlags |= DF_SIZE_CTRL;
+    }
+    if (elements) {
+        field->m_pElementCtrl = elements;
+        field->m_dwFlags |= DF_ELEMENT_CTRL;
+    }
+}
+
 bool Layvex::SizeControl(WORD id, WORD controlId)
 {
     DataField* field = GetField(id);

@@ -27,6 +27,7 @@ constexpr DWORD LVX_FIX_SIZE_ON_DELETE = 32;  // destroying the map shrinks its 
 constexpr DWORD LVX_OWNS_BUFFER = 64;         // the map frees its buffer on destruction
 
 struct FieldRow;
+struct RowControls;
 struct XlateList;
 
 class Layvex {
@@ -145,6 +146,7 @@ public:
 
     friend bool BuildLayvex(Layvex* map);
     friend bool AddFields(Layvex& map, std::span<const FieldRow> rows);
+    friend bool AddControlledField(Layvex& map, const FieldRow& row, const RowControls& controls);
     friend bool BuildChildMap(Layvex* map);
 
 protected:
@@ -166,6 +168,8 @@ protected:
 private:
     friend class DataField;
 
+    // Gives a field the controls that are not null without laying it out.
+    void SetControls(DataField* field, DataField* offset, DWORD offsetBase, DataField* size, DataField* elements);
     // A new field at the tail, not laid out yet; null when out of memory.
     DataField* AppendField(WORD id, const char* name, DataFieldType type, DWORD length, WORD align);
     void LinkBefore(DataList* node, DataList* before);

@@ -104,22 +104,16 @@ LAYVEX_PRIVATE_RECORD_CONSTRUCTORS(MAP_NTHdr, MayHoldWideNames)
 
 bool MAP_NTHdr::DefineFields()
 {
-    // Each placed field gets its controls as it is added, while it is the last: set after the whole
-    // record, every control would lay the rest of the record out again.
+    // Each placed field is added with its controls, while it is the last: set after the whole record,
+    // every control would lay the rest of the record out again.
     const std::span<const FieldRow> rows(RecordRows);
     constexpr std::size_t sidAt = 18;
     static_assert(RecordRows[sidAt].id == idUserSid && RecordRows[sidAt + 1].id == idStrings &&
                   RecordRows[sidAt + 2].id == idEventData);
     bool ok = AddFields(*this, rows.first(sidAt));
-    ok &= AddFields(*this, rows.subspan(sidAt, 1));
-    OffsetControl(idUserSid, idUserSidOffset, 0);
-    SizeControl(idUserSid, idUserSidLength);
-    ok &= AddFields(*this, rows.subspan(sidAt + 1, 1));
-    OffsetControl(idStrings, idStringOffset, 0);
-    ElementControl(idStrings, idNumberOfStrings);
-    ok &= AddFields(*this, rows.subspan(sidAt + 2, 1));
-    OffsetControl(idEventData, idDataOffset, 0);
-    SizeControl(idEventData, idDataLength);
+    ok &= AddControlledField(*this, rows[sidAt], {.offset = idUserSidOffset, .size = idUserSidLength});
+    ok &= AddControlledField(*this, rows[sidAt + 1], {.offset = idStringOffset, .elements = idNumberOfStrings});
+    ok &= AddControlledField(*this, rows[sidAt + 2], {.offset = idDataOffset, .size = idDataLength});
     ok &= AddFields(*this, rows.subspan(sidAt + 3));
     for (WORD id : {idLength, idTrailingLength})
         if (DataField* length = GetField(id))

@@ -135,4 +135,53 @@ TEST(FieldTable, OnePassLaysOutAsRowByRow)
     }
 }
 
+// A field added with its controls is laid out once: it must come out as added and then given its
+// controls one by one, each of which lays it out again; in build mode, and where an earlier field has
+// its id, the controls are given one by one.
+constexpr FieldRow BlobRow = {5, "Blob", bytes, 0, hex, nullptr, 4};
+constexpr FieldRow TextsRow = {6, "Texts", string, 0, dflt};
+constexpr FieldRow TailRow = {7, "Tail", uint, 1, dflt};
+
+std::string Controlled(std::vector<BYTE> record, bool atOnce, WORD nameId)
+{
+    BYTE* data = record.empty() ? nullptr : record.data();
+    LambdaMap map(data, static_cast<DWORD>(record.size()), [atOnce, nameId](LambdaMap& m) {
+        m.Add(1, "Offset", uint, 1);
+        m.Add(2, "Length", uint, 1);
+        m.Add(3, "Count", uint, 1);
+        m.Add(nameId, "Name", string);
+        if (atOnce) {
+            AddControlledField(m, BlobRow, {.offset = 1, .size = 2});
+            AddControlledField(m, TextsRow, {.elements = 3});
+        } else {
+            AddFields(m, {&BlobRow, 1});
+            m.OffsetControl(BlobRow.id, 1, 0);
+            m.SizeControl(BlobRow.id, 2);
+            AddFields(m, {&TextsRow, 1});
+            m.ElementControl(TextsRow.id, 3);
+        }
+        AddFields(m, {&TailRow, 1});
+    });
+    return Layout(map);
+}
+
+TEST(FieldTable, ControlledFieldsLayOutAsControlByControl)
+{
+    const std::vector<BYTE> cases[] = {
+        {9, 2, 2, 'a', 0, 0, 0, 0, 0, 0xB1, 0xB2, 'x', 0, 'y', 0, 7},  // a gap before the blob
+        {5, 2, 2, 'a', 'b', 0xB1, 0xB2, 'x', 0, 'y', 0, 7},            // the blob right after the name
+        {2, 2, 1, 'a', 'b', 'c', 0, 0xB1, 'x', 0, 7},                  // the offset points into the name
+        {40, 2, 1, 'a', 0, 0, 0, 0, 'x', 0, 7},                        // the offset points past the data
+        {8, 2, 3, 'a', 0, 0, 0, 0, 0xB1, 0xB2, 'x', 0, 'y'},           // the strings run to the end
+        {9, 20, 1, 'a', 0, 0, 0, 0, 0, 0xB1},                          // the blob runs past the data
+        {4, 1, 1, 'a', 'b', 'c'},                                      // the name runs to the end
+        {},                                                            // build mode
+    };
+    for (const WORD nameId : {WORD{4}, BlobRow.id})
+        for (const std::vector<BYTE>& record : cases) {
+            const std::string oneByOne = Controlled(record, false, nameId);
+            EXPECT_EQ(Controlled(record, true, nameId), oneByOne) << oneByOne;
+        }
+}
+
 }  // namespace

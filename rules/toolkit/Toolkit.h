@@ -36,9 +36,9 @@ using FieldTranslator = int(void* field, DWORD length, CEvtInfo& info, WORD inst
 using TRANSLATE_FUNC = StructureTranslator*;
 using FIELD_TRANSLATE_FUNC = FieldTranslator*;
 
-// One row of a field-name table: the field's analysis name (may hold a printf placeholder for the
-// instance) and its outputs mask. The name is lasting, so that the fields named by it share its text,
-// and whether it holds a placeholder is found once.
+// One row of a field-name table: the field's analysis name (may hold a '%' conversion that the
+// instance fills in) and its outputs mask. The name is lasting, so that the fields named by it share
+// its text; `formatted` records once whether the name holds a '%'.
 struct FIELD_DATA {
     FIELD_DATA(CString rowName, DWORD rowOutputs)
         : name(CString::Lasting(rowName, rowName.GetLength())), outputs(rowOutputs), formatted(name.Find('%') >= 0)

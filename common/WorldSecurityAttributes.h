@@ -1,5 +1,6 @@
 // The security attributes of the named objects that the service, the applet, the parameter manager and
-// the programs share (settings files and their directories, shared locks, pipes). On Linux they say: the
+// the programs share (settings files and their directories, shared locks, pipes; the event-log store
+// is made with the same descriptor, WorldSecurityDescriptor). On Linux they say: the
 // creating account owns the object, the group "sorvik" shares it when the machine has that group and
 // the creator may give it (else the creator's own group), and others get nothing; nobody gets the right
 // to change the access. Files and sockets get 0660, directories 02770, whatever the umask.

@@ -12,6 +12,7 @@
 #include "port/eventlog/EventLog.h"
 #include "port/ui/ContextHelp.h"
 #include "port/win32/LastError.h"
+#include "port/win32/WinError.h"
 
 IMPLEMENT_DYNCREATE(CAnalysisPage, CPropertyPage)
 
@@ -359,17 +360,25 @@ void CAnalysisPage::OnTest()
 void CAnalysisPage::ReportTestEvent()
 {
     static const char source[] = "QZTTest";
+    // A refusal by the system names the log, so that the administrator knows whose access to change.
+    const auto warn = [this](CString text, DWORD error) {
+        if (error == ERROR_ACCESS_DENIED)
+            text += "\n\nThis account may not write the Application log.";
+        MessageBox(GetSafeHwnd(), text, "Error Creating Log Entry", MB_OK | MB_ICONEXCLAMATION);
+    };
     const HANDLE log = RegisterEventSource(nullptr, source);
     if (log == nullptr) {
+        const DWORD error = GetLastError();
         CString text;
         text.Format("Unable to register event source \"%s\"", source);
-        MessageBox(GetSafeHwnd(), text, "Error Creating Log Entry", MB_OK | MB_ICONEXCLAMATION);
+        warn(text, error);
         return;
     }
     if (!ReportEvent(log, EVENTLOG_INFORMATION_TYPE, 0, 0, nullptr, 0, 0, nullptr, nullptr)) {
+        const DWORD error = GetLastError();
         CString text;
-        text.Format("Error %d while logging event", static_cast<int>(GetLastError()));
-        MessageBox(GetSafeHwnd(), text, "Error Creating Log Entry", MB_OK | MB_ICONEXCLAMATION);
+        text.Format("Error %d while logging event", static_cast<int>(error));
+        warn(text, error);
     }
     DeregisterEventSource(log);
 }

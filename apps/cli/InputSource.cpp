@@ -64,8 +64,8 @@ HANDLE EventLogSource::Open()
     if (const char* log = LiveLogName(m_name)) {
         // Opening a standard log the store lacks would make it empty; at home the three always exist, so a
         // missing one is a log that cannot be opened, and the name is then tried as a file.
-        if (!HasLocalEventLog(log)) {
-            SetLastError(ERROR_FILE_NOT_FOUND);
+        if (const DWORD found = FindLocalEventLog(log); found != ERROR_SUCCESS) {
+            SetLastError(found);
             return nullptr;
         }
         return OpenEventLogA(nullptr, log);
@@ -153,10 +153,18 @@ InputSource::InputSource(const char* name, bool reverse)
             m_kind = EventLog;
             return;
         }
-        m_openNote = Describe(live ? "the live log cannot be opened" : "not readable as a backup log", GetLastError());
+        const DWORD error = GetLastError();
+        m_log.reset();
+        // A log the system keeps from this account is said to be so; a file of its name is not read instead.
+        if (live && error == ERROR_ACCESS_DENIED) {
+            m_refused = true;
+            m_openNote = Describe(("this account may not read the " + std::string(LiveLogName(name)) + " log").c_str(),
+                                  error);
+            return;
+        }
+        m_openNote = Describe(live ? "the live log cannot be opened" : "not readable as a backup log", error);
         m_openNote += live ? "; tried as a storage-console log file of that name"
                            : "; read as a storage-console log or scanned for records";
-        m_log.reset();
     }
     m_support = std::make_unique<CSupportLogReader>(name);
     LONG offset = 0;

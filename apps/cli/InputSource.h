@@ -57,6 +57,8 @@ public:
     BYTE* Next();
     // Why a backup log or live log is read in another way, empty when it was opened as named.
     const std::string& OpenNote() const { return m_openNote; }
+    // Whether the system refused this account the live log; the source is then empty.
+    bool IsRefused() const { return m_refused; }
     // What ended the last read early, empty when the source simply ran out of records.
     std::string Problem() const;
 
@@ -76,6 +78,7 @@ private:
     int m_scanned = 0;  // records of the raw scan handed out by this reading
     std::string m_problem;
     std::string m_openNote;
+    bool m_refused = false;
 };
 
 }  // namespace marlet

@@ -60,7 +60,8 @@ void ProcessSource(const char* name, CmdLine& command, AnalysisDriver& driver)
     InputSource source(name, reverse);
     if (!source.OpenNote().empty())
         Err("\"%s\": %s\n", name, source.OpenNote().c_str());
-    if (source.GetKind() == InputSource::Empty || (source.GetKind() == InputSource::RawScan && !source.IsReadable()))
+    if ((source.GetKind() == InputSource::Empty && !source.IsRefused()) ||
+        (source.GetKind() == InputSource::RawScan && !source.IsReadable()))
         Err("\"%s\": cannot be opened as an event log or read as a file\n", name);
 
     const DWORD total = source.Count();

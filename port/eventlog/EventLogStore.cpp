@@ -1,6 +1,7 @@
 #include "port/eventlog/EventLogStore.h"
 
 #include "port/eventlog/EvtFileWriter.h"
+#include "port/win32/SecurityDescriptor.h"
 #include "port/win32/SorvikRoot.h"
 #include "port/win32/System.h"
 #include "port/win32/WinError.h"
@@ -36,23 +37,32 @@ bool IsPlainLogName(const char* name)
     return len <= 255 && std::string(name) != "." && std::string(name) != "..";
 }
 
-// The file NAME.evt of the directory, its name matched without regard to case.
-std::string FindLogFile(const std::string& directory, const std::string& name)
+// The file NAME.evt of the directory, its name matched without regard to case: ERROR_SUCCESS with its path,
+// ERROR_FILE_NOT_FOUND, or ERROR_ACCESS_DENIED when this account may not look into the directory.
+DWORD FindLogFile(const std::string& directory, const std::string& name, std::string& found)
 {
+    found.clear();
     const std::string wanted = name + ".evt";
-    if (struct stat st; stat((directory + "/" + wanted).c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        return directory + "/" + wanted;
-    std::string found;
-    if (DIR* dir = opendir(directory.c_str())) {
-        while (const dirent* entry = readdir(dir)) {
-            if (strcasecmp(entry->d_name, wanted.c_str()) == 0) {
-                found = directory + "/" + entry->d_name;
-                break;
-            }
+    struct stat st {};
+    if (stat((directory + "/" + wanted).c_str(), &st) == 0) {
+        if (S_ISREG(st.st_mode)) {
+            found = directory + "/" + wanted;
+            return ERROR_SUCCESS;
         }
-        closedir(dir);
+    } else if (errno == EACCES) {
+        return ERROR_ACCESS_DENIED;
     }
-    return found;
+    DIR* dir = opendir(directory.c_str());
+    if (dir == nullptr)
+        return errno == EACCES ? ERROR_ACCESS_DENIED : ERROR_FILE_NOT_FOUND;
+    while (const dirent* entry = readdir(dir)) {
+        if (strcasecmp(entry->d_name, wanted.c_str()) == 0) {
+            found = directory + "/" + entry->d_name;
+            break;
+        }
+    }
+    closedir(dir);
+    return found.empty() ? ERROR_FILE_NOT_FOUND : ERROR_SUCCESS;
 }
 
 std::string PlainComputerName(const char* computer)
@@ -82,8 +92,6 @@ DWORD ResolveEventLog(const char* computer, const char* logName, std::string& pa
     std::string directory;
     if (IsLocalComputer(computer)) {
         directory = SorvikRootDir() + "/eventlog";
-        if (!IsDirectory(SorvikRootDir()))
-            mkdir(SorvikRootDir().c_str(), 0755);
     } else {
         const std::string host = SorvikHostDir(computer);
         if (host.empty())
@@ -92,26 +100,30 @@ DWORD ResolveEventLog(const char* computer, const char* logName, std::string& pa
             return RPC_S_SERVER_UNAVAILABLE;
         directory = host + "/eventlog";
     }
-    if (!IsDirectory(directory) && mkdir(directory.c_str(), 0755) != 0 && errno != EEXIST)
-        return errno == EACCES ? ERROR_ACCESS_DENIED : ERROR_PATH_NOT_FOUND;
+    // The store is shared by the service, the programs and their administrators, and by nobody else.
+    if (!CreateSharedDirectory(WorldSecurityDescriptor(), directory))
+        return errno == EACCES || errno == EPERM ? ERROR_ACCESS_DENIED : ERROR_PATH_NOT_FOUND;
 
     std::string name = "Application";
     if (IsPlainLogName(logName)) {
-        if (path = FindLogFile(directory, logName); !path.empty())
-            return ERROR_SUCCESS;
+        if (const DWORD found = FindLogFile(directory, logName, path); found != ERROR_FILE_NOT_FOUND)
+            return found;
         for (const char* standard : standardLogs)
             if (strcasecmp(standard, logName) == 0)
                 name = standard;
     }
-    if (path = FindLogFile(directory, name); !path.empty())
-        return ERROR_SUCCESS;
+    if (const DWORD found = FindLogFile(directory, name, path); found != ERROR_FILE_NOT_FOUND)
+        return found;
     path = directory + "/" + name + ".evt";
     return CreateEmptyEvtFile(path);
 }
 
-bool HasLocalEventLog(const char* logName)
+DWORD FindLocalEventLog(const char* logName)
 {
-    return IsPlainLogName(logName) && !FindLogFile(SorvikRootDir() + "/eventlog", logName).empty();
+    if (!IsPlainLogName(logName))
+        return ERROR_FILE_NOT_FOUND;
+    std::string path;
+    return FindLogFile(SorvikRootDir() + "/eventlog", logName, path);
 }
 
 std::vector<std::string> EventLogNamesIn(const std::string& computerDir)

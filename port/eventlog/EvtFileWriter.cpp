@@ -3,6 +3,7 @@
 #include "port/eventlog/EvtFileReader.h"
 #include "port/eventlog/EvtLayout.h"
 #include "port/eventlog/FileLock.h"
+#include "port/win32/SecurityDescriptor.h"
 #include "port/win32/WinError.h"
 
 #include <fcntl.h>
@@ -63,30 +64,43 @@ std::string DirectoryOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A new file beside target, removed again unless Keep is called.
+// A new file beside target with the access of what several processes share, removed again unless Keep
+// is called. Fd is negative, errno set, when it could not be made.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& target)
     {
         name = DirectoryOf(target) + "/.evt-XXXXXX";
         fd = mkostemp(name.data(), O_CLOEXEC);
-        if (fd >= 0)
-            fchmod(fd, 0644);
+        if (fd >= 0 && !ApplySecurityDescriptor(WorldSecurityDescriptor(), fd, SharedObjectKind::File)) {
+            const int error = errno;
+            Discard();
+            errno = error;
+        }
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile()
     {
-        if (fd >= 0)
+        if (kept && fd >= 0)
             close(fd);
-        if (!kept && fd >= 0)
-            unlink(name.c_str());
+        else
+            Discard();
     }
     int Fd() const { return fd; }
     const std::string& Name() const { return name; }
     void Keep() { kept = true; }
 
 private:
+    void Discard()
+    {
+        if (fd < 0)
+            return;
+        close(fd);
+        unlink(name.c_str());
+        fd = -1;
+    }
+
     std::string name;
     int fd = -1;
     bool kept = false;
@@ -201,10 +215,27 @@ private:
     std::unique_ptr<ExclusiveFileLock> lock;
 };
 
-DWORD ReplaceLog(const std::string& path, EvtFileReader* reader, std::vector<BYTE>* extra, DWORD& number)
+// A log that replaces another keeps the access that one had (it may be the administrator's choice): its
+// mode, its owner when this process is root, its group when this process may give it, else without the
+// group's rights, so that a replacement is never open to more users than the log was.
+bool KeepAccess(int fd, int replacedFd)
+{
+    struct stat replaced {};
+    if (fstat(replacedFd, &replaced) != 0)
+        return false;
+    mode_t mode = replaced.st_mode & 0777;
+    const uid_t owner = geteuid() == 0 ? replaced.st_uid : static_cast<uid_t>(-1);
+    if (fchown(fd, owner, replaced.st_gid) != 0)
+        mode &= ~mode_t{070};
+    return fchmod(fd, mode) == 0;
+}
+
+DWORD ReplaceLog(const std::string& path, int replacedFd, EvtFileReader* reader, std::vector<BYTE>* extra, DWORD& number)
 {
     TemporaryFile temporary(path);
     if (temporary.Fd() < 0)
+        return ErrnoToError(errno);
+    if (!KeepAccess(temporary.Fd(), replacedFd))
         return ErrnoToError(errno);
     const DWORD written =
         reader != nullptr ? WriteLinearLog(temporary.Fd(), *reader, extra, number) : WriteEmptyLog(temporary.Fd());
@@ -273,7 +304,7 @@ DWORD AppendEvtRecord(const std::string& path, std::vector<BYTE> record, DWORD& 
             return attached;
         if (const DWORD all = reader.ReachAll(); all != ERROR_SUCCESS)
             return all;
-        return ReplaceLog(path, &reader, &record, number);
+        return ReplaceLog(path, log.Fd(), &reader, &record, number);
     }
     const std::uint64_t end = span.end + std::uint64_t{record.size()};
     if (end + EVT_EOF_SIZE > 0xFFFFFFFF)
@@ -324,5 +355,5 @@ DWORD ClearEvtFile(const std::string& path, const char* backupTarget)
             return saved;
     }
     DWORD unused = 0;
-    return ReplaceLog(path, nullptr, nullptr, unused);
+    return ReplaceLog(path, log.Fd(), nullptr, nullptr, unused);
 }

@@ -7,6 +7,7 @@
 #include "port/ui/Edit.h"
 #include "tests/applet/AppletFixture.h"
 #include "tests/applet/ScriptedPipeServer.h"
+#include "tests/support/process/OtherAccount.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,6 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -294,6 +300,53 @@ TEST_F(AnalysisPageTest, TheTestEventIsWrittenIntoTheApplicationLog)
     EXPECT_EQ(record->DataLength, 0u);
     EXPECT_STREQ(reinterpret_cast<const char*>(record + 1), "QZTTest");
     CloseEventLog(log);
+}
+
+TEST_F(AnalysisPageTest, ATestEventTheSystemRefusesNamesTheApplicationLog)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another account";
+    Running();
+    ASSERT_TRUE(PMAASetLogsToMonitor(2));
+    HANDLE made = OpenEventLog(nullptr, "Application");
+    ASSERT_NE(made, nullptr);
+    CloseEventLog(made);
+    for (const std::string& path : {root, State("")})
+        ASSERT_EQ(chmod(path.c_str(), 0755), 0);
+    // The store closed to the account, then open for reading only: the source is refused, then the event.
+    struct Case {
+        mode_t store;
+        const char* text;
+    };
+    const Case cases[] = {
+        {02770, "Unable to register event source \"QZTTest\"\n\nThis account may not write the Application log."},
+        {0755, "Error 5 while logging event\n\nThis account may not write the Application log."},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(chmod(State("eventlog").c_str(), c.store), 0);
+        MessageBoxScript boxes({IDYES, IDOK});
+        DoubleClick([](CANotSheet& sheet) {
+            {
+                const otheraccount::ActingAsOther other;
+                ASSERT_TRUE(other.Acting());
+                sheet.m_analysisPage.ClickDlgItem(IDC_TEST);
+            }
+            sheet.PressButton(PSBTN_CANCEL);
+        });
+        const std::vector<MessageBoxRequest> shown = boxes.Shown();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].caption, "Error Creating Log Entry");
+        EXPECT_EQ(std::string(shown[1].text), c.text);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(State("eventlog")))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"Application.evt"}) << "nothing is made";
+        HANDLE log = OpenEventLog(nullptr, "Application");
+        DWORD count = 1;
+        EXPECT_TRUE(GetNumberOfEventLogRecords(log, &count));
+        EXPECT_EQ(count, 0u);
+        CloseEventLog(log);
+    }
 }
 
 }  // namespace

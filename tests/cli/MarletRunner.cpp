@@ -1,5 +1,7 @@
 #include "tests/cli/MarletRunner.h"
 
+#include "tests/support/process/OtherAccount.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -44,6 +46,8 @@ RunResult RunMarlet(const std::vector<std::string>& args, const RunOptions& opti
             setenv("XDG_STATE_HOME", (options.workDir + "/state").c_str(), 1);
         for (const auto& [name, value] : options.env)
             setenv(name.c_str(), value.c_str(), 1);
+        if (options.otherAccount && !otheraccount::BecomeOther())
+            _exit(125);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(MARLET_PATH));
         for (const std::string& arg : args)

@@ -24,6 +24,7 @@ struct RunOptions {
     std::string workDir;
     int timeoutSeconds = 30;
     bool terminal = false;  // standard output is a pseudo-terminal instead of a pipe
+    bool otherAccount = false;  // runs as an unprivileged account of another uid (needs root)
 };
 
 RunResult RunMarlet(const std::vector<std::string>& args, const RunOptions& options = {});

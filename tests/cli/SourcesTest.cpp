@@ -5,6 +5,9 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace clitest {
 namespace {
 
@@ -83,6 +86,23 @@ TEST_F(SourcesTest, LiveLogTheStoreLacksIsTriedAsAConsoleLogOfThatName)
     run = Run({"/x", "/r=9", "SECLOG"});
     EXPECT_EQ(run.out, "Marlet NT v4.1\n" + Heading("SECLOG", 0, 2));
     EXPECT_EQ(run.err, "");
+}
+
+TEST_F(SourcesTest, ALiveLogTheSystemRefusesIsSaidToBeSoAndNoFileIsReadInstead)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run Marlet as another account";
+    WriteLiveLog("Security", PlainRecords(2));
+    // Everything but the store lies open to the other account, a console log of the log's name included.
+    Write("SECLOG", ConsoleRecord(17));
+    for (const std::string& path : {m_dir, StoreRoot(), Path("SECLOG")})
+        ASSERT_EQ(chmod(path.c_str(), path == Path("SECLOG") ? 0644 : 0755), 0);
+    RunOptions options = Options();
+    options.otherAccount = true;
+    const RunResult run = RunMarlet({"/x", "/c", "SECLOG"}, options);
+    EXPECT_EQ(run.out, "Marlet NT v4.1\n" + Heading("SECLOG", 0, 0));
+    EXPECT_EQ(run.err, "\"SECLOG\": this account may not read the Security log (error 5: Access is denied.)\n");
+    EXPECT_EQ(Run({"/x", "/r=9", "SECLOG"}).out, "Marlet NT v4.1\n" + Heading("SECLOG", 0, 2)) << "root still reads it";
 }
 
 TEST_F(SourcesTest, RecordsLongerThanTheFirstReadBuffer)

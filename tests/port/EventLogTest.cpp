@@ -132,15 +132,15 @@ TEST_F(EventLogTest, LogNamesAndComputers)
 {
     // Names ignore case; a log the computer has not got opens Application; a name is never a path.
     // Asking whether the store holds a log makes nothing; opening a standard log makes it.
-    EXPECT_FALSE(HasLocalEventLog("System"));
+    EXPECT_EQ(FindLocalEventLog("System"), ERROR_FILE_NOT_FOUND);
     EXPECT_FALSE(std::filesystem::exists(root + "/eventlog"));
     HANDLE system = OpenEventLogA(nullptr, "sYsTeM");
     ASSERT_NE(system, nullptr);
     EXPECT_TRUE(std::filesystem::exists(LogPath("System")));
     CloseEventLog(system);
-    EXPECT_TRUE(HasLocalEventLog("system"));
+    EXPECT_EQ(FindLocalEventLog("system"), ERROR_SUCCESS);
     for (const char* name : std::initializer_list<const char*>{"Security", "../eventlog/System", "", nullptr})
-        EXPECT_FALSE(HasLocalEventLog(name)) << (name ? name : "(null)");
+        EXPECT_EQ(FindLocalEventLog(name), ERROR_FILE_NOT_FOUND) << (name ? name : "(null)");
     Report("Src", 2);
     for (const char* name : std::initializer_list<const char*>{"NoSuchLog", "../System", "", nullptr}) {
         HANDLE log = OpenEventLogA(nullptr, name);

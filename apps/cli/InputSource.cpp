@@ -158,8 +158,8 @@ InputSource::InputSource(const char* name, bool reverse)
         // A log the system keeps from this account is said to be so; a file of its name is not read instead.
         if (live && error == ERROR_ACCESS_DENIED) {
             m_refused = true;
-            m_openNote = Describe(("this account may not read the " + std::string(LiveLogName(name)) + " log").c_str(),
-                                  error);
+            m_openNote =
+                Describe(("this account may not read the " + std::string(LiveLogName(name)) + " log").c_str(), error);
             return;
         }
         m_openNote = Describe(live ? "the live log cannot be opened" : "not readable as a backup log", error);

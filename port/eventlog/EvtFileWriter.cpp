@@ -230,7 +230,8 @@ bool KeepAccess(int fd, int replacedFd)
     return fchmod(fd, mode) == 0;
 }
 
-DWORD ReplaceLog(const std::string& path, int replacedFd, EvtFileReader* reader, std::vector<BYTE>* extra, DWORD& number)
+DWORD ReplaceLog(
+    const std::string& path, int replacedFd, EvtFileReader* reader, std::vector<BYTE>* extra, DWORD& number)
 {
     TemporaryFile temporary(path);
     if (temporary.Fd() < 0)

@@ -23,7 +23,7 @@ struct RunOptions {
     std::map<std::string, std::string> env;  // added to or replacing the test's environment
     std::string workDir;
     int timeoutSeconds = 30;
-    bool terminal = false;  // standard output is a pseudo-terminal instead of a pipe
+    bool terminal = false;      // standard output is a pseudo-terminal instead of a pipe
     bool otherAccount = false;  // runs as an unprivileged account of another uid (needs root)
 };
 

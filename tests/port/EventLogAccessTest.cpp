@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -110,7 +111,9 @@ TEST_F(EventLogAccessTest, WhatTheCallsMakeIsSharedWithTheGroupWhateverTheUmask)
     };
     const Case cases[] = {{000, std::nullopt}, {077, std::nullopt}, {000, TestSorvikGid}, {077, TestSorvikGid}};
     for (const Case& c : cases) {
-        const std::string label = "umask " + std::to_string(c.umask) + (c.sorvik ? " with" : " without") + " sorvik";
+        char mask[8];
+        std::snprintf(mask, sizeof mask, "%03o", c.umask);
+        const std::string label = std::string("umask ") + mask + (c.sorvik ? " with" : " without") + " sorvik";
         std::filesystem::remove_all(root + "/eventlog");
         std::filesystem::remove_all(root + "/hosts");
         std::filesystem::remove(root + "/saved.evt");
@@ -215,8 +218,9 @@ TEST_F(EventLogAccessTest, AnAccountOutsideTheGroupIsRefusedAndChangesNothing)
         HANDLE log = OpenEventLogA(nullptr, "Application");
         if (log == nullptr)
             return "open failed: " + std::to_string(GetLastError());
-        std::string outcome = std::to_string(ReadUntilFailure(log, EVENTLOG_SEQUENTIAL_READ | EVENTLOG_FORWARDS_READ)
-                                                 .records.size()) + " read;";
+        std::string outcome =
+            std::to_string(ReadUntilFailure(log, EVENTLOG_SEQUENTIAL_READ | EVENTLOG_FORWARDS_READ).records.size()) +
+            " read;";
         outcome += " report " + std::to_string(ReportOne(nullptr) ? 0 : GetLastError());
         outcome += " clear " + std::to_string(ClearEventLogA(log, nullptr) ? 0 : GetLastError());
         outcome += " backup " + std::to_string(BackupEventLogA(log, (root + "/copy.evt").c_str()) ? 0 : GetLastError());

@@ -30,6 +30,24 @@ std::string Describe(const char* what, LONG offset)
 constexpr DWORD MarkerOffset = 0;
 constexpr DWORD LengthOffset = 8;
 
+// What the three header words at an offset say about the record there.
+enum class HeaderCheck { Whole, NoMarker, BelowHeader, PastEnd, OutOfReach };
+
+HeaderCheck CheckHeader(const BYTE* header, LONG offset, unsigned long long fileSize)
+{
+    const bytes::Span words(header, 12);
+    if (bytes::Le32(words, MarkerOffset) != CSupportLogReader::RecordMarker)
+        return HeaderCheck::NoMarker;
+    const DWORD length = bytes::Le32(words, LengthOffset).value_or(0);
+    if (length < CSupportLogReader::HeaderBytes)
+        return HeaderCheck::BelowHeader;
+    if (static_cast<unsigned long long>(offset) + length > fileSize)
+        return HeaderCheck::PastEnd;
+    if (static_cast<unsigned long long>(offset) + length > static_cast<unsigned long long>(LONG_MAX))
+        return HeaderCheck::OutOfReach;
+    return HeaderCheck::Whole;
+}
+
 // Item types of the console record's items that become parts of the NT record.
 constexpr WORD TimeItem = 2;
 constexpr WORD SourceItem = 7;
@@ -191,6 +209,7 @@ void CSupportLogReader::Close()
 DWORD CSupportLogReader::ProbeAt(LONG offset)
 {
     m_problem.clear();
+    m_noRecord = false;
     if (!m_file || offset < 0)
         return 0;
     if (static_cast<unsigned long long>(offset) >= m_fileSize)
@@ -203,25 +222,57 @@ DWORD CSupportLogReader::ProbeAt(LONG offset)
         m_problem = Describe("storage-console record header cut short by the end of the file", offset);
         return 0;
     }
-    if (bytes::Le32(header, MarkerOffset) != RecordMarker) {
+    const HeaderCheck check = CheckHeader(header, offset, m_fileSize);
+    m_noRecord = check == HeaderCheck::NoMarker || check == HeaderCheck::BelowHeader;
+    switch (check) {
+    case HeaderCheck::Whole:
+        return bytes::Le32(header, LengthOffset).value_or(0);
+    case HeaderCheck::NoMarker:
         if (offset != 0)
             m_problem = Describe("no storage-console record marker", offset);
         return 0;
-    }
-    const DWORD length = bytes::Le32(header, LengthOffset).value_or(0);
-    if (length < HeaderBytes) {
+    case HeaderCheck::BelowHeader:
         m_problem = Describe("storage-console record length below its header", offset);
         return 0;
-    }
-    if (static_cast<unsigned long long>(offset) + length > m_fileSize) {
+    case HeaderCheck::PastEnd:
         m_problem = Describe("storage-console record runs past the end of the file", offset);
         return 0;
-    }
-    if (static_cast<unsigned long long>(offset) + length > static_cast<unsigned long long>(LONG_MAX)) {
+    case HeaderCheck::OutOfReach:
         m_problem = Describe("storage-console record lies beyond the offsets this reader can reach", offset);
         return 0;
     }
-    return length;
+    return 0;
+}
+
+LONG CSupportLogReader::FindNextRecord(LONG offset)
+{
+    if (!m_file || offset < 0)
+        return -1;
+    const off_t position = ftello(m_file);
+    // Read in blocks that overlap by a header less one byte, so that no header is missed at a seam.
+    std::vector<BYTE> block(64 * 1024);
+    long long found = -1;
+    for (unsigned long long start = static_cast<unsigned long long>(offset) + 1;
+         found < 0 && start + HeaderBytes <= m_fileSize && start <= static_cast<unsigned long long>(LONG_MAX);) {
+        if (fseeko(m_file, static_cast<off_t>(start), SEEK_SET) != 0)
+            break;
+        const std::size_t got = std::fread(block.data(), 1, block.size(), m_file);
+        if (got < HeaderBytes)
+            break;
+        for (std::size_t at = 0; at + HeaderBytes <= got; ++at) {
+            const unsigned long long candidate = start + at;
+            if (candidate > static_cast<unsigned long long>(LONG_MAX))
+                break;
+            if (CheckHeader(block.data() + at, static_cast<LONG>(candidate), m_fileSize) == HeaderCheck::Whole) {
+                found = static_cast<long long>(candidate);
+                break;
+            }
+        }
+        start += got - (HeaderBytes - 1);
+    }
+    if (position >= 0)
+        fseeko(m_file, position, SEEK_SET);
+    return static_cast<LONG>(found);
 }
 
 std::unique_ptr<BYTE[]> CSupportLogReader::ReadFirst(LONG& offset)

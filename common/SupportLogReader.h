@@ -36,6 +36,12 @@ public:
 
     // Why the last read gave no record, empty when it stopped at the end of the file.
     const std::string& Problem() const { return m_problem; }
+    // Whether the last read stopped at bytes that are no record: no marker, or a length below the header.
+    // Not at the end of the file, nor at a record not yet whole, nor where the file could not be read.
+    bool AtBytesThatAreNoRecord() const { return m_noRecord; }
+    // The offset of the first marker after the offset at which a whole record lies, or -1 when there is
+    // none: where reading goes on after bytes that are no record. The file position and Problem() stay.
+    LONG FindNextRecord(LONG offset);
 
     // An NT-style record (source and computer names from the record's string items, times from its time
     // item and, for an array controller event, from its event header; type information) whose data is
@@ -51,4 +57,5 @@ private:
     unsigned long long m_fileSize = 0;
     int m_count = 0;
     std::string m_problem;
+    bool m_noRecord = false;
 };

@@ -1,6 +1,6 @@
 #include "apps/service/SupportLogScheduler.h"
 
-#include <unistd.h>
+#include "port/win32/Waits.h"
 
 #include <algorithm>
 
@@ -39,8 +39,8 @@ void SupportLogScheduler::Run()
         long wait = std::min<long>(static_cast<long>(m_due.begin()->first - now), LongestSleep);
         if (wait < 0)
             wait = next.Interval();
-        // Not cut short by a stop request: the worker waits for the pass to end.
+        // A stop request signals the stop event and ends the sleep at once.
         if (wait > 0)
-            sleep(static_cast<unsigned>(wait));
+            WaitForSingleObject(StopEvent(), static_cast<DWORD>(wait) * 1000);
     }
 }

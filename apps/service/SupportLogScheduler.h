@@ -16,7 +16,7 @@ public:
     // Each dirty watcher writes its state file, then the watchers go.
     ~SupportLogScheduler() override;
 
-    // The longest sleep between two passes, in seconds: a stop is seen only between sleeps.
+    // The longest sleep between two passes, in seconds; a stop request cuts it short.
     static constexpr long LongestSleep = 600;
 
 protected:

@@ -1,5 +1,7 @@
 #include "apps/service/SupportLogWatcher.h"
 
+#include "apps/service/ServiceLog.h"
+
 #include "common/SupportLogReader.h"
 #include "layvex/headers/StorageHdr.h"
 #include "port/afx/Archive.h"
@@ -149,6 +151,7 @@ bool CVSTCLogs::Scan()
     if (m_interval == 0)
         m_interval = m_defaultInterval;
     bool forwarded = false;
+    const LONG readFrom = m_readPosition;
     struct stat info {};
     if (stat(m_path.c_str(), &info) == 0) {
         const FileIdentity file{info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
@@ -162,9 +165,12 @@ bool CVSTCLogs::Scan()
         }
     }
     m_dueTime = std::time(nullptr) + m_interval;
-    // Kept at once: a service that ends before the next due scan must not forward these records again.
-    if (forwarded)
+    // Kept at once: a service that ends before the next due scan must not forward these records again,
+    // nor report skipped bytes twice.
+    if (forwarded || m_readPosition != readFrom) {
+        m_dirty = true;
         SaveState();
+    }
     return true;
 }
 
@@ -181,6 +187,8 @@ bool CVSTCLogs::Forward(const FileIdentity& file, int& reported)
     for (;;) {
         LONG offset = m_readPosition;
         std::unique_ptr<BYTE[]> record = reader.ReadAt(offset);
+        if (!record && reader.AtBytesThatAreNoRecord() && SkipToNextRecord(reader))
+            continue;
         if (!record)
             return true;
         bool sent = false;
@@ -189,6 +197,20 @@ bool CVSTCLogs::Forward(const FileIdentity& file, int& reported)
         reported += sent ? 1 : 0;
         m_readPosition = offset;
     }
+}
+
+bool CVSTCLogs::SkipToNextRecord(CSupportLogReader& reader)
+{
+    // Until a whole record follows, the bytes may still be the start of one being written.
+    const LONG next = reader.FindNextRecord(m_readPosition);
+    if (next < 0)
+        return false;
+    const std::string why = reader.Problem().empty() ? "no storage-console record marker" : reader.Problem();
+    WriteServiceLog("Support log " + m_path + ": skipped " + std::to_string(next - m_readPosition) +
+                    " bytes at offset " + std::to_string(m_readPosition) + " that are no record (" + why +
+                    "); forwarding goes on at offset " + std::to_string(next));
+    m_readPosition = next;
+    return true;
 }
 
 bool CVSTCLogs::Report(BYTE* record, DWORD length, bool& sent)

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CArchive;
+class CSupportLogReader;
 
 class CVSTCLogs : public CObject {
     DECLARE_SERIAL(CVSTCLogs)
@@ -65,6 +66,9 @@ private:
     // The records from the read position on, counted in reported; false when a report failed (that
     // record is read again).
     bool Forward(const FileIdentity& file, int& reported);
+    // After bytes at the read position that are no record: moves the position to the next whole record
+    // and says so in the service log; false, leaving the position, while no whole record follows.
+    bool SkipToNextRecord(CSupportLogReader& reader);
     // Reports one whole record (sent); false only when the report failed. A record lacking a field is
     // skipped.
     bool Report(BYTE* record, DWORD length, bool& sent);

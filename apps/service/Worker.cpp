@@ -148,8 +148,9 @@ void Worker::WorkerMain()
     }
     if (scheduler) {
         scheduler->RequestStop();
-        while (scheduler->GetState() != Thread::Finished)
-            Sleep(1000);
+        // Waits on the thread itself, a second at a time, so that the stop goes on as soon as it has ended.
+        while (scheduler->GetState() == Thread::Running)
+            scheduler->Wait(1000);
     }
 }
 

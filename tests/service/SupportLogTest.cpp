@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -45,6 +46,24 @@ Bytes StateFile(LONG interval, DWORD due, LONG highest, LONG position)
         for (int k = 0; k < 4; ++k)
             state.push_back(static_cast<BYTE>(value >> (8 * k)));
     return state;
+}
+
+// Bytes that hold no record marker anywhere.
+Bytes NoRecord(std::size_t size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    Bytes bytes(size);
+    for (BYTE& byte : bytes)
+        byte = static_cast<BYTE>(random() % 0xF0);
+    return bytes;
+}
+
+std::size_t Count(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
 }
 
 class SupportLogs : public Win32TestRoot {
@@ -195,6 +214,69 @@ TEST_F(SupportLogs, ARecordWithoutTheFieldsIsSkippedAndAFailedReportIsTriedAgain
     EXPECT_EQ(Forwarded().size(), 1u);
 }
 
+TEST_F(SupportLogs, BytesThatAreNoRecordAreSkippedToTheNextRecordAndReportedOnce)
+{
+    const Bytes good = ConsoleRecord(1, 1), next = ConsoleRecord(2, 2);
+    Bytes shortLength = {0xFD, 0xFF, 0xFF, 0xFF, 12, 0, 0, 0, 4, 0, 0, 0};
+    struct Case {
+        const char* name;
+        Bytes before;  // what the file holds before the record that must come through
+        LONG skippedAt;
+        std::size_t skipped;
+    } cases[] = {
+        {"200 bytes after a record", Joined({good, NoRecord(200, 1)}), static_cast<LONG>(good.size()), 200},
+        {"bytes at the start", NoRecord(37, 2), 0, 37},
+        {"a length below the header", Joined({good, shortLength}), static_cast<LONG>(good.size()), 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path + ".Ins");
+        std::filesystem::remove(State("eventlog/Application.evt"));
+        Write(c.before);
+        testing::internal::CaptureStderr();
+        CVSTCLogs watcher(path.c_str());
+        const std::size_t before = Forwarded().size();
+        // Nothing follows the bytes yet: they may be the start of a record, and nothing is skipped.
+        EXPECT_EQ(watcher.ReadPosition(), c.skippedAt);
+        Append(next);
+        watcher.Scan();
+        watcher.Scan();
+        const std::string log = testing::internal::GetCapturedStderr();
+        const auto records = Forwarded();
+        ASSERT_EQ(records.size(), before + 1);
+        EXPECT_EQ(evtfixture::RecordData(records.back().data()), next);
+        EXPECT_EQ(watcher.ReadPosition(), static_cast<LONG>(c.before.size() + next.size()));
+        EXPECT_EQ(Count(log, "\n"), 1u) << log;
+        EXPECT_NE(log.find("Support log " + path + ": skipped " + std::to_string(c.skipped) + " bytes at offset " +
+                           std::to_string(c.skippedAt) + " that are no record ("),
+                  std::string::npos)
+            << log;
+    }
+
+    // The skip is kept at once: a restart neither forwards again nor reports the bytes again.
+    testing::internal::CaptureStderr();
+    const std::size_t forwarded = Forwarded().size();
+    CVSTCLogs restarted(path.c_str());
+    EXPECT_EQ(Forwarded().size(), forwarded);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(SupportLogs, BytesThatAreNoRecordBeforeARecordBeingWrittenWaitForIt)
+{
+    const Bytes good = ConsoleRecord(1, 1), next = ConsoleRecord(2, 2);
+    Write(Joined({good, NoRecord(50, 3), Bytes(next.begin(), next.begin() + 30)}));
+    testing::internal::CaptureStderr();
+    CVSTCLogs watcher(path.c_str());
+    ASSERT_EQ(Forwarded().size(), 1u);
+    EXPECT_EQ(watcher.ReadPosition(), static_cast<LONG>(good.size()));
+    Append(Bytes(next.begin() + 30, next.end()));
+    watcher.Scan();
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(Forwarded().size(), 2u);
+    EXPECT_EQ(evtfixture::RecordData(Forwarded()[1].data()), next);
+    EXPECT_EQ(Count(log, "skipped 50 bytes"), 1u) << log;
+}
+
 TEST_F(SupportLogs, TheStateFileSetsTheIntervalAndADamagedOneIsDropped)
 {
     const Bytes record = ConsoleRecord(1, 1);
@@ -239,6 +321,22 @@ TEST_F(SupportLogs, TheSchedulerScansWhenDueAndSavesTheStateWhenItGoes)
     const Bytes state = evtfixture::ReadFile(path + ".Ins");
     ASSERT_EQ(state.size(), 31u);
     EXPECT_EQ(state[27] | state[28] << 8, static_cast<int>(2 * ConsoleRecord(1, 1).size()));
+}
+
+TEST_F(SupportLogs, AStopRequestCutsTheSchedulersSleepShort)
+{
+    Write(ConsoleRecord(1, 1));
+    Write(StateFile(600, 0, 0, 0), path + ".Ins");
+    std::vector<std::unique_ptr<CVSTCLogs>> watchers;
+    watchers.push_back(std::make_unique<CVSTCLogs>(path.c_str()));
+    auto scheduler = std::make_unique<SupportLogScheduler>(std::move(watchers));
+    scheduler->Start();
+    // Let it reach its sleep of 600 s.
+    std::this_thread::sleep_for(200ms);
+    const auto asked = std::chrono::steady_clock::now();
+    scheduler->RequestStop();
+    EXPECT_EQ(scheduler->Wait(5000), Thread::Finished);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
 }
 
 }  // namespace

@@ -288,7 +288,7 @@ TEST_F(Vigilon, AMailServerThatRefusesShowsInTheStatusAndTheWorkerGoesOn)
     EXPECT_EQ(WaitForExit(), 0);
 }
 
-TEST_F(Vigilon, SupportLogRecordsAreForwardedAndAStopDoesNotWaitForTheForwardersSleep)
+TEST_F(Vigilon, SupportLogRecordsAreForwardedAndAStopCutsTheForwardersSleepShort)
 {
     // A console record: header, one text item, an array controller event body of type 0x85.
     std::string record = std::string("\xfd\xff\xff\xff\x2c\0\0\0\0\0\0\0\1\0\0\0\1\0\0\0\1\0\0\0\7\0\0\0", 28) +
@@ -312,9 +312,17 @@ TEST_F(Vigilon, SupportLogRecordsAreForwardedAndAStopDoesNotWaitForTheForwarders
     ASSERT_EQ(forwarded.records.size(), 1u);
     EXPECT_EQ(evtfixture::RecordSource(forwarded.records[0].data()), "QzhConsole");
     EXPECT_EQ(evtfixture::RecordEventId(forwarded.records[0].data()), 0xFFFFFF85u);
-    // The forwarder sleeps a minute between scans: the stop gives up on the worker after its bounded waits.
+    // The forwarder sleeps a minute between scans; a stop cuts the sleep short and saves the state.
+    std::filesystem::remove(directory + "/SUPLOG_01_QzhConsole.log.Ins");
+    const auto asked = Clock::now();
     kill(child, SIGTERM);
     EXPECT_EQ(WaitForExit(), 0);
+    const auto latency = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked);
+    std::printf("latency from SIGTERM to the end of the process: %lld ms\n", static_cast<long long>(latency.count()));
+    EXPECT_LT(latency, 1s);
+    const auto stopped = WaitForState(SERVICE_STOPPED);
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(stopped->dwWin32ExitCode, 0u);
     EXPECT_TRUE(std::filesystem::exists(directory + "/SUPLOG_01_QzhConsole.log.Ins"));
 }
 

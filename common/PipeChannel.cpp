@@ -1,8 +1,11 @@
 #include "common/PipeChannel.h"
 
+#include "port/win32/ErrorText.h"
 #include "port/win32/KernelObject.h"
+#include "port/win32/LastError.h"
 #include "port/win32/SorvikGroup.h"
 #include "port/win32/SorvikRoot.h"
+#include "port/win32/WinError.h"
 #include "util/Bytes.h"
 
 #include <fcntl.h>
@@ -172,23 +175,36 @@ int CPipeChannel::Listen(const char* name)
     CloseLocked();
     const std::string path = PipeDirectory() + "/" + name;
     sockaddr_un address;
-    if (!IsPipeName(name) || !SocketAddress(path, address) || !m_security.MakeDirectory(PipeDirectory()))
+    // A pipe that cannot be created leaves the reason as the last error.
+    const auto cannotCreate = [](DWORD error) {
+        SetLastError(error);
         return CannotCreate;
+    };
+    if (!IsPipeName(name) || !SocketAddress(path, address))
+        return cannotCreate(ERROR_BAD_PATHNAME);
+    errno = 0;
+    if (!m_security.MakeDirectory(PipeDirectory()))
+        return cannotCreate(errno != 0 ? Win32ErrorFromErrno(errno) : ERROR_PATH_NOT_FOUND);
     const int fd = NewSocket();
     if (fd < 0)
-        return CannotCreate;
+        return cannotCreate(Win32ErrorFromErrno(errno));
     bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     if (!bound && errno == EADDRINUSE && IsDeadSocketOfOurs(address) && unlink(path.c_str()) == 0)
         bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     struct stat st {};
     if (!bound || lstat(path.c_str(), &st) != 0) {
+        // Taken: by a server that answers on it, or by what is no socket of this account.
+        const DWORD error = errno != EADDRINUSE ? Win32ErrorFromErrno(errno)
+                            : Answers(address)  ? ERROR_PIPE_BUSY
+                                                : ERROR_ACCESS_DENIED;
         close(fd);
-        return CannotCreate;
+        return cannotCreate(error);
     }
     if (!m_security.Apply(path.c_str(), SharedObjectKind::Socket) || listen(fd, 4) != 0 || !Watch(fd)) {
+        const DWORD error = Win32ErrorFromErrno(errno);
         unlink(path.c_str());
         close(fd);
-        return CannotCreate;
+        return cannotCreate(error);
     }
     m_listenFd = fd;
     m_socketPath = path;

@@ -46,6 +46,8 @@ public:
 
     // Server end of "\\.\pipe\" + name. A socket left by a server of this account that died is replaced;
     // one that another server answers on, or that is no socket of this account, gives CannotCreate.
+    // CannotCreate leaves the reason as the last error: ERROR_PIPE_BUSY when another server answers,
+    // ERROR_ACCESS_DENIED for what is no socket of this account, else what the system said.
     int Listen(const char* name);
     // Client end, given the whole path ("\\.\pipe\AACmdPipe").
     int Connect(const char* path);

@@ -1,12 +1,14 @@
 #include "apps/service/AutoAnalysisService.h"
 
 #include "apps/service/ServiceExceptions.h"
+#include "apps/service/ServiceLog.h"
 #include "apps/service/ServiceProgram.h"
 #include "apps/service/StopSignal.h"
 #include "apps/service/Worker.h"
 #include "parameters/ParameterManager.h"
 #include "port/win32/Events.h"
 #include "port/win32/Handles.h"
+#include "port/win32/SorvikRoot.h"
 #include "port/win32/LastError.h"
 #include "port/win32/Threads.h"
 #include "port/win32/Waits.h"
@@ -22,6 +24,26 @@ constexpr int MaxFailedWaits = 5;
 constexpr DWORD LogSystem = 1, LogApplication = 2, LogSecurity = 4;
 
 }  // namespace
+
+std::string CommandPipeFailure(int result, DWORD error)
+{
+    std::string why;
+    switch (result) {
+    case CPipeChannel::CannotCreate:
+        why = ErrorDescription(error);
+        break;
+    case CPipeChannel::NoEvents:
+        why = "the channel's waitable cannot be made";
+        break;
+    case CPipeChannel::InvalidSecurity:
+        why = "its security attributes cannot be built";
+        break;
+    default:
+        why = "result " + std::to_string(result);
+    }
+    return "Command pipe \\\\.\\pipe\\AACmdPipe (" + SorvikRootDir() + "/run/pipe/AACmdPipe) cannot be created (" +
+           why + "): the service answers no ping and no status request";
+}
 
 ServiceSettings ComputeSettings(const StoredSettings& stored, DWORD now)
 {
@@ -62,8 +84,10 @@ AutoAnalysisService::AutoAnalysisService()
     m_stopEvent = CreateEvent(nullptr, FALSE, FALSE, nullptr);
     if (m_stopEvent == nullptr)
         throw NTException("CreateEvent", GetLastError());
-    if (m_commandPipe.Listen("AACmdPipe") == 0)
+    if (const int listened = m_commandPipe.Listen("AACmdPipe"); listened == CPipeChannel::Success)
         m_commandPipeEvent = m_commandPipe.GetEvent();
+    else
+        WriteServiceLog(CommandPipeFailure(listened, GetLastError()));
     m_updatePipe.Listen("AACtrlPanelAutoUpdate");
     m_updatePipeEvent = m_updatePipe.GetEvent();
 
@@ -227,7 +251,7 @@ void AutoAnalysisService::MailSummaryReport()
     if (!PMGetNotTypes(types))
         types = 0;
     CNotify notify(types, PMQIRLGetRouteCode(), nullptr);
-    notify.SendTxtBuffer(text.c_str(), "Sorvik Automatic Analysis status", 0);
+    SendAndReport(notify, text, "Sorvik Automatic Analysis status");
 }
 
 void AutoAnalysisService::StartWorker()

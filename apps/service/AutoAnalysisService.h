@@ -38,6 +38,9 @@ ServiceSettings ComputeSettings(const StoredSettings& stored, DWORD now);
 // The cutoff of a first start: the stored time stamp, else a week before now (1 when now is not past a week).
 DWORD InitialCutoff();
 
+// The service log's line for a command pipe that Listen could not create (its result and last error).
+std::string CommandPipeFailure(int result, DWORD error);
+
 class AutoAnalysisService : public NTService, public EventRecordSink {
 public:
     AutoAnalysisService();

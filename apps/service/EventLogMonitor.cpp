@@ -1,6 +1,7 @@
 #include "apps/service/EventLogMonitor.h"
 
 #include "apps/service/ServiceExceptions.h"
+#include "apps/service/ServiceLog.h"
 #include "port/eventlog/EventLog.h"
 #include "port/win32/LastError.h"
 #include "port/win32/Waits.h"
@@ -197,5 +198,12 @@ EventLogMonitorSet::~EventLogMonitorSet()
 
 void EventLogMonitorSet::Add(const std::string& logName, EventRecordSink* sink, const MonitorBackOff& waits)
 {
-    m_monitors.push_back(std::make_unique<EventLogMonitor>(logName, sink, waits));
+    try {
+        m_monitors.push_back(std::make_unique<EventLogMonitor>(logName, sink, waits));
+    } catch (const NTException& e) {
+        // The service stops on it with the error as its exit code, which alone names neither the log nor why.
+        WriteServiceLog("EventLogMonitor: the " + logName + " log cannot be watched: " + e.what() + " (" +
+                        ErrorDescription(e.GetErrorCode()) + "); the service stops");
+        throw;
+    }
 }

@@ -1,5 +1,6 @@
 #include "apps/service/NotificationSender.h"
 
+#include "apps/service/ServiceLog.h"
 #include "apps/service/StatusReport.h"
 #include "parameters/ParameterManager.h"
 #include "pel/PortableEventLog.h"
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <new>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -89,6 +91,19 @@ std::optional<std::string> CustomerProfile()
     return std::string(buffer.data());
 }
 
+int SendAndReport(CNotify& notifier, const std::string& text, const std::string& subject)
+{
+    const int failed = notifier.SendTxtBuffer(text.c_str(), subject.c_str(), 0);
+    if (failed != 0) {
+        std::string outcome = notifier.ErrString("");
+        constexpr std::string_view prefix = "Notification: ";
+        if (outcome.starts_with(prefix))
+            outcome.erase(0, prefix.size());
+        WriteServiceLog("Notification: the message \"" + subject + "\" was not sent: " + outcome);
+    }
+    return failed;
+}
+
 std::unique_ptr<CNotify> CreateNotifier()
 {
     auto notifier = std::make_unique<CNotify>(CNotify::TypeMail, nullptr, nullptr);
@@ -136,5 +151,5 @@ void NotificationSender::SendFindingNotification(const FindingRecord& finding,
     m_notifier->DelAttached();
     if (record != nullptr && length != 0 && WriteAttachment(record, length))
         m_notifier->Attach(AttachmentName);
-    m_notifier->SendTxtBuffer(text.c_str(), subject.c_str(), 0);
+    SendAndReport(*m_notifier, text, subject);
 }

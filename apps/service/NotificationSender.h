@@ -30,6 +30,10 @@ std::string FindingSubject(const std::string& version, const std::string& callou
 // The customer profile of the "Main" profile, or nothing when it is empty or cannot be read.
 std::optional<std::string> CustomerProfile();
 
+// Sends the text and, when the send fails, says in the service log which message failed and why (the
+// notifier's outcome). The send's result.
+int SendAndReport(CNotify& notifier, const std::string& text, const std::string& subject);
+
 // A notifier configured from the parameter manager: types, route code and acknowledgement mail.
 std::unique_ptr<CNotify> CreateNotifier();
 

@@ -2,6 +2,8 @@
 
 #include "apps/service/AutoAnalysisService.h"
 #include "apps/service/ServiceExceptions.h"
+#include "apps/service/ServiceLog.h"
+#include "parameters/ParameterManager.h"
 #include "port/win32/ErrorText.h"
 #include "port/win32/SorvikRoot.h"
 #include "port/win32/WinError.h"
@@ -12,6 +14,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -47,19 +50,45 @@ void SetModuleDirectory()
 {
     const std::string program = ProgramDirectory();
     const std::string directory = SorvikRootDir() + "/service";
+    // The exception names the call alone: the line before it says which directory and why.
+    const auto refuse = [&directory](const std::string& why, DWORD code) {
+        WriteServiceLog("Service directory " + directory + " cannot be the current directory: " + why);
+        throw NTException("SetCurrentDirectory", code);
+    };
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     struct stat info {};
-    if (lstat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid() ||
-        chmod(directory.c_str(), 0700) != 0)
-        throw NTException("SetCurrentDirectory", ERROR_ACCESS_DENIED);
-    if (chdir(directory.c_str()) != 0)
-        throw NTException("SetCurrentDirectory", Win32ErrorFromErrno(errno));
+    if (lstat(directory.c_str(), &info) != 0) {
+        const int lost = errno;
+        refuse(error ? "it cannot be made: " + error.message() : std::string(std::strerror(lost)), ERROR_ACCESS_DENIED);
+    }
+    if (S_ISLNK(info.st_mode))
+        refuse("it is a symbolic link, which the service does not follow", ERROR_ACCESS_DENIED);
+    if (!S_ISDIR(info.st_mode))
+        refuse("it is no directory", ERROR_ACCESS_DENIED);
+    if (info.st_uid != geteuid())
+        refuse("it belongs to user " + std::to_string(info.st_uid) + ", not to the service's account (user " +
+                   std::to_string(geteuid()) + ")",
+               ERROR_ACCESS_DENIED);
+    if (chmod(directory.c_str(), 0700) != 0 || chdir(directory.c_str()) != 0) {
+        const int failed = errno;
+        refuse(std::strerror(failed), Win32ErrorFromErrno(failed));
+    }
     Directory() = directory;
     // The class library ships beside the program; the service's copy is its own.
     const std::filesystem::path classFile = directory + "/auto.cls";
     if (!std::filesystem::exists(classFile, error))
         std::filesystem::copy_file(program + "/auto.cls", classFile, error);
+}
+
+void ReportMissingInstallDirectory()
+{
+    if (*PMGetSorvikDir() != '\0')
+        return;
+    WriteServiceLog(
+        "Settings: the parameter manager finds no install directory: the registry value "
+        "HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\Sorvik.Document\\shell\\open\\command is missing or names "
+        "no program DIR/sorvik; the service runs on its built-in settings and sends no notification");
 }
 
 AutoAnalysisService* ServiceFactory::Create(int, char**)

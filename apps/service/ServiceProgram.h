@@ -17,6 +17,10 @@ const std::string& ServiceDirectory();
 // NTException on failure.
 void SetModuleDirectory();
 
+// Says in the service log when the parameter manager has no install directory: without it no settings
+// file is read or written and nothing is notified.
+void ReportMissingInstallDirectory();
+
 class ServiceFactory {
 public:
     virtual ~ServiceFactory() = default;

@@ -1,7 +1,6 @@
 #include "apps/service/SupportLogWatcher.h"
 
 #include "apps/service/ServiceLog.h"
-
 #include "common/SupportLogReader.h"
 #include "layvex/headers/StorageHdr.h"
 #include "port/afx/Archive.h"

@@ -19,6 +19,7 @@ int main(int argc, char** argv)
     DWORD result = 0;
     try {
         SetModuleDirectory();
+        ReportMissingInstallDirectory();
         ServiceFactory factory;
         std::unique_ptr<AutoAnalysisService> service(factory.Create(argc, argv));
         service->StartDispatcher();

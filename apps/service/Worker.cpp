@@ -280,7 +280,7 @@ void Worker::EnrollRuleSets()
     if (!PMGetNotTypes(types))
         types = 0;
     CNotify notify(types, PMQIRLGetRouteCode(), nullptr);
-    notify.SendTxtBuffer(message.text.c_str(), message.subject.c_str(), 0);
+    SendAndReport(notify, message.text, message.subject);
 }
 
 EnrollmentMessage MakeEnrollmentMessage(const std::vector<std::string>& enrolled)

@@ -835,6 +835,30 @@ void StorageLogSeeds()
     Put(t, "records.log", log);
 }
 
+// Support-log files for the forwarder (two bytes of state-file length, no state file, then the log) with
+// bytes that are no record where a record should begin: after a record, at the start, a length below the
+// header, a marker whose record runs past the end, and bytes before a record still being written.
+void ForwarderSeeds()
+{
+    const std::string t = "fuzz_support_forwarder";
+    const std::vector<Bytes> records = StorageRecords();
+    const Bytes& record = records[0];
+    const Bytes noRecord = {0x13, 0x00, 0x7E, 0xA5, 0x5A, 0xFF, 0xFE, 0x01, 0xFD, 0xFF, 0xFF, 0x00, 0x42};
+    const Bytes shortLength = {0xFD, 0xFF, 0xFF, 0xFF, 12, 0, 0, 0, 4, 0, 0, 0};
+    const Bytes pastEnd = {0xFD, 0xFF, 0xFF, 0xFF, 12, 0, 0, 0, 0x00, 0x10, 0, 0};
+    const auto put = [&](const std::string& name, std::initializer_list<Bytes> parts) {
+        Bytes seed = {0, 0};
+        for (const Bytes& part : parts)
+            seed.insert(seed.end(), part.begin(), part.end());
+        Put(t, name, seed);
+    };
+    put("no-record-between-records", {record, noRecord, record});
+    put("no-record-at-start", {noRecord, record});
+    put("length-below-header", {record, shortLength, record});
+    put("marker-past-end", {record, pastEnd, record});
+    put("no-record-before-partial", {record, noRecord, Bytes(record.begin(), record.begin() + 20)});
+}
+
 // Command lines with every switch and value form, as prompt lines (blanks) and as arguments (NULs).
 void MarletSeeds()
 {
@@ -1108,6 +1132,7 @@ int main(int argc, char** argv)
     QuenbySeeds();
     RawSeeds();
     StorageLogSeeds();
+    ForwarderSeeds();
     MarletSeeds();
     FennickSeeds();
     PipeSeeds();

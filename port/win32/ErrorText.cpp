@@ -49,6 +49,7 @@ constexpr MessageText systemMessages[] = {
     {ERROR_BAD_EXE_FORMAT, "%1 is not a valid application.\r\n"},
     {ERROR_ENVVAR_NOT_FOUND, "The system could not find the environment option that was entered.\r\n"},
     {ERROR_FILENAME_EXCED_RANGE, "The filename or extension is too long.\r\n"},
+    {ERROR_PIPE_BUSY, "All pipe instances are busy.\r\n"},
     {ERROR_MORE_DATA, "More data is available.\r\n"},
     {WAIT_TIMEOUT, "The wait operation timed out.\r\n"},
     {ERROR_NO_MORE_ITEMS, "No more data is available.\r\n"},

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +24,8 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -69,14 +72,42 @@ protected:
                   0);
     }
 
+    // Its standard error, the service log, goes to ServiceLog().
     void StartForeground()
     {
+        const std::string log = root + "/service.log";
         child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+            if (fd < 0 || dup2(fd, STDERR_FILENO) < 0)
+                _exit(126);
             execl(VIGILON, VIGILON, "--foreground", nullptr);
             _exit(127);
         }
+    }
+    std::string ServiceLog() const
+    {
+        const evtfixture::Bytes bytes = evtfixture::ReadFile(root + "/service.log");
+        return std::string(bytes.begin(), bytes.end());
+    }
+    // The lines of the service log that hold the part.
+    std::vector<std::string> LogLines(const std::string& part) const
+    {
+        std::vector<std::string> lines;
+        std::istringstream log(ServiceLog());
+        for (std::string line; std::getline(log, line);)
+            if (line.find(part) != std::string::npos)
+                lines.push_back(line);
+        return lines;
+    }
+    std::vector<std::string> WaitForLogLines(const std::string& part) const
+    {
+        const auto deadline = Clock::now() + 60s;
+        std::vector<std::string> lines;
+        while ((lines = LogLines(part)).empty() && Clock::now() < deadline)
+            std::this_thread::sleep_for(20ms);
+        return lines;
     }
     int WaitForExit()
     {
@@ -286,6 +317,86 @@ TEST_F(Vigilon, AMailServerThatRefusesShowsInTheStatusAndTheWorkerGoesOn)
     EXPECT_NE(again.find("2 log records resulted in a finding this session."), std::string::npos) << again;
     kill(child, SIGTERM);
     EXPECT_EQ(WaitForExit(), 0);
+    // Each failed message, the enrollment's included, is a line of the service log with the reason.
+    const auto lines = LogLines("Notification: the message \"Sorvik NT v(unknown) Service Request - Analysis:[TEST-0001]\" "
+                                "was not sent: Mail failed: ");
+    EXPECT_EQ(lines.size(), 2u) << ServiceLog();
+    EXPECT_EQ(LogLines("Notification: the message \"Sorvik Automatic Analysis informational message\" was not sent: "
+                       "Mail failed: ")
+                  .size(),
+              1u)
+        << ServiceLog();
+}
+
+TEST_F(Vigilon, WithoutAnInstallDirectoryItSaysSoAndRunsOnItsBuiltInSettings)
+{
+    SetOpenCommand("/usr/bin/other \"%1\"");
+    StartForeground();
+    ASSERT_TRUE(WaitForState(SERVICE_RUNNING));
+    const auto lines = WaitForLogLines("Settings: the parameter manager finds no install directory: the registry value "
+                                       "HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\Sorvik.Document\\shell\\open\\"
+                                       "command is missing or names no program DIR/sorvik; the service runs on its "
+                                       "built-in settings and sends no notification");
+    EXPECT_EQ(lines.size(), 1u) << ServiceLog();
+    kill(child, SIGTERM);
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(Vigilon, ACommandPipeThatCannotBeCreatedIsALineOfTheServiceLog)
+{
+    std::filesystem::create_directories(State("run/pipe"));
+    WriteFile(State("run/pipe/AACmdPipe"), "no socket");
+    StartForeground();
+    ASSERT_TRUE(WaitForState(SERVICE_RUNNING));
+    const auto lines = WaitForLogLines("Command pipe \\\\.\\pipe\\AACmdPipe (" + State("run/pipe/AACmdPipe") +
+                                       ") cannot be created (Error 5: Access is denied.): the service answers no ping "
+                                       "and no status request");
+    EXPECT_EQ(lines.size(), 1u) << ServiceLog();
+    kill(child, SIGTERM);
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(Vigilon, AServiceDirectoryThatCannotBeEnteredIsNamedWithTheReason)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* why;
+    } cases[] = {
+        {"a file", [](const std::string& path) { WriteFile(path, ""); }, "it is no directory"},
+        {"a symbolic link",
+         [this](const std::string& path) {
+             std::filesystem::create_directories(root + "/elsewhere");
+             std::filesystem::create_directory_symlink(root + "/elsewhere", path);
+         },
+         "it is a symbolic link, which the service does not follow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(State("service"));
+        std::filesystem::remove(root + "/service.log");
+        c.make(State("service"));
+        StartForeground();
+        EXPECT_EQ(WaitForExit(), 5);
+        EXPECT_EQ(LogLines("Service directory " + State("service") + " cannot be the current directory: " + c.why).size(),
+                  1u)
+            << ServiceLog();
+        EXPECT_EQ(LogLines("main: NTException: SetCurrentDirectory (Error 5)").size(), 1u) << ServiceLog();
+    }
+}
+
+TEST_F(Vigilon, ALogThatCannotBeWatchedIsNamedWithTheReasonAndStopsTheService)
+{
+    ASSERT_TRUE(PMAASetLogsToMonitor(1 | 4));
+    std::filesystem::create_directories(State("eventlog/Security.evt"));
+    StartForeground();
+    EXPECT_EQ(WaitForExit(), 0);
+    const auto stopped = WaitForState(SERVICE_STOPPED);
+    ASSERT_TRUE(stopped);
+    EXPECT_NE(stopped->dwWin32ExitCode, 0u);
+    const auto lines = LogLines("EventLogMonitor: the Security log cannot be watched: OpenEventLog (Error " +
+                                std::to_string(stopped->dwWin32ExitCode) + ": ");
+    EXPECT_EQ(lines.size(), 1u) << ServiceLog();
 }
 
 TEST_F(Vigilon, SupportLogRecordsAreForwardedAndAStopCutsTheForwardersSleepShort)

@@ -311,6 +311,7 @@ int CSupportLogReader::Count()
         return m_count;
     const off_t position = ftello(m_file);
     const std::string problem = m_problem;
+    const bool noRecord = m_noRecord;
     int count = 0;
     for (LONG offset = 0;;) {
         const DWORD length = ProbeAt(offset);
@@ -321,6 +322,7 @@ int CSupportLogReader::Count()
     }
     m_count = count;
     m_problem = problem;
+    m_noRecord = noRecord;
     if (position >= 0)
         fseeko(m_file, position, SEEK_SET);
     return m_count;

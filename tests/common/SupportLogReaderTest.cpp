@@ -93,20 +93,22 @@ TEST_F(SupportLogReaderTest, MalformedFilesEndReadingWithAMessage)
     Bytes truncated = ControllerRecord(2);
     truncated.resize(truncated.size() - 5);
 
+    // Only bytes that cannot begin a record are no record; a record that may still be being written is one.
     struct Case {
         const char* name;
         Bytes file;
         int records;
         const char* problem;
+        bool noRecord;
     } cases[] = {
-        {"length below the header", Concat({good, shortLength}), 1, "below its header"},
-        {"zero length", Concat({good, zeroLength}), 1, "below its header"},
-        {"length past the file", Concat({good, hugeLength}), 1, "past the end"},
-        {"last record cut short", Concat({good, truncated}), 1, "past the end"},
-        {"header cut short", Concat({good, Bytes{0xFD, 0xFF, 0xFF}}), 1, "header cut short"},
-        {"garbage after a record", Concat({good, Bytes(16, 0x41)}), 1, "no storage-console record marker"},
-        {"no marker at the start", Bytes(64, 0x41), 0, ""},
-        {"empty file", Bytes{}, 0, ""},
+        {"length below the header", Concat({good, shortLength}), 1, "below its header", true},
+        {"zero length", Concat({good, zeroLength}), 1, "below its header", true},
+        {"length past the file", Concat({good, hugeLength}), 1, "past the end", false},
+        {"last record cut short", Concat({good, truncated}), 1, "past the end", false},
+        {"header cut short", Concat({good, Bytes{0xFD, 0xFF, 0xFF}}), 1, "header cut short", false},
+        {"garbage after a record", Concat({good, Bytes(16, 0x41)}), 1, "no storage-console record marker", true},
+        {"no marker at the start", Bytes(64, 0x41), 0, "", true},
+        {"empty file", Bytes{}, 0, "", false},
     };
     for (const Case& c : cases) {
         const std::string path = Write(c.file);
@@ -114,6 +116,45 @@ TEST_F(SupportLogReaderTest, MalformedFilesEndReadingWithAMessage)
         EXPECT_EQ(reader.Count(), c.records) << c.name;
         EXPECT_EQ(ReadAll(reader), c.records) << c.name;
         EXPECT_NE(reader.Problem().find(c.problem), std::string::npos) << c.name << ": " << reader.Problem();
+        EXPECT_EQ(reader.AtBytesThatAreNoRecord(), c.noRecord) << c.name;
+    }
+}
+
+TEST_F(SupportLogReaderTest, FindsTheNextWholeRecordAfterBytesThatAreNoRecord)
+{
+    const Bytes good = ControllerRecord(1);
+    const Bytes pastEnd = {0xFD, 0xFF, 0xFF, 0xFF, 12, 0, 0, 0, 0, 0, 0, 1};
+    // 64 KB less 6 bytes of no record put the next header across the seam of the reader's first block.
+    const Bytes wide(64 * 1024 - 6 + 1, 0x41);
+    struct Case {
+        const char* name;
+        Bytes file;
+        LONG from;
+        LONG next;
+    } cases[] = {
+        {"after bytes at the start", Concat({Bytes(7, 0x41), good}), 0, 7},
+        {"a marker whose record runs past the end is passed over", Concat({pastEnd, good}), 0, 12},
+        {"a header across a block seam", Concat({wide, good}), 0, static_cast<LONG>(wide.size())},
+        {"no whole record after the bytes", Concat({good, Bytes(40, 0x41)}), static_cast<LONG>(good.size()), -1},
+        {"a record cut short after the bytes",
+         Concat({Bytes(9, 0x41), Bytes(good.begin(), good.end() - 1)}),
+         0,
+         -1},
+        {"an offset past the end", good, 1000, -1},
+    };
+    for (const Case& c : cases) {
+        const std::string path = Write(c.file);
+        CSupportLogReader reader(path.c_str());
+        LONG offset = c.from;
+        EXPECT_EQ(reader.ReadAt(offset), nullptr) << c.name;
+        const std::string problem = reader.Problem();
+        EXPECT_EQ(reader.FindNextRecord(c.from), c.next) << c.name;
+        EXPECT_EQ(reader.Problem(), problem) << c.name;
+        if (c.next >= 0) {
+            offset = c.next;
+            EXPECT_NE(reader.ReadAt(offset), nullptr) << c.name;
+            EXPECT_EQ(offset, static_cast<LONG>(c.file.size())) << c.name;
+        }
     }
 }
 

@@ -200,7 +200,8 @@ bool CVSTCLogs::Forward(const FileIdentity& file, int& reported)
 
 bool CVSTCLogs::SkipToNextRecord(CSupportLogReader& reader)
 {
-    // Until a whole record follows, the bytes may still be the start of one being written.
+    // Until a whole record follows, where reading goes on is not known: the bytes are skipped, and reported,
+    // once one does.
     const LONG next = reader.FindNextRecord(m_readPosition);
     if (next < 0)
         return false;

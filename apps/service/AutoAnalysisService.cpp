@@ -8,8 +8,8 @@
 #include "parameters/ParameterManager.h"
 #include "port/win32/Events.h"
 #include "port/win32/Handles.h"
-#include "port/win32/SorvikRoot.h"
 #include "port/win32/LastError.h"
+#include "port/win32/SorvikRoot.h"
 #include "port/win32/Threads.h"
 #include "port/win32/Waits.h"
 #include "port/win32/WinError.h"
@@ -41,8 +41,8 @@ std::string CommandPipeFailure(int result, DWORD error)
     default:
         why = "result " + std::to_string(result);
     }
-    return "Command pipe \\\\.\\pipe\\AACmdPipe (" + SorvikRootDir() + "/run/pipe/AACmdPipe) cannot be created (" +
-           why + "): the service answers no ping and no status request";
+    return "Vigilon: the command pipe \\\\.\\pipe\\AACmdPipe (" + SorvikRootDir() +
+           "/run/pipe/AACmdPipe) cannot be created (" + why + "): the service answers no ping and no status request";
 }
 
 ServiceSettings ComputeSettings(const StoredSettings& stored, DWORD now)

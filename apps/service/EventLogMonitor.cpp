@@ -202,7 +202,7 @@ void EventLogMonitorSet::Add(const std::string& logName, EventRecordSink* sink, 
         m_monitors.push_back(std::make_unique<EventLogMonitor>(logName, sink, waits));
     } catch (const NTException& e) {
         // The service stops on it with the error as its exit code, which alone names neither the log nor why.
-        WriteServiceLog("EventLogMonitor: the " + logName + " log cannot be watched: " + e.what() + " (" +
+        WriteServiceLog("Vigilon: the " + logName + " log cannot be watched: " + e.what() + " (" +
                         ErrorDescription(e.GetErrorCode()) + "); the service stops");
         throw;
     }

@@ -99,7 +99,7 @@ int SendAndReport(CNotify& notifier, const std::string& text, const std::string&
         constexpr std::string_view prefix = "Notification: ";
         if (outcome.starts_with(prefix))
             outcome.erase(0, prefix.size());
-        WriteServiceLog("Notification: the message \"" + subject + "\" was not sent: " + outcome);
+        WriteServiceLog("Vigilon: the message \"" + subject + "\" was not sent: " + outcome);
     }
     return failed;
 }

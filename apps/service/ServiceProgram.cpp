@@ -52,7 +52,7 @@ void SetModuleDirectory()
     const std::string directory = SorvikRootDir() + "/service";
     // The exception names the call alone: the line before it says which directory and why.
     const auto refuse = [&directory](const std::string& why, DWORD code) {
-        WriteServiceLog("Service directory " + directory + " cannot be the current directory: " + why);
+        WriteServiceLog("Vigilon: the service directory " + directory + " cannot be the current directory: " + why);
         throw NTException("SetCurrentDirectory", code);
     };
     std::error_code error;
@@ -86,7 +86,7 @@ void ReportMissingInstallDirectory()
     if (*PMGetSorvikDir() != '\0')
         return;
     WriteServiceLog(
-        "Settings: the parameter manager finds no install directory: the registry value "
+        "Vigilon: the parameter manager finds no install directory: the registry value "
         "HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\Sorvik.Document\\shell\\open\\command is missing or names "
         "no program DIR/sorvik; the service runs on its built-in settings and sends no notification");
 }

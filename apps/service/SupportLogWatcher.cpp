@@ -206,7 +206,7 @@ bool CVSTCLogs::SkipToNextRecord(CSupportLogReader& reader)
     if (next < 0)
         return false;
     const std::string why = reader.Problem().empty() ? "no storage-console record marker" : reader.Problem();
-    WriteServiceLog("Support log " + m_path + ": skipped " + std::to_string(next - m_readPosition) +
+    WriteServiceLog("Vigilon: the support log " + m_path + ": skipped " + std::to_string(next - m_readPosition) +
                     " bytes at offset " + std::to_string(m_readPosition) + " that are no record (" + why +
                     "); forwarding goes on at offset " + std::to_string(next));
     m_readPosition = next;

@@ -136,10 +136,7 @@ TEST_F(SupportLogReaderTest, FindsTheNextWholeRecordAfterBytesThatAreNoRecord)
         {"a marker whose record runs past the end is passed over", Concat({pastEnd, good}), 0, 12},
         {"a header across a block seam", Concat({wide, good}), 0, static_cast<LONG>(wide.size())},
         {"no whole record after the bytes", Concat({good, Bytes(40, 0x41)}), static_cast<LONG>(good.size()), -1},
-        {"a record cut short after the bytes",
-         Concat({Bytes(9, 0x41), Bytes(good.begin(), good.end() - 1)}),
-         0,
-         -1},
+        {"a record cut short after the bytes", Concat({Bytes(9, 0x41), Bytes(good.begin(), good.end() - 1)}), 0, -1},
         {"an offset past the end", good, 1000, -1},
     };
     for (const Case& c : cases) {

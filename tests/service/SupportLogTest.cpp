@@ -247,8 +247,8 @@ TEST_F(SupportLogs, BytesThatAreNoRecordAreSkippedToTheNextRecordAndReportedOnce
         EXPECT_EQ(evtfixture::RecordData(records.back().data()), next);
         EXPECT_EQ(watcher.ReadPosition(), static_cast<LONG>(c.before.size() + next.size()));
         EXPECT_EQ(Count(log, "\n"), 1u) << log;
-        EXPECT_NE(log.find("Support log " + path + ": skipped " + std::to_string(c.skipped) + " bytes at offset " +
-                           std::to_string(c.skippedAt) + " that are no record ("),
+        EXPECT_NE(log.find("Vigilon: the support log " + path + ": skipped " + std::to_string(c.skipped) +
+                           " bytes at offset " + std::to_string(c.skippedAt) + " that are no record ("),
                   std::string::npos)
             << log;
     }

@@ -72,23 +72,25 @@ protected:
                   0);
     }
 
-    // Its standard error, the service log, goes to ServiceLog().
-    void StartForeground()
+    // The service's own output goes to the log file when one is given.
+    void StartForeground(const std::string& log = {})
     {
-        const std::string log = root + "/service.log";
         child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-            if (fd < 0 || dup2(fd, STDERR_FILENO) < 0)
-                _exit(126);
+            if (!log.empty()) {
+                const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+                dup2(fd, 2);
+            }
             execl(VIGILON, VIGILON, "--foreground", nullptr);
             _exit(127);
         }
     }
+    // The service log of a start with LogPath().
+    std::string LogPath() const { return root + "/service.log"; }
     std::string ServiceLog() const
     {
-        const evtfixture::Bytes bytes = evtfixture::ReadFile(root + "/service.log");
+        const evtfixture::Bytes bytes = evtfixture::ReadFile(LogPath());
         return std::string(bytes.begin(), bytes.end());
     }
     // The lines of the service log that hold the part.
@@ -306,7 +308,7 @@ TEST_F(Vigilon, AFindingIsMailedWithTheEventAttachedAndTheStatusAndSummaryReport
 TEST_F(Vigilon, AMailServerThatRefusesShowsInTheStatusAndTheWorkerGoesOn)
 {
     SetUpMail(ClosedPort());
-    StartForeground();
+    StartForeground(LogPath());
     ASSERT_TRUE(WaitForState(SERVICE_RUNNING));
     WaitForStatus("Idle");
     AppendTestEvent();
@@ -318,10 +320,11 @@ TEST_F(Vigilon, AMailServerThatRefusesShowsInTheStatusAndTheWorkerGoesOn)
     kill(child, SIGTERM);
     EXPECT_EQ(WaitForExit(), 0);
     // Each failed message, the enrollment's included, is a line of the service log with the reason.
-    const auto lines = LogLines("Notification: the message \"Sorvik NT v(unknown) Service Request - Analysis:[TEST-0001]\" "
-                                "was not sent: Mail failed: ");
+    const auto lines = LogLines(
+        "Vigilon: the message \"Sorvik NT v(unknown) Service Request - Analysis:[TEST-0001]\" "
+        "was not sent: Mail failed: ");
     EXPECT_EQ(lines.size(), 2u) << ServiceLog();
-    EXPECT_EQ(LogLines("Notification: the message \"Sorvik Automatic Analysis informational message\" was not sent: "
+    EXPECT_EQ(LogLines("Vigilon: the message \"Sorvik Automatic Analysis informational message\" was not sent: "
                        "Mail failed: ")
                   .size(),
               1u)
@@ -331,12 +334,13 @@ TEST_F(Vigilon, AMailServerThatRefusesShowsInTheStatusAndTheWorkerGoesOn)
 TEST_F(Vigilon, WithoutAnInstallDirectoryItSaysSoAndRunsOnItsBuiltInSettings)
 {
     SetOpenCommand("/usr/bin/other \"%1\"");
-    StartForeground();
+    StartForeground(LogPath());
     ASSERT_TRUE(WaitForState(SERVICE_RUNNING));
-    const auto lines = WaitForLogLines("Settings: the parameter manager finds no install directory: the registry value "
-                                       "HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\Sorvik.Document\\shell\\open\\"
-                                       "command is missing or names no program DIR/sorvik; the service runs on its "
-                                       "built-in settings and sends no notification");
+    const auto lines = WaitForLogLines(
+        "Vigilon: the parameter manager finds no install directory: the registry value "
+        "HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\Sorvik.Document\\shell\\open\\"
+        "command is missing or names no program DIR/sorvik; the service runs on its "
+        "built-in settings and sends no notification");
     EXPECT_EQ(lines.size(), 1u) << ServiceLog();
     kill(child, SIGTERM);
     EXPECT_EQ(WaitForExit(), 0);
@@ -346,11 +350,12 @@ TEST_F(Vigilon, ACommandPipeThatCannotBeCreatedIsALineOfTheServiceLog)
 {
     std::filesystem::create_directories(State("run/pipe"));
     WriteFile(State("run/pipe/AACmdPipe"), "no socket");
-    StartForeground();
+    StartForeground(LogPath());
     ASSERT_TRUE(WaitForState(SERVICE_RUNNING));
-    const auto lines = WaitForLogLines("Command pipe \\\\.\\pipe\\AACmdPipe (" + State("run/pipe/AACmdPipe") +
-                                       ") cannot be created (Error 5: Access is denied.): the service answers no ping "
-                                       "and no status request");
+    const auto lines =
+        WaitForLogLines("Vigilon: the command pipe \\\\.\\pipe\\AACmdPipe (" + State("run/pipe/AACmdPipe") +
+                        ") cannot be created (Error 5: Access is denied.): the service answers no ping "
+                        "and no status request");
     EXPECT_EQ(lines.size(), 1u) << ServiceLog();
     kill(child, SIGTERM);
     EXPECT_EQ(WaitForExit(), 0);
@@ -374,11 +379,13 @@ TEST_F(Vigilon, AServiceDirectoryThatCannotBeEnteredIsNamedWithTheReason)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(State("service"));
-        std::filesystem::remove(root + "/service.log");
+        std::filesystem::remove(LogPath());
         c.make(State("service"));
-        StartForeground();
+        StartForeground(LogPath());
         EXPECT_EQ(WaitForExit(), 5);
-        EXPECT_EQ(LogLines("Service directory " + State("service") + " cannot be the current directory: " + c.why).size(),
+        EXPECT_EQ(LogLines("Vigilon: the service directory " + State("service") +
+                           " cannot be the current directory: " + c.why)
+                      .size(),
                   1u)
             << ServiceLog();
         EXPECT_EQ(LogLines("main: NTException: SetCurrentDirectory (Error 5)").size(), 1u) << ServiceLog();
@@ -389,12 +396,12 @@ TEST_F(Vigilon, ALogThatCannotBeWatchedIsNamedWithTheReasonAndStopsTheService)
 {
     ASSERT_TRUE(PMAASetLogsToMonitor(1 | 4));
     std::filesystem::create_directories(State("eventlog/Security.evt"));
-    StartForeground();
+    StartForeground(LogPath());
     EXPECT_EQ(WaitForExit(), 0);
     const auto stopped = WaitForState(SERVICE_STOPPED);
     ASSERT_TRUE(stopped);
     EXPECT_NE(stopped->dwWin32ExitCode, 0u);
-    const auto lines = LogLines("EventLogMonitor: the Security log cannot be watched: OpenEventLog (Error " +
+    const auto lines = LogLines("Vigilon: the Security log cannot be watched: OpenEventLog (Error " +
                                 std::to_string(stopped->dwWin32ExitCode) + ": ");
     EXPECT_EQ(lines.size(), 1u) << ServiceLog();
 }

@@ -3,6 +3,7 @@
 #include "port/ui/ControlBars.h"
 #include "port/ui/Document.h"
 #include "port/ui/FrameParts.h"
+#include "port/ui/MDIPlacement.h"
 #include "port/ui/QtText.h"
 #include "port/ui/UiIds.h"
 #include "port/ui/View.h"
@@ -195,17 +196,28 @@ BOOL CMDIChildWnd::LoadFrame(UINT resourceId, CMDIFrameWnd* parent, CCreateConte
         DestroyWindow();
         return FALSE;
     }
-    parent->MdiArea()->addSubWindow(window);
-    // The area has no size of its own before the main window is first shown.
-    QSize area = parent->MdiArea()->size();
-    window->resize(std::max(area.width() * 3 / 4, 640), std::max(area.height() * 3 / 4, 400));
+    QMdiArea* area = parent->MdiArea();
+    const int before = static_cast<int>(parent->MDIChildren().size());
+    area->addSubWindow(window);
+    if (area->isVisible()) {
+        window->setGeometry(StaggeredChildRect(*area, *window, before));
+    } else {
+        // The area has no size of its own before the main window is first shown.
+        QSize size = area->size();
+        window->resize(std::max(size.width() * 3 / 4, 640), std::max(size.height() * 3 / 4, 400));
+    }
     return TRUE;
 }
 
 void CMDIChildWnd::MDIActivate()
 {
-    if (m_pMDIFrame != nullptr && SubWindow() != nullptr)
-        m_pMDIFrame->MdiArea()->setActiveSubWindow(SubWindow());
+    if (m_pMDIFrame == nullptr || SubWindow() == nullptr)
+        return;
+    m_pMDIFrame->MdiArea()->setActiveSubWindow(SubWindow());
+    // The area tells of an activation also while a window is still being shown, before it counts as
+    // a child: the menu and the title follow here too.
+    m_pMDIFrame->ShowMenu(m_nMenuResource);
+    m_pMDIFrame->OnUpdateFrameTitle(TRUE);
 }
 
 void CMDIChildWnd::OnUpdateFrameTitle(BOOL /*addToTitle*/)

@@ -1,6 +1,7 @@
 #include "port/ui/ControlBars.h"
 #include "port/ui/Document.h"
 #include "port/ui/FrameParts.h"
+#include "port/ui/MDIPlacement.h"
 #include "port/ui/QtText.h"
 #include "port/ui/Resources.h"
 #include "port/ui/UiIds.h"
@@ -558,7 +559,29 @@ void CMDIFrameWnd::OnWindowArrange()
 
 void CMDIFrameWnd::OnWindowCascade()
 {
-    m_parts->area->cascadeSubWindows();
+    // The children from the bottom of the stack up, the active one last and so on top; minimised ones
+    // keep their place in the row of icons, maximised ones are restored first.
+    CMDIChildWnd* activeChild = MDIGetActive();
+    QMdiSubWindow* active = activeChild != nullptr ? activeChild->SubWindow() : nullptr;
+    const std::vector<CMDIChildWnd*> children = MDIChildren();
+    std::vector<QMdiSubWindow*> order;
+    for (QMdiSubWindow* window : m_parts->area->subWindowList(QMdiArea::StackingOrder)) {
+        const bool ours = std::any_of(
+            children.begin(), children.end(), [window](CMDIChildWnd* child) { return child->SubWindow() == window; });
+        if (ours && window != active && !window->isMinimized())
+            order.push_back(window);
+    }
+    if (active != nullptr && !active->isMinimized())
+        order.push_back(active);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        QMdiSubWindow* window = order[i];
+        if (window->isMaximized())
+            window->showNormal();
+        window->setGeometry(StaggeredChildRect(*m_parts->area, *window, static_cast<int>(i)));
+        window->raise();
+    }
+    if (activeChild != nullptr)
+        activeChild->MDIActivate();
 }
 
 void CMDIFrameWnd::OnWindowTile()

@@ -280,6 +280,10 @@ BOOL CWnd::ShowWindow(int cmdShow)
         m_pWidget->show();
         break;
     }
+    // Shown other than as an icon, an MDI child becomes the active one, as at home.
+    if (auto* child = dynamic_cast<CMDIChildWnd*>(this);
+        child != nullptr && cmdShow != SW_HIDE && cmdShow != SW_MINIMIZE && cmdShow != SW_SHOWMINIMIZED)
+        child->MDIActivate();
     return wasVisible;
 }
 

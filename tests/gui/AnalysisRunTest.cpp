@@ -9,8 +9,16 @@
 #include "orvel/Orvel.h"
 #include "port/afx/MessageBox.h"
 #include "port/ui/DocTemplate.h"
+#include "port/ui/FrameWnd.h"
 #include "port/ui/UiIds.h"
 #include "tests/gui/AnalysisFixture.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -74,6 +82,30 @@ TEST_F(AnalysisRun, AnEventThatMatchesGivesOneFindingInTheReportWindow)
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_TRUE(Exists(doc->GetStatePath()));
     EXPECT_EQ(doc->GetStatePath().Find(Working().c_str()), 0);
+}
+
+TEST_F(AnalysisRun, TheReportWindowLiesInsideTheAreaAndIsActiveAfterTheRun)
+{
+    MessageBoxScript boxes;
+    // In the program's active window a child activates itself while it is being shown.
+    auto* main = static_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    main->MainWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main->MainWindow()));
+    CAnaDoc* doc = AnalyseLog(WriteTestLog("placed.evt", 2));
+    ASSERT_NE(doc, nullptr);
+    POSITION pos = doc->GetFirstViewPosition();
+    auto* report = dynamic_cast<CMDIChildWnd*>(doc->GetNextView(pos)->GetParentFrame());
+    ASSERT_NE(report, nullptr);
+    const QRect room(QPoint(0, 0), main->MdiArea()->viewport()->size());
+    EXPECT_FALSE(report->SubWindow()->isMinimized());
+    EXPECT_TRUE(room.contains(report->SubWindow()->geometry()));
+    EXPECT_EQ(main->MDIGetActive(), report);
+    EXPECT_EQ(main->MainWindow()->windowTitle().toStdString(), "Sorvik NT - " + std::string(doc->GetTitle()));
+    // The report window's menu, not the one without a document.
+    QStringList menus;
+    for (QAction* menu : main->MainWindow()->menuBar()->actions())
+        menus.append(menu->text());
+    EXPECT_TRUE(menus.contains(QStringLiteral("&Window"))) << menus.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(AnalysisRun, NoEventsStillRunTheInferenceAndGiveNoFinding)

@@ -40,8 +40,10 @@ const DialogControl kNotificationControls[] = {
     {Kind::label, 0, "Tavlink", 135, 35, 35, 8},
     {Kind::label, 0, ":", 170, 20, 8, 8},
     {Kind::label, 0, ":", 170, 35, 8, 8},
-    {Kind::sunkenLabel, IDC_MAIL_STATUS, "", 180, 20, 50, 10},
-    {Kind::sunkenLabel, IDC_TAVLINK_STATUS, "", 180, 35, 50, 10},
+    // Wider than at home, up to the group's edge: this platform's fonts are wider in dialog units, and
+    // "Not Configured" and "Server Problem" must show whole.
+    {Kind::sunkenLabel, IDC_MAIL_STATUS, "", 176, 20, 56, 10},
+    {Kind::sunkenLabel, IDC_TAVLINK_STATUS, "", 176, 35, 56, 10},
     {Kind::groupBox, 0, "QIRL Acknowledge Email Address", 10, 60, 225, 30},
     {Kind::edit, IDC_ACK_MAIL, "", 15, 70, 215, 14},
     {Kind::groupBox, 0, "Customer Profile Information", 10, 95, 225, 115},

@@ -7,6 +7,7 @@
 #include "port/afx/MessageBox.h"
 #include "port/notify/Notify.h"
 #include "port/ui/ContextHelp.h"
+#include "port/ui/WinApp.h"
 
 IMPLEMENT_DYNCREATE(CNotificationPage, CPropertyPage)
 
@@ -26,6 +27,11 @@ constexpr UINT kHelpControls[] = {
 
 constexpr const char* kQirlMessage = "A valid email address is required before you\nmay enable QIRL notification.";
 constexpr const char* kQirlCaption = "QIRL Setup Error";
+constexpr const char* kNotSavedCaption = "Settings Not Saved";
+// Ours: the address goes into the headers of the service's mails.
+constexpr const char* kAckMailRefused =
+    "The QIRL acknowledge email address was not saved: it must be one address with a single \"@\", "
+    "no spaces or control characters, and at most 254 characters.";
 
 }  // namespace
 
@@ -133,11 +139,21 @@ void CNotificationPage::OnConfigureSmtp()
     UpdateData(FALSE);
 }
 
+HWND CNotificationPage::MessageOwner() const
+{
+    // The sheet's OK applies after its windows have gone: the box then belongs to the window the sheet
+    // was shown over (none in the Control Panel's host).
+    if (GetSafeHwnd() != nullptr)
+        return GetSafeHwnd();
+    CWnd* main = AfxGetMainWnd();
+    return main != nullptr ? main->GetSafeHwnd() : nullptr;
+}
+
 void CNotificationPage::Warn(const char* setting)
 {
     CString text;
     text.Format("The %s could not be saved.", setting);
-    MessageBox(GetSafeHwnd(), text, "Settings Not Saved", MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(MessageOwner(), text, kNotSavedCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CNotificationPage::Apply()
@@ -158,7 +174,7 @@ void CNotificationPage::Apply()
         m_bAckMailChanged = false;
         // The address goes into mail headers: one that could break them is not stored.
         if (!m_strAckMail.IsEmpty() && !IsUsableAckMailAddress(m_strAckMail))
-            MessageBox(GetSafeHwnd(), kQirlMessage, kQirlCaption, MB_OK);
+            MessageBox(MessageOwner(), kAckMailRefused, kNotSavedCaption, MB_OK | MB_ICONEXCLAMATION);
         else if (PMQIRLSetAckMail(m_strAckMail))
             m_strLoadedAckMail = m_strAckMail;
         else

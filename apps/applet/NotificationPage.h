@@ -31,6 +31,8 @@ protected:
 private:
     void OnQirl();
     void OnConfigureSmtp();
+    // Whose the page's boxes are.
+    HWND MessageOwner() const;
     void Warn(const char* setting);
 
     int m_nQirl = 0;

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QValidator>
 
 #include <cstdint>
@@ -436,9 +437,11 @@ void CDialog::SetDlgItemText(UINT id, LPCTSTR text)
             label->setText(ToQString(text));
         else if (auto* edit = qobject_cast<QLineEdit*>(widget))
             edit->setText(ToQString(text));
-        else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget))
+        else if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
             multi->setPlainText(FromEditLineEnds(ToQString(text)));
-        else if (auto* button = qobject_cast<QPushButton*>(widget))
+            // As at home, text set by the program shows from its first line, the caret before it.
+            multi->moveCursor(QTextCursor::Start);
+        } else if (auto* button = qobject_cast<QPushButton*>(widget))
             button->setText(ToQString(text));
     }
 }

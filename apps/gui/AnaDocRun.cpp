@@ -39,10 +39,6 @@ private:
     CAnaDoc& m_Doc;
 };
 
-// Ours: the home program went on as with a successful initiation and then had every call refused.
-constexpr const char* kClassLibraryInUse =
-    "The analysis cannot start: its class library is in use by another program.\n%s";
-
 // A failed initiation leaves the engine's state at "initiated" (as the engine keeps it): the next run
 // must try again rather than use an engine that never loaded.
 bool g_bInitiateFailed = false;
@@ -84,11 +80,9 @@ int CAnaDoc::InitiateAnalysis(void (*userInit)(void*))
     if ((state != Orvel::Initiated && state != Orvel::Inferring) || g_bInitiateFailed) {
         const int initiated = m_Orvel.Initiate(userInit, paths.ClassLibrary(), m_strStatePath, watchFlags, nullptr);
         g_bInitiateFailed = initiated != 1;
-        if (initiated == -1) {
-            CString text;
-            text.Format(kClassLibraryInUse, static_cast<LPCTSTR>(paths.ClassLibrary()));
-            AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-        }
+        // The home program went on as with a successful initiation and then had every call refused.
+        if (initiated == -1)
+            AfxMessageBox(paths.ClassLibraryInUse("The analysis cannot start"), MB_OK | MB_ICONEXCLAMATION);
         if (initiated != 1)
             return 0;
     }

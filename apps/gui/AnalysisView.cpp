@@ -30,8 +30,6 @@ constexpr int kEndPolls = 300;
 // Ours: the engine is one per process and driven from one thread at a time.
 constexpr const char* kConsoleBusy =
     "The engine console is using the analysis engine.\nClose the console window or type (exit) in it first.";
-constexpr const char* kClassLibraryInUse =
-    "The engine console cannot start: its class library is in use by another program.\n%s";
 
 // The console of the process. The typed-input buffer lives here rather than in the view, so that the
 // loop's thread never reads a view that has gone: without a view, input ends.
@@ -214,11 +212,8 @@ void CAnalysisView::OnInitialUpdate()
             console.view = nullptr;
             console.errorPane = nullptr;
         }
-        if (initiated == -1) {
-            CString text;
-            text.Format(kClassLibraryInUse, static_cast<LPCTSTR>(paths.ClassLibrary()));
-            AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-        }
+        if (initiated == -1)
+            AfxMessageBox(paths.ClassLibraryInUse("The engine console cannot start"), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     // An environment made by an earlier initiation did not run the hook.

@@ -2,6 +2,7 @@
 
 #include "apps/gui/CaptureRouter.h"
 #include "apps/gui/Resource.h"
+#include "apps/gui/StateDbPaths.h"
 #include "orvel/Orvel.h"
 #include "port/afx/MessageBox.h"
 
@@ -35,8 +36,11 @@ void RegisterRuleSetsPage()
 CPPRulesets::CPPRulesets() : CPropertyPage(IDD_KNOWLEDGE_RULE_SETS)
 {
     m_nInitiated = m_Engine.Initiate(InstallCaptureRouter, 0);
-    // -1: another program holds the class library; its engine is not this process's to change.
-    if (m_nInitiated != 1)
+    // -1: another program holds the class library; its engine is not this process's to change, and the
+    // box says so as the analysis run's does.
+    if (m_nInitiated == -1)
+        AfxMessageBox(CStateDbPaths().ClassLibraryInUse("The rule sets cannot be changed"), MB_OK | MB_ICONEXCLAMATION);
+    else if (m_nInitiated != 1)
         AfxMessageBox("Failed to initiate Orvel");
 }
 

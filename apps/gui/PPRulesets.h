@@ -17,8 +17,8 @@ class CPPRulesets : public CPropertyPage {
     DECLARE_DYNAMIC(CPPRulesets)
 public:
     // Initiates the engine on the permanent state database (without watch flags); "Failed to initiate
-    // Orvel" when that fails or another program holds the class library, which also disables the
-    // buttons.
+    // Orvel" when that fails; when another program holds the class library, a box that says so and the
+    // buttons disabled.
     CPPRulesets();
     ~CPPRulesets() override;
 

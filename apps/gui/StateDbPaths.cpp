@@ -47,3 +47,11 @@ CString CStateDbPaths::TemporaryStateDb(long long now) const
     path.Format("%s/local%llx.ins", static_cast<LPCTSTR>(m_strDirectory), now);
     return path;
 }
+
+CString CStateDbPaths::ClassLibraryInUse(const char* refused) const
+{
+    CString text;
+    text.Format(
+        "%s: its class library is in use by another program.\n%s", refused, static_cast<LPCTSTR>(m_strClassLibrary));
+    return text;
+}

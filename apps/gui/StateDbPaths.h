@@ -24,6 +24,9 @@ public:
     const CString& LocalStateDb() const { return m_strLocalStateDb; }
     // A temporary state database named after the time (seconds since 1970, lower-case hexadecimal).
     CString TemporaryStateDb(long long now) const;
+    // Ours, the one text of a box when another program holds the class library: what is refused ("The
+    // analysis cannot start"), why, and the class library.
+    CString ClassLibraryInUse(const char* refused) const;
 
 private:
     CString m_strDirectory;

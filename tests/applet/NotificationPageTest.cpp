@@ -31,7 +31,7 @@ int Overflow(QWidget* control)
     const QFontMetrics metrics(control->font());
     if (auto* label = qobject_cast<QLabel*>(control)) {
         // A framed label without an indent of its own sets its text off by half an 'x'.
-        const int indent = label->indent() >= 0        ? label->indent()
+        const int indent = label->indent() >= 0      ? label->indent()
                            : label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2
                                                      : 0;
         const int room = label->contentsRect().width() - 2 * label->margin() - indent;
@@ -52,8 +52,9 @@ std::vector<std::string> Clipped(CPropertyPage& page)
     std::vector<std::string> clipped;
     for (QWidget* control : page.GetWidget()->findChildren<QWidget*>()) {
         if (const int over = Overflow(control); over > 0 && control->isVisibleTo(page.GetWidget())) {
-            const QString text = qobject_cast<QLabel*>(control) != nullptr ? qobject_cast<QLabel*>(control)->text()
-                                                                            : qobject_cast<QAbstractButton*>(control)->text();
+            const QString text = qobject_cast<QLabel*>(control) != nullptr
+                                     ? qobject_cast<QLabel*>(control)->text()
+                                     : qobject_cast<QAbstractButton*>(control)->text();
             clipped.push_back(text.toStdString() + " by " + std::to_string(over));
         }
     }

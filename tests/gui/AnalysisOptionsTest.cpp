@@ -187,7 +187,7 @@ TEST_F(AnalysisOptions, AFailedEnrollmentDoesNotStopTheNextAndWithdrawAllEmpties
     EXPECT_EQ(shown.back().text, CString("Rule Set ") + bad.c_str() + " not enrolled.");
 }
 
-TEST_F(AnalysisOptions, AClassLibraryHeldElsewhereFailsTheInitiationAndDisablesTheButtons)
+TEST_F(AnalysisOptions, AClassLibraryHeldElsewhereIsSaidAndDisablesTheButtons)
 {
     MessageBoxScript boxes;
     // The working directory exists once the options have been opened.
@@ -205,7 +205,12 @@ TEST_F(AnalysisOptions, AClassLibraryHeldElsewhereFailsTheInitiationAndDisablesT
     ::close(fd);
     const std::vector<MessageBoxRequest> shown = boxes.Shown();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, "Failed to initiate Orvel");
+    // As the analysis run says it.
+    EXPECT_EQ(shown[0].text.Find("The rule sets cannot be changed: its class library is in use by another program.\n"),
+              0)
+        << shown[0].text;
+    EXPECT_NE(shown[0].text.Find("orvel.cls"), -1) << shown[0].text;
+    EXPECT_EQ(shown[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QThread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <climits>
@@ -305,13 +306,29 @@ CDocument* CWinApp::OpenDocumentFile(LPCTSTR fileName)
     return best->OpenDocumentFile(fileName);
 }
 
+bool CWinApp::NamesDocumentFile(const char* path) const
+{
+    struct stat st {};
+    if (::stat(path, &st) == 0 && !S_ISDIR(st.st_mode))
+        return true;
+    for (CDocTemplate* docTemplate : m_templates) {
+        CString extension;
+        if (docTemplate->GetDocString(extension, CDocTemplate::filterExt) && !extension.IsEmpty() &&
+            CString(path).Right(extension.GetLength()).CompareNoCase(extension) == 0)
+            return true;
+    }
+    return false;
+}
+
 void CWinApp::ParseCommandLine(CCommandLineInfo& info)
 {
     for (int i = 1; i < m_argc; ++i) {
         const char* param = m_argv[i];
         BOOL flag = FALSE;
-        // '-' marks a switch; '/' too, as at home, but only before a single word: "/home/x.evt" is a path.
-        if (param[0] == '-' || (param[0] == '/' && param[1] != '\0' && std::strchr(param + 1, '/') == nullptr)) {
+        // '-' marks a switch; '/' too, as at home, but only before a single word that names no file:
+        // "/home/x.evt", an existing "/x" and "/x.qzt" are paths.
+        if (param[0] == '-' || (param[0] == '/' && param[1] != '\0' && std::strchr(param + 1, '/') == nullptr &&
+                                !NamesDocumentFile(param))) {
             flag = TRUE;
             ++param;
         }

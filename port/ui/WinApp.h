@@ -100,6 +100,8 @@ protected:
 private:
     void LoadRecentFiles();
     void SaveRecentFiles();
+    // An existing file (not a directory), or a name ending in a template's extension.
+    bool NamesDocumentFile(const char* path) const;
 
     std::vector<CDocTemplate*> m_templates;
     std::vector<CString> m_recentFiles;

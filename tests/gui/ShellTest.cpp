@@ -22,6 +22,9 @@ namespace {
 CSorvikCommandLineInfo Parse(std::vector<std::string> args)
 {
     CWinApp parser("Parser");
+    // A name ending in the event-log document's extension is a file, not a switch.
+    parser.AddDocTemplate(
+        new CMultiDocTemplate(129, RUNTIME_CLASS(CSorvikDoc), RUNTIME_CLASS(CChildFrame), RUNTIME_CLASS(CSorvikView)));
     std::vector<char*> argv{const_cast<char*>("Sorvik")};
     for (std::string& arg : args)
         argv.push_back(arg.data());
@@ -51,6 +54,10 @@ TEST(CommandLine, SwitchesAndTheirPaths)
         {{"/ksr"}, {}, true, false, false, CCommandLineInfo::FileNew},
         {{"/cplapplet"}, {}, false, false, true, CCommandLineInfo::FileNew},
         {{"/SetPath", "/tmp/dir/events.evt"}, {}, false, true, false, CCommandLineInfo::FileOpen},
+        {{"/x.qzt"}, {}, false, false, false, CCommandLineInfo::FileOpen},  // one word, the document's extension
+        {{"/X.QZT"}, {}, false, false, false, CCommandLineInfo::FileOpen},
+        {{"/x.evt"}, {}, false, false, false, CCommandLineInfo::FileNew},  // a switch: no such file
+        {{"/tmp"}, {}, false, false, false, CCommandLineInfo::FileNew},    // a directory is no file
     };
     for (const auto& c : cases) {
         CSorvikCommandLineInfo info = Parse(c.args);
@@ -61,6 +68,7 @@ TEST(CommandLine, SwitchesAndTheirPaths)
         EXPECT_EQ(info.m_nShellCommand, c.shellCommand) << c.args[0];
     }
     EXPECT_EQ(std::string(Parse({"/SetPath", "/tmp/dir/events.evt"}).m_strFileName), "/tmp/dir/events.evt");
+    EXPECT_EQ(std::string(Parse({"/x.qzt"}).m_strFileName), "/x.qzt");
     EXPECT_TRUE(Parse({"/Embedding"}).m_bRunEmbedded);
     EXPECT_TRUE(Parse({"-Automation"}).m_bRunAutomated);
 }

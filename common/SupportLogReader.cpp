@@ -48,6 +48,9 @@ HeaderCheck CheckHeader(const BYTE* header, LONG offset, unsigned long long file
     return HeaderCheck::Whole;
 }
 
+// The copy of an NT record's length that ends the record.
+constexpr DWORD TrailingLengthBytes = 4;
+
 // Item types of the console record's items that become parts of the NT record.
 constexpr WORD TimeItem = 2;
 constexpr WORD SourceItem = 7;
@@ -387,9 +390,11 @@ std::unique_ptr<BYTE[]> CSupportLogReader::MakeEventRecord(const BYTE* record)
     const DWORD names = sizeof(EVENTLOGRECORD) + source.size + computer.size;
     const DWORD filler = names % 4;
     fixed.DataOffset = names + filler;
-    fixed.Length = fixed.DataOffset + length;
+    // Every NT record ends with a second copy of its length: without it a reader takes the last four
+    // bytes of the data for that copy.
+    fixed.Length = fixed.DataOffset + length + TrailingLengthBytes;
 
-    std::unique_ptr<BYTE[]> made(new (std::nothrow) BYTE[fixed.Length + 4]());
+    std::unique_ptr<BYTE[]> made(new (std::nothrow) BYTE[fixed.Length]());
     if (!made)
         return nullptr;
     std::memcpy(made.get(), &fixed, sizeof(fixed));
@@ -398,5 +403,6 @@ std::unique_ptr<BYTE[]> CSupportLogReader::MakeEventRecord(const BYTE* record)
     if (computer.size)
         std::memcpy(made.get() + sizeof(EVENTLOGRECORD) + source.size, computer.data, computer.size);
     std::memcpy(made.get() + fixed.DataOffset, record, length);
+    std::memcpy(made.get() + fixed.Length - TrailingLengthBytes, &fixed.Length, TrailingLengthBytes);
     return made;
 }

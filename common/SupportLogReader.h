@@ -45,7 +45,8 @@ public:
 
     // An NT-style record (source and computer names from the record's string items, times from its time
     // item and, for an array controller event, from its event header; type information) whose data is
-    // the whole console record. The input stays the caller's; null for a null record.
+    // the whole console record, ending with its length again. The input stays the caller's; null for a
+    // null record.
     static std::unique_ptr<BYTE[]> MakeEventRecord(const BYTE* record);
     static std::unique_ptr<BYTE[]> ToEventRecord(const BYTE* record) { return MakeEventRecord(record); }
 

@@ -1,6 +1,7 @@
 // A support-log file of the storage management console, read record by record and each record turned
 // into an NT-style event record. The records read one after another are as many as Count() says, each
-// lies in an allocation of its length, and the event record made of one holds it whole as its data.
+// lies in an allocation of its length, and the event record made of one holds it whole as its data and
+// ends with its own length.
 #include "common/SupportLogReader.h"
 #include "fuzz/support/InputFile.h"
 #include "fuzz/support/Require.h"
@@ -29,9 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const EVENTLOGRECORD fixed =
             bytes::LoadLayout<EVENTLOGRECORD>({event.get(), sizeof(EVENTLOGRECORD)}, 0).value_or(EVENTLOGRECORD{});
         FUZZ_REQUIRE(fixed.DataLength == length && fixed.DataOffset >= sizeof fixed);
-        FUZZ_REQUIRE(std::uint64_t{fixed.DataOffset} + fixed.DataLength == fixed.Length);
+        FUZZ_REQUIRE(std::uint64_t{fixed.DataOffset} + fixed.DataLength + 4 == fixed.Length);
         fuzzcheck::Touch(event.get(), fixed.Length);
         FUZZ_REQUIRE(std::memcmp(event.get() + fixed.DataOffset, record.get(), length) == 0);
+        FUZZ_REQUIRE(bytes::Le32({event.get(), fixed.Length}, fixed.Length - 4) == fixed.Length);
     }
     FUZZ_REQUIRE(reader.Count() == records);
     reader.Close();

@@ -833,6 +833,8 @@ void StorageLogSeeds()
         log.insert(log.end(), record.begin(), record.end());
     }
     Put(t, "records.log", log);
+    // A record whose body runs to its last byte.
+    Put(t, "environment.log", storagefixture::EnvironmentEventRecord());
 }
 
 // Support-log files for the forwarder (two bytes of state-file length, no state file, then the log) with

@@ -2,6 +2,7 @@
 // scanned for records, forwards and in reverse.
 #include "tests/cli/CliFixtures.h"
 #include "tests/cli/MarletRunner.h"
+#include "tests/support/storage/StorageRecordFixture.h"
 
 #include <filesystem>
 
@@ -79,7 +80,7 @@ TEST_F(SourcesTest, LiveLogTheStoreLacksIsTriedAsAConsoleLogOfThatName)
     EXPECT_EQ(run.out,
               "Marlet NT v4.1\n" + Heading("SECLOG", 1, 1) +
                   "*******************\n*  Event Listing  *\n*******************\n\n" + ListingHead +
-                  "1, 17, VSTC Array 1, ARRAYHOST, 196, 04-Jul-1999 09:15:00, 9, Info\n\n");
+                  "1, 17, VSTC Array 1, ARRAYHOST, 200, 04-Jul-1999 09:15:00, 9, Info\n\n");
 
     // Once the store holds the log, the log is read and the file is not.
     WriteLiveLog("Security", PlainRecords(2));
@@ -134,9 +135,29 @@ TEST_F(SourcesTest, StorageConsoleLog)
     EXPECT_EQ(run.out,
               "Marlet NT v4.1\n" + Heading("console.log", 2, 2) +
                   "*******************\n*  Event Listing  *\n*******************\n\n" + ListingHead +
-                  "2, 17, VSTC Array 1, ARRAYHOST, 196, 04-Jul-1999 09:15:00, 9, Info\n"
-                  "1, 18, VSTC Array 2, ARRAYHOST, 196, 04-Jul-1999 09:15:00, 9, Info\n\n");
+                  "2, 17, VSTC Array 1, ARRAYHOST, 200, 04-Jul-1999 09:15:00, 9, Info\n"
+                  "1, 18, VSTC Array 2, ARRAYHOST, 200, 04-Jul-1999 09:15:00, 9, Info\n\n");
     EXPECT_EQ(run.err, "");
+}
+
+TEST_F(SourcesTest, ConsoleRecordTranslatesWholeAsInsideAnNtRecord)
+{
+    // The body's last bytes are the environment event's status: read as the end of an NT record they
+    // would be lost.
+    const Bytes console = storagefixture::EnvironmentEventRecord();
+    Write("environment.log", console);
+    evtfixture::RecordBlueprint blueprint;
+    blueprint.source = "qzh22-1";
+    blueprint.data = console;
+    WriteLog("environment.evt", {evtfixture::BuildRecord(blueprint)});
+    const RunResult fromLog = Run({"/x", "/t", "environment.log"});
+    const RunResult fromEvt = Run({"/x", "/t", "environment.evt"});
+    EXPECT_EQ(fromLog.err, "");
+    const std::string status = "\nStatus                         Below Normal\n";
+    EXPECT_NE(fromLog.out.find(status), std::string::npos) << fromLog.out;
+    const std::string body = "** Storage Header **";
+    ASSERT_NE(fromEvt.out.find(body), std::string::npos) << fromEvt.out;
+    EXPECT_EQ(fromLog.out.substr(fromLog.out.find(body)), fromEvt.out.substr(fromEvt.out.find(body)));
 }
 
 TEST_F(SourcesTest, ScannedFileAndCapitalisedEvtName)

@@ -1,5 +1,7 @@
 #include "common/SupportLogReader.h"
 
+#include "layvex/headers/NTHdr.h"
+#include "layvex/headers/StorageHdr.h"
 #include "port/win32/EventLogRecord.h"
 #include "tests/support/evt/EvtFixture.h"
 #include "tests/support/storage/StorageRecordFixture.h"
@@ -168,10 +170,37 @@ TEST_F(SupportLogReaderTest, MakesAnNtRecordOfAControllerEvent)
     EXPECT_EQ(fixed.TimeWritten, 931079490u);
     EXPECT_EQ(fixed.DataOffset, 74u);
     EXPECT_EQ(fixed.DataLength, console.size());
-    EXPECT_EQ(fixed.Length, 74u + console.size());
+    EXPECT_EQ(fixed.Length, 74u + console.size() + 4);
     EXPECT_STREQ(reinterpret_cast<const char*>(made.get() + 56), "VSTCLog");
     EXPECT_STREQ(reinterpret_cast<const char*>(made.get() + 64), "SERVER01");
     EXPECT_EQ(std::memcmp(made.get() + 74, console.data(), console.size()), 0);
+}
+
+TEST_F(SupportLogReaderTest, AMadeRecordEndsWithItsLengthAndKeepsItsDataWhole)
+{
+    const Bytes console = storagefixture::EnvironmentEventRecord();
+    ASSERT_EQ(console.size(), 100u);
+    auto made = CSupportLogReader::MakeEventRecord(console.data());
+    ASSERT_NE(made, nullptr);
+    const EVENTLOGRECORD& fixed = Fixed(made);
+    EXPECT_EQ(fixed.DataOffset, 68u);  // names of 8 and 4 bytes, no filler
+    EXPECT_EQ(fixed.Length, fixed.DataOffset + 100 + 4);
+    DWORD trailing = 0;
+    std::memcpy(&trailing, made.get() + fixed.Length - 4, 4);
+    EXPECT_EQ(trailing, fixed.Length);
+
+    // Laid out as any NT record is, the data are the whole console record and the trailing length
+    // lies behind them.
+    MAP_NTHdr record(made.get(), fixed.Length);
+    DataField* data = record.GetField(MAP_NTHdr::idEventData);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->GetSize(), 100u);
+    ASSERT_NE(data->GetMap(), nullptr);
+    EXPECT_EQ(data->GetMap()->GetID(), MAP_StorageHdr::MapId);
+    EXPECT_EQ(data->GetMap()->GetSize(), 100u);
+    DataField* length = record.GetField(MAP_NTHdr::idTrailingLength);
+    ASSERT_NE(length, nullptr);
+    EXPECT_EQ(length->GetInt(), fixed.Length);
 }
 
 TEST_F(SupportLogReaderTest, OtherClassesCarryOnlyTheWrittenTime)

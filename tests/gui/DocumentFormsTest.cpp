@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -120,6 +121,14 @@ TEST_F(DocumentForms, ASupportLogOpensAsConsoleEventsAndSavesAsPortableOrArchive
     EXPECT_STREQ(first->GetTranslation(), "Varrow SubSystem Event");
     EXPECT_EQ(first->GetSourceName(), CString("VarrowSrc"));
     EXPECT_EQ(first->GetRecordNumber(), 7u);
+    // The event holds the console record whole as its data, and ends with its length as every NT record.
+    const EVENTLOGRECORD* nt = first->GetEvent();
+    ASSERT_NE(nt, nullptr);
+    EXPECT_EQ(first->GetDataLength(), log.size() / 2);
+    EXPECT_EQ(first->GetEventLength(), nt->DataOffset + nt->DataLength + 4);
+    DWORD trailing = 0;
+    std::memcpy(&trailing, reinterpret_cast<const BYTE*>(nt) + first->GetEventLength() - 4, 4);
+    EXPECT_EQ(trailing, first->GetEventLength());
 
     // A support-log document saved as a portable file keeps its events.
     ASSERT_TRUE(doc.OnSaveDocument(dir.File("console.pel").c_str()));

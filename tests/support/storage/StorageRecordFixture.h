@@ -42,4 +42,8 @@ Bytes ControllerBody(BYTE type,
 
 Bytes BuildStorageRecord(const StorageBlueprint& blueprint);
 
+// An array controller's environment event of 100 bytes, as a console writes it: time, source and
+// computer items, the event header and a body that runs to the record's last byte.
+Bytes EnvironmentEventRecord();
+
 }  // namespace storagefixture

@@ -9,6 +9,10 @@ class DataField;
 class DataList;
 class Layvex;
 
+// The bytes a child map lays out, given the bytes and the length its parent's field gives it: those
+// bytes themselves, or a copy of them at least `length` long that the child keeps.
+using ChildBytes = BYTE* (*)(Layvex* map, BYTE* data, DWORD length);
+
 // Field flags.
 constexpr DWORD DF_VALID = 0x0001;         // laid out and ending inside its map's buffer
 constexpr DWORD DF_DATA_SET = 0x0002;      // value pointer set by SetFieldData; the layout keeps it
@@ -126,6 +130,7 @@ private:
     friend class Layvex;
     friend bool BuildLayvex(Layvex* map);
     friend bool BuildChildMap(Layvex* map);
+    friend bool BuildChildMap(Layvex* map, ChildBytes bytes);
 
     // Frees what the field holds: its own storage, its child map and its bit fields.
     void Release();

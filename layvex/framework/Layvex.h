@@ -148,6 +148,7 @@ public:
     friend bool AddFields(Layvex& map, std::span<const FieldRow> rows);
     friend bool AddControlledField(Layvex& map, const FieldRow& row, const RowControls& controls);
     friend bool BuildChildMap(Layvex* map);
+    friend bool BuildChildMap(Layvex* map, ChildBytes bytes);
 
 protected:
     virtual bool DefineFields() = 0;
@@ -265,6 +266,9 @@ struct XlateList final : smallblocks::Pooled {
 bool BuildLayvex(Layvex* map);
 // Builds a child map over its parent field and fits the parent field to the child's size.
 bool BuildChildMap(Layvex* map);
+// The same over the bytes that `bytes` gives for the field's (asked only when the field lies inside
+// its parent's buffer); the parent's field keeps pointing at its own bytes.
+bool BuildChildMap(Layvex* map, ChildBytes bytes);
 
 // Allocates a child map of class MapClass over `field` of `parent` (its constructor builds and
 // attaches it) and returns it, owned by the field from then on. A child that could not be

@@ -515,6 +515,11 @@ bool BuildLayvex(Layvex* map)
 
 bool BuildChildMap(Layvex* map)
 {
+    return BuildChildMap(map, nullptr);
+}
+
+bool BuildChildMap(Layvex* map, ChildBytes bytes)
+{
     if (!map || !map->m_pParent || !map->m_pParentField)
         return false;
     Layvex* parent = map->m_pParent;
@@ -540,6 +545,8 @@ bool BuildChildMap(Layvex* map)
             const DWORD room = parent->m_dwLength - static_cast<DWORD>(offset);
             if (length > room)
                 length = room;
+            if (bytes)
+                map->m_pData = bytes(map, map->m_pData, length);
         }
     }
     map->m_dwLength = length;

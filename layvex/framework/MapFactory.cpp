@@ -113,6 +113,10 @@ Layvex* Layvex::Clone()
         delete[] buffer;
         return nullptr;
     }
-    copy->m_dwFlags |= LVX_OWNS_BUFFER;
+    // A map that laid out a private copy of the buffer keeps that copy and frees it itself.
+    if (copy->GetData() == buffer)
+        copy->m_dwFlags |= LVX_OWNS_BUFFER;
+    else
+        delete[] buffer;
     return copy;
 }

@@ -9,6 +9,9 @@
 namespace {
 
 using namespace templatefamily;
+// Declared here, the field types hide the system headers' own `uint`.
+using enum DataFieldType;
+using enum Shown;
 
 // The "Associated ASC" line names the pair with the qualifier in the byte behind it.
 constexpr FieldRow Template41Rows[] = {
@@ -86,7 +89,7 @@ constexpr FieldRow Template90BehindType[] = {
 
 }  // namespace
 
-LAYVEX_MAP_CONSTRUCTORS(MAP_QZHTemplate41)
+LAYVEX_PRIVATE_RECORD_CONSTRUCTORS(MAP_QZHTemplate41, templatefamily::LacksTemplateType)
 
 bool MAP_QZHTemplate41::DefineFields()
 {
@@ -95,7 +98,7 @@ bool MAP_QZHTemplate41::DefineFields()
     return ok;
 }
 
-LAYVEX_MAP_CONSTRUCTORS(MAP_QZHTemplate51)
+LAYVEX_PRIVATE_RECORD_CONSTRUCTORS(MAP_QZHTemplate51, templatefamily::LacksTemplateType)
 
 bool MAP_QZHTemplate51::DefineFields()
 {
@@ -107,7 +110,7 @@ bool MAP_QZHTemplate51::DefineFields()
     return ok;
 }
 
-LAYVEX_MAP_CONSTRUCTORS(MAP_QZHTemplate90)
+LAYVEX_PRIVATE_RECORD_CONSTRUCTORS(MAP_QZHTemplate90, templatefamily::LacksTemplateType)
 
 bool MAP_QZHTemplate90::DefineFields()
 {

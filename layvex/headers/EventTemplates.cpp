@@ -8,6 +8,9 @@
 namespace {
 
 using namespace templatefamily;
+// Declared here, the field types hide the system headers' own `uint`.
+using enum DataFieldType;
+using enum Shown;
 
 constexpr WORD LastFailureParametersId = 13;
 constexpr DWORD LastFailureParameterCount = 8;
@@ -76,7 +79,7 @@ constexpr FieldRow Template12Rows[] = {
 
 }  // namespace
 
-LAYVEX_MAP_CONSTRUCTORS(MAP_QZHTemplate01)
+LAYVEX_PRIVATE_RECORD_CONSTRUCTORS(MAP_QZHTemplate01, templatefamily::LacksTemplateType)
 
 bool MAP_QZHTemplate01::DefineFields()
 {
@@ -91,7 +94,7 @@ bool MAP_QZHTemplate01::DefineFields()
     return ok;
 }
 
-LAYVEX_MAP_CONSTRUCTORS(MAP_QZHTemplate04)
+LAYVEX_PRIVATE_RECORD_CONSTRUCTORS(MAP_QZHTemplate04, templatefamily::LacksTemplateType)
 
 bool MAP_QZHTemplate04::DefineFields()
 {
@@ -108,7 +111,7 @@ bool MAP_QZHTemplate04::DefineFields()
     return ok;
 }
 
-LAYVEX_MAP_CONSTRUCTORS(MAP_QZHTemplate06)
+LAYVEX_PRIVATE_RECORD_CONSTRUCTORS(MAP_QZHTemplate06, templatefamily::LacksTemplateType)
 
 bool MAP_QZHTemplate06::DefineFields()
 {
@@ -117,7 +120,7 @@ bool MAP_QZHTemplate06::DefineFields()
     return ok;
 }
 
-LAYVEX_MAP_CONSTRUCTORS(MAP_QZHTemplate11)
+LAYVEX_PRIVATE_RECORD_CONSTRUCTORS(MAP_QZHTemplate11, templatefamily::LacksTemplateType)
 
 bool MAP_QZHTemplate11::DefineFields()
 {
@@ -126,7 +129,7 @@ bool MAP_QZHTemplate11::DefineFields()
     return ok;
 }
 
-LAYVEX_MAP_CONSTRUCTORS(MAP_QZHTemplate12)
+LAYVEX_PRIVATE_RECORD_CONSTRUCTORS(MAP_QZHTemplate12, templatefamily::LacksTemplateType)
 
 bool MAP_QZHTemplate12::DefineFields()
 {

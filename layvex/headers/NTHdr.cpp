@@ -63,10 +63,14 @@ constexpr LineRow Lines[] = {
     {idEventData, dflt},
 };
 
-// An NT record whose source name may be UTF-16.
-bool MayHoldWideNames(const BYTE* data, DWORD length)
+// An NT record the map rewrites: its source name may be UTF-16, or it lacks its signature.
+bool NeedsOwnRecord(const BYTE* data, DWORD length)
 {
-    return data && bytes::IsUtf16Text({data, length}, SOURCE_NAME_AT, length);
+    if (!data)
+        return false;
+    const bytes::Span record(data, length);
+    return bytes::IsUtf16Text(record, SOURCE_NAME_AT, length) ||
+           bytes::Le32(record, offsetof(EVENTLOGRECORD, Reserved)) == 0u;
 }
 
 // The child map chosen for "Event Data".
@@ -100,7 +104,7 @@ Layvex* NewEventDataMap(WORD mapId, DataField* field, Layvex* record)
 
 }  // namespace
 
-LAYVEX_PRIVATE_RECORD_CONSTRUCTORS(MAP_NTHdr, MayHoldWideNames)
+LAYVEX_PRIVATE_RECORD_CONSTRUCTORS(MAP_NTHdr, NeedsOwnRecord)
 
 bool MAP_NTHdr::DefineFields()
 {
@@ -120,9 +124,9 @@ bool MAP_NTHdr::DefineFields()
             GlobalSizeField(length);
         else
             ok = false;
-    // A record built from templates gets its signature; a record read is never written.
+    // A record without its signature gets it, in a template or in the map's own copy of the record.
     DataField* reserved = GetField(idReserved);
-    if (reserved && (GetFlags() & LVX_BUILD_MODE) && reserved->GetData() && reserved->GetInt() == 0)
+    if (reserved && reserved->GetData() && reserved->GetInt() == 0 && PrivateRecord::MayWrite(this))
         reserved->ModifyIntValue(ELF_LOG_SIGNATURE);
     for (WORD id : {idTimeGenerated, idTimeWritten})
         if (DataField* time = GetField(id))
@@ -169,7 +173,8 @@ bool MAP_NTHdr::BuildEventData()
     return choice.result;
 }
 
-// Narrows UTF-16 names and strings to 8 bits where they lie. Only ever called on a private copy.
+// Narrows UTF-16 names and strings to 8 bits where they lie. Only ever called on a private copy, which a
+// child has too when its field's bytes needed one.
 void MAP_NTHdr::NarrowNames()
 {
     DataField* source = GetField(idSourceName);

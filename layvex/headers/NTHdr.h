@@ -35,8 +35,9 @@ public:
         idTrailingLength = 21,
     };
 
-    // Over a record. A record with UTF-16 names is laid out from a private copy, in which the names
-    // and strings are narrowed to 8 bits; the caller's record is never rewritten.
+    // Over a record, or as the child of a field. A record with UTF-16 names or without its signature
+    // is laid out from a private copy, in which the names and strings are narrowed to 8 bits and the
+    // signature filled in; the caller's record is never rewritten.
     MAP_NTHdr(BYTE* data, DWORD length);
     MAP_NTHdr(DataField* parentField, Layvex* parent);
 

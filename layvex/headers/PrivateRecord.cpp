@@ -6,13 +6,26 @@
 
 PrivateRecord::PrivateRecord(const BYTE* data, DWORD length, bool copy)
 {
-    if (!copy || !data || length == 0)
+    if (copy)
+        Copy(data, length);
+}
+
+void PrivateRecord::Copy(const BYTE* data, DWORD length)
+{
+    if (!data || length == 0)
         return;
     m_copy.reset(new (std::nothrow) BYTE[length]);
     if (!m_copy)
         return;
     std::memcpy(m_copy.get(), data, length);
     m_length = length;
+}
+
+BYTE* PrivateRecord::ChildRecord(Layvex* parent, BYTE* data, DWORD length, bool copy)
+{
+    if (copy && !HeldAbove(parent, data, length))
+        Copy(data, length);
+    return Record(data);
 }
 
 bool PrivateRecord::Holds(const BYTE* data, DWORD length) const
@@ -24,14 +37,22 @@ bool PrivateRecord::Holds(const BYTE* data, DWORD length) const
     return at >= start && at - start <= m_length && length <= m_length - (at - start);
 }
 
-bool PrivateRecord::IsPrivate(Layvex* map)
+bool PrivateRecord::HeldAbove(Layvex* from, const BYTE* data, DWORD length)
 {
-    if (!map)
-        return false;
-    for (Layvex* owner = map; owner; owner = owner->GetParent()) {
+    for (Layvex* owner = from; owner; owner = owner->GetParent()) {
         const auto* record = dynamic_cast<const PrivateRecord*>(owner);
-        if (record && record->Holds(map->GetData(), map->GetMapSize()))
+        if (record && record->Holds(data, length))
             return true;
     }
     return false;
+}
+
+bool PrivateRecord::IsPrivate(Layvex* map)
+{
+    return map && HeldAbove(map, map->GetData(), map->GetMapSize());
+}
+
+bool PrivateRecord::MayWrite(Layvex* map)
+{
+    return map && ((map->GetFlags() & LVX_BUILD_MODE) || IsPrivate(map));
 }

@@ -7,6 +7,9 @@
 namespace {
 
 using namespace templatefamily;
+// Declared here, the field types hide the system headers' own `uint`.
+using enum DataFieldType;
+using enum Shown;
 
 // "Test Number" has no line, as the controller's tools have always shown it.
 constexpr FieldRow Template13Rows[] = {
@@ -109,7 +112,7 @@ constexpr BYTE MemoryFailure = 0x14;
 
 }  // namespace
 
-LAYVEX_MAP_CONSTRUCTORS(MAP_QZHTemplate13)
+LAYVEX_PRIVATE_RECORD_CONSTRUCTORS(MAP_QZHTemplate13, templatefamily::LacksTemplateType)
 
 bool MAP_QZHTemplate13::DefineFields()
 {
@@ -118,7 +121,7 @@ bool MAP_QZHTemplate13::DefineFields()
     return ok;
 }
 
-LAYVEX_MAP_CONSTRUCTORS(MAP_QZHTemplate14)
+LAYVEX_PRIVATE_RECORD_CONSTRUCTORS(MAP_QZHTemplate14, templatefamily::LacksTemplateType)
 
 bool MAP_QZHTemplate14::DefineFields()
 {
@@ -127,7 +130,7 @@ bool MAP_QZHTemplate14::DefineFields()
     return ok;
 }
 
-LAYVEX_MAP_CONSTRUCTORS(MAP_QZHTemplate14TM0)
+LAYVEX_PRIVATE_RECORD_CONSTRUCTORS(MAP_QZHTemplate14TM0, templatefamily::LacksTemplateType)
 
 bool MAP_QZHTemplate14TM0::DefineFields()
 {
@@ -136,7 +139,7 @@ bool MAP_QZHTemplate14TM0::DefineFields()
     return ok;
 }
 
-LAYVEX_MAP_CONSTRUCTORS(MAP_QZHTemplate14TM1)
+LAYVEX_PRIVATE_RECORD_CONSTRUCTORS(MAP_QZHTemplate14TM1, templatefamily::LacksTemplateType)
 
 bool MAP_QZHTemplate14TM1::DefineFields()
 {

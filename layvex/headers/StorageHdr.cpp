@@ -5,6 +5,9 @@
 #include "layvex/headers/SwitchTrapMaps.h"
 #include "layvex/ioerror/TLVMap.h"
 #include "layvex/storage/VarrowEventHdrMap.h"
+#include "util/Bytes.h"
+
+#include <optional>
 
 namespace {
 
@@ -174,7 +177,18 @@ bool AddStorageTlvItems(Layvex& map, WORD firstId, LONG count)
     return true;
 }
 
-LAYVEX_MAP_CONSTRUCTORS(MAP_StorageHdr)
+namespace {
+
+// A record the map fills its marker into.
+bool LacksLeader(const BYTE* data, DWORD length)
+{
+    const auto leader = data ? bytes::Le32({data, length}, 0) : std::nullopt;
+    return leader && *leader != MAP_StorageHdr::EventLeader;
+}
+
+}  // namespace
+
+LAYVEX_PRIVATE_RECORD_CONSTRUCTORS(MAP_StorageHdr, LacksLeader)
 
 WORD MAP_StorageHdr::ClassValue(WORD id)
 {
@@ -185,9 +199,10 @@ WORD MAP_StorageHdr::ClassValue(WORD id)
 bool MAP_StorageHdr::DefineFields()
 {
     bool ok = AddFields(*this, Header);
-    // A new record gets its marker; a record read from a log is never written.
+    // A record without its marker gets it, in a template or in the map's own copy of the record; a
+    // record read from a log is never written.
     DataField* leader = GetField(idEventLeader);
-    if (leader && leader->IsValid() && (GetFlags() & LVX_BUILD_MODE) && leader->GetInt() != EventLeader)
+    if (leader && leader->IsValid() && leader->GetInt() != EventLeader && PrivateRecord::MayWrite(this))
         leader->ModifyIntValue(EventLeader);
     if (DataField* eventLength = GetField(idEventLength))
         SetAbsSize(static_cast<DWORD>(eventLength->GetInt()));

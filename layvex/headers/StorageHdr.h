@@ -1,11 +1,13 @@
 // The storage management console's event record: a 44-byte header, a list of type-length-value
 // items about the reporting system, and an event body laid out by the event's major and minor class.
+// A record that lacks its marker is laid out from the map's own copy, which carries the marker.
 #pragma once
 
 #include "layvex/framework/MapClass.h"
+#include "layvex/headers/PrivateRecord.h"
 #include "port/win32/WinTypes.h"
 
-class MAP_StorageHdr : public Layvex {
+class MAP_StorageHdr : public PrivateRecord, public Layvex {
     LAYVEX_MAP(MAP_StorageHdr)
 
 public:

@@ -13,6 +13,7 @@ using enum Shown;
 
 constexpr WORD SenseDataId = 1;
 constexpr WORD TemplateTypeId = 4;
+constexpr DWORD TemplateTypeOffset = 36;
 
 constexpr FieldRow SenseData[] = {
     {SenseDataId, "Sense Data", map, 0, dflt},
@@ -43,6 +44,10 @@ bool AddSenseData(Layvex& map, const FieldRow& row)
     NewChildMap<Sense>(map.GetField(row.id), &map);
     return ok;
 }
+
+// Whether the body's template type (byte 36) is 0, so that the map fills its number in: in its own copy
+// of the body, never in the caller's.
+bool LacksTemplateType(const BYTE* data, DWORD length);
 
 // Adds the rows, the last of which is the template type, and fills the type in.
 bool AddThroughType(Layvex& map, std::span<const FieldRow> rows, BYTE number);

@@ -1,9 +1,12 @@
 // The storage-console record: header, TLV items named by type, body aligned by class.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
+#include "layvex/framework/MapFactory.h"
 #include "layvex/headers/StorageHdr.h"
 #include "layvex/ioerror/TLVMap.h"
 #include "tests/layvex/support/LineText.h"
@@ -241,7 +244,7 @@ TEST(StorageHdr, BitToHexLinesCarryRecordOffsets)
         << text;
 }
 
-TEST(StorageHdr, LeaderIsWrittenOnlyIntoANewRecord)
+TEST(StorageHdr, LeaderIsFilledInTheMapsOwnCopyOnly)
 {
     std::vector<BYTE> record = ConsoleRecord(2, 0, {}, 44, {1, 2, 3, 4});
     record[0] = 0;
@@ -249,8 +252,20 @@ TEST(StorageHdr, LeaderIsWrittenOnlyIntoANewRecord)
     MAP_StorageHdr read(record.data(), static_cast<DWORD>(record.size()));
     OwnedLines lines(read.Translate(nullptr));
     EXPECT_EQ(lines.Text().substr(0, lines.Text().find("\"Header Length\"")),
-              "# \"Storage Header\"\n\"Event Leader\" = \"xffffff00\"\n");
+              "# \"Storage Header\"\n\"Event Leader\" = \"xfffffffd\"\n");
+    EXPECT_NE(lines.Text().find("\"Major Class\" = \"2\""), std::string::npos);
     EXPECT_EQ(record, before);
+
+    // Any bytes handed to the factory as a console record.
+    std::vector<BYTE> counting(64);
+    std::iota(counting.begin(), counting.end(), BYTE{1});
+    const std::vector<BYTE> counted = counting;
+    std::unique_ptr<Layvex> made(NewMap(MAP_StorageHdr::MapId, counting.data(), 64));
+    ASSERT_NE(made, nullptr);
+    OwnedLines madeLines(made->Translate(nullptr));
+    EXPECT_EQ(madeLines.Text().substr(0, madeLines.Text().find("\"Header Length\"")),
+              "# \"Storage Header\"\n\"Event Leader\" = \"xfffffffd\"\n");
+    EXPECT_EQ(counting, counted);
 
     MAP_StorageHdr fresh(static_cast<BYTE*>(nullptr), 0u);
     BYTE* written = nullptr;

@@ -103,11 +103,24 @@ TEST(StorageTemplates, TypeShownFromItsByte)
     MAP_QZHTemplate01 failover(t05.data(), 160);
     EXPECT_NE(LinesOf(failover).find("\"Template Type\" = \"x05\""), std::string::npos);
 
-    // Read from a log, a type byte of 0 stays 0.
-    std::vector<BYTE> zeros(160);
-    std::unique_ptr<Layvex> read(NewMap(MapIds::MAP_QZHTemplate01, zeros.data(), 160));
-    ASSERT_NE(read, nullptr);
-    EXPECT_NE(LinesOf(*read).find("\"Template Type\" = \"x00\""), std::string::npos);
+    // Over a body whose type byte is 0 the type is shown filled in, and the body keeps its 0.
+    for (WORD id : {MapIds::MAP_QZHTemplate01, MapIds::MAP_QZHTemplate13, MapIds::MAP_QZHTemplate51}) {
+        std::vector<BYTE> zeros(174);
+        std::unique_ptr<Layvex> read(NewMap(id, zeros.data(), 174));
+        ASSERT_NE(read, nullptr);
+        const std::string number = id == MapIds::MAP_QZHTemplate01   ? "x01"
+                                   : id == MapIds::MAP_QZHTemplate13 ? "x13"
+                                                                     : "x51";
+        EXPECT_NE(LinesOf(*read).find("\"Template Type\" = \"" + number + "\""), std::string::npos) << id;
+        EXPECT_EQ(zeros, std::vector<BYTE>(174)) << id;
+    }
+    // The same as the child of a field of a record read: the child fills its own copy of the field.
+    std::vector<BYTE> record(160);
+    LambdaMap parent(record.data(), 160, [](LambdaMap& m) { m.Add(1, "Body", DataFieldType::map, 160); });
+    Layvex* child = MapField(parent.GetField(static_cast<WORD>(1)), MapIds::MAP_QZHTemplate01, false);
+    ASSERT_NE(child, nullptr);
+    EXPECT_NE(LinesOf(*child).find("\"Template Type\" = \"x01\""), std::string::npos);
+    EXPECT_EQ(record, std::vector<BYTE>(160));
 }
 
 struct ChoiceCase {

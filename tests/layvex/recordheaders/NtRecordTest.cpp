@@ -1,13 +1,17 @@
 // The NT event record map: layout, narrowing of UTF-16 names on a private copy, and its display lines.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "layvex/framework/MapFactory.h"
+#include "layvex/framework/MapIds.h"
 #include "layvex/headers/EventRecogniser.h"
 #include "layvex/headers/NTFieldText.h"
 #include "layvex/headers/NTHdr.h"
 #include "tests/layvex/recordheaders/NtRecords.h"
+#include "tests/layvex/support/LambdaMap.h"
 #include "tests/layvex/support/LineText.h"
 
 namespace {
@@ -65,6 +69,10 @@ TEST(NtRecord, Utf16NamesRunningIntoTheSidAreNotNarrowed)
     MAP_NTHdr map(record.data(), static_cast<DWORD>(record.size()));
     EXPECT_EQ(FirstStringOf(map.GetField(16)), "D");
     EXPECT_EQ(FirstStringOf(map.GetField(17)), "i");
+    // A clone lays out a private copy of its buffer again, and frees each once.
+    std::unique_ptr<Layvex> clone(map.Clone());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(FirstStringOf(clone->GetField(16)), "D");
 }
 
 // Narrowing reads the strings no further than the event data: the string that crosses it is cut.
@@ -82,7 +90,7 @@ TEST(NtRecord, Utf16StringsStopAtTheEventData)
     EXPECT_EQ(std::vector<BYTE>(eventData->GetData(), eventData->GetData() + 8), data);
 }
 
-TEST(NtRecord, ChildOfAForeignParentIsNeverRewritten)
+TEST(NtRecord, ChildOfAForeignParentNarrowsItsOwnCopy)
 {
     const std::vector<BYTE> original = Record(DiskEvent(), true);
     std::vector<BYTE> outer(8 + original.size());
@@ -101,9 +109,44 @@ TEST(NtRecord, ChildOfAForeignParentIsNeverRewritten)
             return true;
         }
     } holder(outer.data(), static_cast<DWORD>(outer.size()));
-    ASSERT_NE(holder.GetField(2)->GetMap(), nullptr);
+    Layvex* child = holder.GetField(2)->GetMap();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(LinesOf(*child), DISK_EVENT_LINES);
     OwnedLines lines(holder.Translate(nullptr));
     EXPECT_EQ(outer, before);
+}
+
+// Built by the factory as the child of a field, the record map and the recogniser narrow as well.
+TEST(NtRecord, ChildrenByTheFactoryNarrowTheirNames)
+{
+    for (WORD id : {MapIds::MAP_NTHdr, MapIds::MAP_Data}) {
+        const std::vector<BYTE> original = Record(DiskEvent(), true);
+        std::vector<BYTE> record = original;
+        const auto size = static_cast<DWORD>(record.size());
+        LambdaMap parent(record.data(), size, [size](LambdaMap& m) { m.Add(1, "Record", DataFieldType::map, size); });
+        Layvex* child = MapField(parent.GetField(static_cast<WORD>(1)), id, false);
+        ASSERT_NE(child, nullptr) << id;
+        Layvex* nt = GetMap(child, MapIds::MAP_NTHdr);
+        ASSERT_NE(nt, nullptr) << id;
+        EXPECT_EQ(LinesOf(*nt), DISK_EVENT_LINES) << id;
+        EXPECT_EQ(StringsOf(nt->GetField(19)), (std::vector<std::string>{"0", "x"})) << id;
+        EXPECT_EQ(record, original) << id;
+    }
+}
+
+// A record without its signature shows it, in the map's own copy; a clone carries it.
+TEST(NtRecord, MissingSignatureIsFilledInTheMapsOwnCopy)
+{
+    std::vector<BYTE> record = Record(DiskEvent(), false);
+    PutWord(record, 4, 0);
+    const std::vector<BYTE> before = record;
+    MAP_NTHdr map(record.data(), static_cast<DWORD>(record.size()));
+    EXPECT_EQ(map.GetField(MAP_NTHdr::idReserved)->GetInt(), 0x654C664Cu);
+    EXPECT_EQ(LinesOf(map), DISK_EVENT_LINES);
+    EXPECT_EQ(record, before);
+    std::unique_ptr<Layvex> clone(map.Clone());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(std::string(clone->GetData() + 4, clone->GetData() + 8), "LfLe");
 }
 
 TEST(NtRecord, LookupsAndSmallDecoders)

@@ -195,9 +195,12 @@ void TranslateStorageEvent(const char* classification,
                            DWORD recordLength,
                            WORD instance)
 {
-    // A map over no bytes would be built from templates, not laid over a record.
-    if (event->GetEvent() == nullptr || recordLength == 0)
+    // A map over no bytes would be built from templates, not laid over a record: without one the display
+    // half is not done, and the event's data are dumped as every other event's are.
+    if (event->GetEvent() == nullptr || recordLength == 0) {
+        TranslateHexDump(event->GetData(), translatorMap, event->GetDataLength(), info, 0, 0);
         return;
+    }
     MAP_NTHdr record(reinterpret_cast<BYTE*>(event->GetEvent()), recordLength);
     DataField* eventData = record.GetField(MAP_NTHdr::idEventData);
     Layvex* child = eventData != nullptr ? eventData->GetMap() : nullptr;

@@ -222,4 +222,34 @@ TEST_F(StorageEventTest, DataLengthPastTheRecordIsDumpedOnlyAsFarAsTheRecord)
         EXPECT_EQ(f.id, FID_HEX_DUMP);
 }
 
+// Without a record length no map is laid over the record: the display half is not done, and the event's
+// data are dumped as every other event's are. Data of no bytes dump nothing.
+TEST_F(StorageEventTest, WithoutTheDisplayHalfTheDataAreDumpedWhateverTheLengths)
+{
+    struct LengthCase {
+        const char* what;
+        evtfixture::Bytes data;
+        bool recordLength;
+        bool analysisOnly;
+        int hexLines;
+        bool analysis;
+    };
+    const LengthCase cases[] = {
+        {"no record length", {1, 2, 3, 4, 5, 6, 7, 8, 9}, false, false, 2, false},
+        {"no record length, analysis only", {1, 2, 3, 4, 5, 6, 7, 8, 9}, false, true, 2, false},
+        {"no data, analysis only", {}, true, true, 0, true},
+    };
+    for (const LengthCase& c : cases) {
+        c.analysisOnly ? DoAnalysis() : EndAnalysis();
+        CEvtStruct event = Event(Record("qzhService", c.data, 0, kPlainEventId));
+        CEvtInfo info;
+        EXPECT_EQ(TranslateHeader(&event, map.Map(), c.recordLength ? event.GetEventLength() : 0, info, 0, 0), 1)
+            << c.what;
+        const auto rest = AfterHeader(info);
+        EXPECT_EQ(CountId(rest, FID_HEX_DUMP), c.hexLines) << c.what;
+        EXPECT_EQ(static_cast<int>(rest.size()), c.hexLines) << c.what;
+        EXPECT_EQ(MatchKeys(info).size(), c.analysis ? 1u : 0u) << c.what;
+    }
+}
+
 }  // namespace

@@ -126,7 +126,7 @@ bool MAP_NTHdr::DefineFields()
             ok = false;
     // A record without its signature gets it, in a template or in the map's own copy of the record.
     DataField* reserved = GetField(idReserved);
-    if (reserved && reserved->GetData() && reserved->GetInt() == 0 && PrivateRecord::MayWrite(this))
+    if (reserved && reserved->GetData() && reserved->GetInt() == 0 && MayWrite(*this))
         reserved->ModifyIntValue(ELF_LOG_SIGNATURE);
     for (WORD id : {idTimeGenerated, idTimeWritten})
         if (DataField* time = GetField(id))
@@ -158,7 +158,7 @@ bool MAP_NTHdr::BuildEventData()
     DataField* source = GetField(idSourceName);
     if (source && !source->GetData())
         return true;
-    if (source && !m_namesNarrowed && PrivateRecord::IsPrivate(this))
+    if (source && !m_namesNarrowed && IsPrivate(*this))
         NarrowNames();
 
     const EventDataChoice choice = ChooseEventData(this);

@@ -56,3 +56,15 @@ bool PrivateRecord::MayWrite(Layvex* map)
 {
     return map && ((map->GetFlags() & LVX_BUILD_MODE) || IsPrivate(map));
 }
+
+bool PrivateRecord::IsPrivate(Layvex& self) const
+{
+    const BYTE* data = self.GetData();
+    const DWORD length = self.GetMapSize();
+    return Holds(data, length) || HeldAbove(self.GetParent(), data, length);
+}
+
+bool PrivateRecord::MayWrite(Layvex& self) const
+{
+    return (self.GetFlags() & LVX_BUILD_MODE) || IsPrivate(self);
+}

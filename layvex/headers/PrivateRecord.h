@@ -25,6 +25,9 @@ protected:
     PrivateRecord(const BYTE* data, DWORD length, bool copy);
     // A child, whose bytes are known only when it is built (ChildRecord).
     PrivateRecord() = default;
+    // The same for the map that is this record: its own copy is looked at first, without a cast.
+    bool IsPrivate(Layvex& self) const;
+    bool MayWrite(Layvex& self) const;
     // The bytes to lay out: the copy when there is one, else the caller's.
     BYTE* Record(BYTE* data) const { return m_copy ? m_copy.get() : data; }
     // The bytes a child of `parent` lays out: a copy of its field's when `copy` is true and no map from

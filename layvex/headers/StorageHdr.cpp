@@ -202,7 +202,7 @@ bool MAP_StorageHdr::DefineFields()
     // A record without its marker gets it, in a template or in the map's own copy of the record; a
     // record read from a log is never written.
     DataField* leader = GetField(idEventLeader);
-    if (leader && leader->IsValid() && leader->GetInt() != EventLeader && PrivateRecord::MayWrite(this))
+    if (leader && leader->IsValid() && leader->GetInt() != EventLeader && MayWrite(*this))
         leader->ModifyIntValue(EventLeader);
     if (DataField* eventLength = GetField(idEventLength))
         SetAbsSize(static_cast<DWORD>(eventLength->GetInt()));

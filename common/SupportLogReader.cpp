@@ -340,8 +340,9 @@ std::unique_ptr<BYTE[]> CSupportLogReader::MakeEventRecord(const BYTE* record)
         return nullptr;
     // The map reads the record; it lays itself over a copy, so the caller's bytes are never touched.
     std::vector<BYTE> copy(record, record + length);
-    const RecordView view(copy.data(), length);
     MAP_StorageHdr map(copy.data(), length);
+    // The map's fields lie in the bytes it laid out: a copy of its own for a record without its marker.
+    const RecordView view(map.GetData() ? map.GetData() : copy.data(), length);
 
     EVENTLOGRECORD fixed{};
     fixed.DataLength = length;

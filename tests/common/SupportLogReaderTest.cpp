@@ -174,6 +174,14 @@ TEST_F(SupportLogReaderTest, MakesAnNtRecordOfAControllerEvent)
     EXPECT_STREQ(reinterpret_cast<const char*>(made.get() + 56), "VSTCLog");
     EXPECT_STREQ(reinterpret_cast<const char*>(made.get() + 64), "SERVER01");
     EXPECT_EQ(std::memcmp(made.get() + 74, console.data(), console.size()), 0);
+
+    // A record handed over without its marker gives the same names and times.
+    Bytes unmarked = console;
+    unmarked[0] = 0;
+    auto again = CSupportLogReader::MakeEventRecord(unmarked.data());
+    ASSERT_NE(again, nullptr);
+    EXPECT_STREQ(reinterpret_cast<const char*>(again.get() + 56), "VSTCLog");
+    EXPECT_EQ(Fixed(again).TimeGenerated, 931079490u);
 }
 
 TEST_F(SupportLogReaderTest, AMadeRecordEndsWithItsLengthAndKeepsItsDataWhole)

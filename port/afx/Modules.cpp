@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <shared_mutex>
 #include <unordered_map>
 #include <vector>
@@ -37,8 +38,7 @@ Registry& TheRegistry()
     return *registry;
 }
 
-// Null: the program's module. The programs link this library, so its thread data can take the fast
-// model (see SmallBlocks.cpp).
+// Null: the program's module. Read at every load, so it takes the fast model (see SmallBlocks.h).
 thread_local HINSTANCE currentResource __attribute__((tls_model("initial-exec"))) = nullptr;
 
 const char* FindIn(const Registration& r, UINT id)
@@ -102,22 +102,50 @@ struct RecentFind {
     const char* text;  // lasting; null: nothing kept
 };
 constexpr std::size_t kRecentFinds = 512;
-__thread RecentFind recentFinds[kRecentFinds] __attribute__((tls_model("initial-exec")));
+
+// The thread's finds are made on its first load and freed when it ends: only the pointer is thread data
+// of the fast model, which a program that does not link this library has little room for.
+thread_local RecentFind* recentFinds __attribute__((tls_model("initial-exec"))) = nullptr;
+thread_local bool findsFreed __attribute__((tls_model("initial-exec"))) = false;
+
+struct RecentFindsOwner {
+    RecentFind* finds = new (std::nothrow) RecentFind[kRecentFinds]{};
+    ~RecentFindsOwner()
+    {
+        recentFinds = nullptr;
+        findsFreed = true;
+        delete[] finds;
+    }
+};
+
+// The thread's finds, made now; null when they cannot be (the thread is ending, or no memory).
+RecentFind* OpenRecentFinds()
+{
+    if (findsFreed)
+        return nullptr;
+    thread_local RecentFindsOwner owner;
+    recentFinds = owner.finds;
+    return recentFinds;
+}
 
 // The slow half of a load, out of line so that the fast half stays small: finds the string under the
-// lock, makes it lasting there (the table's module may go once the lock is released) and keeps it as
-// the recent find; false when there is none.
-[[gnu::noinline]] bool FindAndKeep(UINT id, HINSTANCE current, RecentFind& recent)
+// lock and makes it lasting there (the table's module may go once the lock is released); keeps it as the
+// recent find where the thread keeps finds. Null when there is none.
+[[gnu::noinline]] const char* FindAndKeep(UINT id, HINSTANCE current, RecentFind* recent)
 {
+    if (recent == nullptr)
+        if (RecentFind* finds = OpenRecentFinds())
+            recent = &finds[id % kRecentFinds];
     Registry& registry = TheRegistry();
     std::shared_lock guard(registry.lock);
     const char* found = Search(registry, id, current);
     if (found == nullptr)
-        return false;
+        return nullptr;
     const CString lasting = CString::Lasting(found, static_cast<int>(std::strlen(found)));
     // A lasting text outlives every string: the find may keep just its address.
-    recent = RecentFind{tablesGeneration.load(std::memory_order_relaxed), current, id, lasting};
-    return true;
+    if (recent != nullptr)
+        *recent = RecentFind{tablesGeneration.load(std::memory_order_relaxed), current, id, lasting};
+    return lasting;
 }
 
 }  // namespace
@@ -125,14 +153,21 @@ __thread RecentFind recentFinds[kRecentFinds] __attribute__((tls_model("initial-
 bool CopyModuleString(UINT id, CString& text)
 {
     HINSTANCE current = AfxGetResourceHandle();
-    RecentFind& recent = recentFinds[id % kRecentFinds];
-    if (recent.text == nullptr || recent.id != id || recent.current != current ||
-        recent.generation != tablesGeneration.load(std::memory_order_acquire)) {
-        if (!FindAndKeep(id, current, recent))
-            return false;
+    const char* found;
+    if (RecentFind* finds = recentFinds) {
+        const RecentFind& recent = finds[id % kRecentFinds];
+        if (recent.text != nullptr && recent.id == id && recent.current == current &&
+            recent.generation == tablesGeneration.load(std::memory_order_acquire))
+            found = recent.text;
+        else
+            found = FindAndKeep(id, current, &finds[id % kRecentFinds]);
+    } else {
+        found = FindAndKeep(id, current, nullptr);
     }
+    if (found == nullptr)
+        return false;
     text.Release();
-    text.m_pchData = const_cast<char*>(recent.text);  // lasting: never written through a string
+    text.m_pchData = const_cast<char*>(found);  // lasting: never written through a string
     return true;
 }
 

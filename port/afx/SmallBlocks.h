@@ -41,8 +41,10 @@ struct FreeBlock {
 };
 
 // Plain data, so that it stays usable while the thread's other objects are destroyed and needs no
-// initialisation call on access. The library is linked by the programs, never opened later, so its
-// thread data can take the fast model, also where other libraries use it.
+// initialisation call on access. It takes the fast thread-data model, also where other libraries use
+// it; a program that does not link this library (a host that opens a rule library or the applet) has
+// only a few hundred bytes of room for such data, so the library keeps no more than that (its larger
+// per-thread caches are made on first use and reached through a pointer).
 struct Cache {
     FreeBlock* heads[kClasses];
     // The bytes the thread may keep besides those it holds: none until its Drain is set up and none

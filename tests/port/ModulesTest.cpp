@@ -100,3 +100,19 @@ TEST(Modules, LoadsSeeTablesComeAndGo)
     ModuleStringTable again(replaced);
     EXPECT_EQ(Load(7300), "Registered again");
 }
+
+// A thread's finds are freed when it ends; its objects destroyed after them still find their strings.
+TEST(Modules, LoadsWhileAThreadEnds)
+{
+    struct LoadsAtEnd {
+        CString* seen;
+        ~LoadsAtEnd() { *seen = Load(7100); }
+    };
+    CString first, atEnd;
+    std::thread([&] {
+        thread_local LoadsAtEnd last{&atEnd};  // made before the thread's finds, so destroyed after them
+        first = Load(7100);
+    }).join();
+    EXPECT_EQ(first, "Program text");
+    EXPECT_EQ(atEnd, "Program text");
+}

@@ -102,5 +102,5 @@ enum : DWORD {
     ELEMENT_STATUS_ENTRY,
 };
 
-// Registers the tables this build defines, in the library's registration order.
+// Registers the library's tables, in its registration order.
 void RegisterQuenbyTables();

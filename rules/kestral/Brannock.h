@@ -1,8 +1,7 @@
 // Brannock, the Kestral rule library: the interface it exports to the translation library and to the
 // ZV6, Tamsel and configuration-frame rule libraries, which link it and call these translators directly.
 // Every translator here makes Brannock's string table current for the call, so its labels are Brannock's
-// whoever calls. A translator declared here that this build does not define is not listed by
-// EnumerateFunctions; its event then shows the hex dump.
+// whoever calls.
 //
 // Lengths are DWORDs read as signed 32-bit numbers: -1 runs the translator's self-test on a work area of
 // its own; any other negative length is a pattern pass, which WRITES its test values into the data it is

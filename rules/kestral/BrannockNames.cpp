@@ -272,7 +272,6 @@ const NameTable* FindTable(DWORD number)
 
 void RegisterBrannockTables()
 {
-    // Only the tables this build defines.
     for (const DWORD number : kRegistrationOrder) {
         if (const NameTable* table = FindTable(number))
             RegisterNameTable(table->number, table->rows, table->count);

@@ -6,7 +6,7 @@
 
 namespace {
 
-// The translators found by name, in listing order; only those this build defines.
+// The translators found by name, in listing order.
 constexpr std::array kListed{
     "Translate_CORRECTABLE_ERROR_ENTRY",
     "Translate_UNCORRECTABLE_ERROR_ENTRY",

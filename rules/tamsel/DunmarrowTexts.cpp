@@ -4,8 +4,8 @@
 
 namespace {
 
-// Generated from the register and condition tables; the texts stand exactly as the registers' documentation
-// words them, runs of blanks and typos included.
+// Generated from the register and condition tables; the texts are kept letter for letter, runs of blanks
+// and typos included: they are what the event lines have always shown, and what is matched against them.
 const ModuleString kStrings[] = {
     {10078, "Exception Address Reg"},
     {10079, "Exception PC"},

@@ -99,7 +99,8 @@ int AddCacheAndCpu(DWORD value, CEvtInfo& info, WORD instance)
     return AddFreeText(info, LoadText(cpu), instance);
 }
 
-// As the documentation lists them: the codes "in bits 3:2" included.
+// Bit 9 clear and set, the codes 0 to 3 in bits 3:2 (which no line reads), the CPU codes and all ones in
+// bits 2:0.
 constexpr auto kWhoamiTrials = Trials<DWORD>(0, Bit(9), 0 << 2, 1 << 2, 2 << 2, 3 << 2, 2, 3, 6, 7, 7);
 constexpr DecoderForm<DWORD> kWhoamiForm{
     IDS_WHOAMI, CField::HEX, kWhoami, kWhoamiTrials, kModuleRevision, 0, &AddCacheAndCpu};

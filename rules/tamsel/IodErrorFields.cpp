@@ -48,7 +48,8 @@ constexpr std::array<DWORD, 8> kMasterTrials = [] {
     return trials;
 }();
 
-// The pattern lists stand as the register's documentation gives them, though MC_ERR0 decodes none of it.
+// Values for the fields of the MC error registers (bit 31, the master codes, bit 20, the command codes),
+// though MC_ERR0's one line (the whole register as the transaction address) reads none of them.
 constexpr auto kMcErr0Trials = Joined(Joined(std::array<DWORD, 4>{0xFFFFFFFF, 0, 0, 0x80000000}, kMasterTrials),
                                       Joined(std::array<DWORD, 1>{static_cast<DWORD>(Bit(20))},
                                              CommandTrials<56>(0x3E, {0x0F, 0x1F, 0x2C, 0x2D, 0x2F, 0x3C, 0x3D})));

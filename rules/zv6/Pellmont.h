@@ -1,7 +1,6 @@
 // Pellmont, the Kestral ZV6 rule library: the interface it exports to the translation library. Its entry
 // translators are found by name in the translator map; the others are called by Pellmont's own entries.
-// Every translator here makes Pellmont's string table current for the call. A translator declared here
-// that this build does not define is not listed by EnumerateFunctions; its event then shows the hex dump.
+// Every translator here makes Pellmont's string table current for the call.
 //
 // Lengths are DWORDs read as signed 32-bit numbers: -1 runs the translator's self-test on a work area of
 // its own; any other negative length is a pattern pass, which WRITES its test values into the data it is

@@ -66,7 +66,8 @@ TEST_F(AnalysisConsole, TypedCommandsRunAndPrintIntoTheViewUntilExit)
     EXPECT_NE(view->GetText().Find("CLIPS> (assert (console probe))\n"), -1) << view->GetText();
     EXPECT_NE(view->GetText().Find("CLIPS> (facts)\nf-"), -1) << view->GetText();
     EXPECT_NE(view->GetText().Find("(console probe)"), -1) << view->GetText();
-    // For the documentation's picture of the console.
+    // With SORVIK_CONSOLE_PICTURES set, the console as it stands is rendered there (docs/screenshots'
+    // engine-console.png).
     if (const char* pictures = std::getenv("SORVIK_CONSOLE_PICTURES"))
         WriteScreenshots(pictures);
 

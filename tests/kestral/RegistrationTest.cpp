@@ -15,7 +15,7 @@
 namespace kestraltest {
 namespace {
 
-// The names the translation library may find, in listing order; this build lists those it defines.
+// The names the translation library finds, in listing order.
 const char* const kListingOrder[] = {
     "Translate_CORRECTABLE_ERROR_ENTRY",
     "Translate_UNCORRECTABLE_ERROR_ENTRY",

@@ -1,5 +1,6 @@
-// The bridge translators' texts, registered for whichever module holds these objects. The texts stand as
-// the register documentation words them, "Intrrupts" and the missing blank of code 0 included.
+// The bridge translators' texts, registered for whichever module holds these objects. The texts are kept
+// letter for letter, "Intrrupts" and the missing blank of code 0 included: they are what the event lines
+// have always shown, and what is matched against them.
 #include "port/afx/Modules.h"
 #include "rules/tamsel/bridges/BridgeFields.h"
 #include "rules/tamsel/bridges/BridgeStrings.h"

@@ -95,7 +95,7 @@ const std::vector<DWORD>& ClassCodeTrials()
 {
     static const std::vector<DWORD> trials = [] {
         std::vector<DWORD> values{0xFFFFFF, 0};
-        for (const kestral::PciName& row : quenby::kPciClasses)
+        for (const kestral::PciName& row : quenby::PciClasses())
             values.push_back(row.key);
         return values;
     }();
@@ -129,7 +129,7 @@ int TranslateClassCode(void* field, DWORD length, CEvtInfo& info, WORD instance,
     shown.Format("%#*x", 2, static_cast<unsigned>(baseClass));
     if (!AddILV(info, IDS_DEVICE_CLASS_CODE, fieldId, instance, baseClass, shown, CField::HEX))
         return 0;
-    const char* name = kestral::FindPciName(quenby::kPciClasses, code);
+    const char* name = kestral::FindPciName(quenby::PciClasses(), code);
     if (name != nullptr && !AddFreeText(info, CString(name), instance))
         return 0;
     return length == kClassCodeWidth;

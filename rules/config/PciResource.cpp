@@ -78,7 +78,7 @@ int VendorDeviceLines(ULONGLONG value, CEvtInfo& info, WORD instance)
 {
     const DWORD word = static_cast<DWORD>(value);
     const char* device = kestral::FindPciName(kestral::kPciDevices, word);
-    const char* vendor = kestral::FindPciName(quenby::kPciVendors, word & 0xFFFF);
+    const char* vendor = kestral::FindPciName(quenby::PciVendors(), word & 0xFFFF);
     if (!AddFreeText(info, device != nullptr ? CString(device) : LoadText(IDS_DEVICE_UNDEFINED), instance) ||
         !AddFreeText(info, vendor != nullptr ? CString(vendor) : LoadText(IDS_VENDOR_UNDEFINED), instance))
         return 0;
@@ -95,7 +95,7 @@ const std::vector<DWORD>& VendorDeviceTrials()
         for (const kestral::PciName& row : kestral::kPciDevices)
             values.push_back(row.key);
         values.push_back(0xFFFFFFFFu);
-        for (const kestral::PciName& row : quenby::kPciVendors)
+        for (const kestral::PciName& row : quenby::PciVendors())
             values.push_back(row.key);
         values.push_back(0x0000FFFF);
         return values;

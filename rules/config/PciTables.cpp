@@ -1,177 +1,67 @@
-// The vendor and class tables of Quenby's PCI decodes, in ascending key order (searched in place, walked
-// in this order by the pattern passes). They differ from the Kestral decodes' tables: the vendor texts
-// have six blanks where those have a tab, and the row of 1077 reads "x102B"; the classes' "other" rows
-// use subclass 0x08, not 0x80. The texts stand as the configuration rules show them, the lower-case
-// "vendor" of 108E and the unclosed parenthesis of 1015 included.
+// Quenby's PCI vendor and class tables are made once from the Kestral decodes' rows, so the rows the two
+// share are kept once. They differ in this alone: Quenby's vendor texts have six blanks where Kestral's
+// have a tab and a blank, and its row of 1077 reads "x102B"; its classes' "other" rows use subclass 0x08,
+// not 0x80. Every other text stands as Kestral's, the lower-case "vendor" of 108E and the unclosed
+// parenthesis of 1015 included.
 #include "rules/config/PciTables.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <iterator>
+#include <string>
+#include <string_view>
 
 namespace quenby {
 
-const kestral::PciName kPciVendors[] = {
-    {0x003D, "Vendor ID:  x003D (LOCKHEED MARTIN)"},
-    {0x0E11, "Vendor ID:  x0E11 (Pentrell)"},
-    {0x1000, "Vendor ID:  x1000 (NCR)"},
-    {0x1002, "Vendor ID:  x1002 (ATI)"},
-    {0x1004, "Vendor ID:  x1004 (VLSI TECHNOLOGY INC)"},
-    {0x1008, "Vendor ID:  x1008 (EPSON)"},
-    {0x100A, "Vendor ID:      x100A (PHOENIX TECHNOLOGIES)"},
-    {0x100B, "Vendor ID:  x100B (NATIONAL SEMICONDUCTOR)"},
-    {0x100D, "Vendor ID:  x100D (AST RESEARCH INC)"},
-    {0x1011, "Vendor ID:  x1011 (Orsival)"},
-    {0x1013, "Vendor ID:  x1013 (Cirrus)"},
-    {0x1014, "Vendor ID:  x1014 (IBM)"},
-    {0x1015, "Vendor ID:  x1015 (LSI LOGIC CORP CANADA"},
-    {0x1018, "Vendor ID:  x1018 (UNISYS SYSTEMS)"},
-    {0x101C, "Vendor ID:  x101C (WESTERN DIGITAL)"},
-    {0x101E, "Vendor ID:  x101E (AMERICAN MEGATRENDS)"},
-    {0x1022, "Vendor ID:  x1022 (ADVANCED MICRO)"},
-    {0x1023, "Vendor ID:  x1023 (TRIDENT MICROSYSTEMS)"},
-    {0x1025, "Vendor ID:  x1025 (ACER INCORPORATED)"},
-    {0x1028, "Vendor ID:      x1028 (DELL COMPUTER CORP)"},
-    {0x102B, "Vendor ID:  x102B (Pentrell/Matrox)"},
-    {0x102C, "Vendor ID:  x102C (CHIPS AND TECHNOLOGIES)"},
-    {0x102E, "Vendor ID:  x102E (OLIVETTI)"},
-    {0x102F, "Vendor ID:  x102F (TOSHIBA AMERICA)"},
-    {0x1033, "Vendor ID:  x1033 (NEC CORPORATION)"},
-    {0x1037, "Vendor ID:  x1037 (HITACHI MICRO SYSTEMS)"},
-    {0x103A, "Vendor ID:  x103A (SEIKO EPSON CORP)"},
-    {0x103C, "Vendor ID:  x103C (HEWLETT PACKARD)"},
-    {0x104C, "Vendor ID:  x104C (TEXAS INSTRUMENTS)"},
-    {0x104D, "Vendor ID:  x104D (SONY CORPORATION)"},
-    {0x1057, "Vendor ID:  x1057 (MOTOROLA)"},
-    {0x1061, "Vendor ID:      x1061 (I.T.T.)"},
-    {0x1067, "Vendor ID:  x1067 (MITSUBISHI ELECTRONICS)"},
-    {0x1069, "Vendor ID:  x1069 (Mylex)"},
-    {0x106B, "Vendor ID:  x106B (APPLE COMPUTER INC.)"},
-    {0x106C, "Vendor ID:      x106C (HYUNDAI ELECTRO USA)"},
-    {0x1070, "Vendor ID:  x1070 (DAEWOO TELECOM LTD)"},
-    {0x1073, "Vendor ID:  x1073 (YAMAHA CORPORATION)"},
-    {0x1077, "Vendor ID:  x102B (QLogic)"},
-    {0x1078, "Vendor ID:  x1078 (CYRIX CORPORATION)"},
-    {0x107B, "Vendor ID:  x107B (GATEWAY 2000)"},
-    {0x1080, "Vendor ID:  x1080 (CYPRESS SEMICONDUCTOR)"},
-    {0x1089, "Vendor ID:  x1089 (DATA GENERAL CORP)"},
-    {0x108E, "vendor ID:  x108E (SUN MICROSYSTEMS)"},
-    {0x108F, "Vendor ID:  x108F (SYSTEMSOFT)"},
-    {0x1090, "Vendor ID:      x1090 (ENCORE COMPUTER CORP)"},
-    {0x1092, "Vendor ID:  x1092 (DIAMOND MULTMEDIA SYS)"},
-    {0x1095, "Vendor ID:  x1095 (CMD Technologies)"},
-    {0x1098, "Vendor ID:  x1098 (QUANTUM DESIGNS H.K.)"},
-    {0x10A2, "Vendor ID:  x10A2 (QUANTUM CORP)"},
-    {0x10A3, "Vendor ID:  x10A3 (EVEREX SYSTEMS INC)"},
-    {0x10A9, "Vendor ID:  x10A9 (SILICON GRAPHICS)"},
-    {0x10B2, "Vendor ID:  x10B2 (RAYTHEON COMPANY)"},
-    {0x10B7, "Vendor ID:      x10B7 (3COM Corporation)"},
-    {0x10B9, "Vendor ID:  x10B9 (ACER LABS)"},
-    {0x10BA, "Vendor ID:  x10BA (MITSUBISHI ELECT CORP.)"},
-    {0x10C0, "Vendor ID:  x10C0 (BOCA RESEARCH INC.)"},
-    {0x10C3, "Vendor ID:  x10C3 (SAMSUNG SEMICONDUCTOR)"},
-    {0x10C5, "Vendor ID:  x10C5 (XEROX CORPORATION)"},
-    {0x10D0, "Vendor ID:      x10D0 (FUJITSU LIMITED)"},
-    {0x10DD, "Vendor ID:  x10DD (EVANS & SUTHERLAND)"},
-    {0x10DF, "Vendor ID:      x10DF (EMULEX CORPORATION)"},
-    {0x10E4, "Vendor ID:  x10E4 (TANDEM COMPUTERS)"},
-    {0x10F7, "Vendor ID:  x10F7 (MATSUSHITA ELECTRIC)"},
-    {0x10F9, "Vendor ID:  x10F9 (PC DIRECT)"},
-    {0x1102, "Vendor ID:  x1102 (CREATIVE LABS)"},
-    {0x1108, "Vendor ID:  x1108 (PROTEON, INC.)"},
-    {0x1109, "Vendor ID:  x1109 (COGENT DATA TECHNOLOGIES)"},
-    {0x110A, "Vendor ID:  x110A (SIEMENS NIXDORF)"},
-    {0x1111, "Vendor ID:  x1111 (SANTA CRUZ OPERATION)"},
-    {0x1120, "Vendor ID:  x1120 (EMC CORPORATION)"},
-    {0x112C, "Vendor ID:  x112C (ZENITH DATA SYSTEMS)"},
-    {0x112F, "Vendor ID:  x112F (IMAGING TECHNLOGY INC)"},
-    {0x1130, "Vendor ID:      x1130 (COMPUTERVISION)"},
-    {0x1131, "Vendor ID:      x1131 (PHILIPS SEMICONDUCTORS)"},
-    {0x1132, "Vendor ID:  x1132 (MITEL CORP.)"},
-    {0x1135, "Vendor ID:  x1135 (FUJI XEROX CO LTD)"},
-    {0x1137, "Vendor ID:  x1137 (CISCO SYSTEMS INC.)"},
-    {0x113E, "Vendor ID:  x113E (SANYO ELECTRIC CO)"},
-    {0x1152, "Vendor ID:      x1152 (MEGATEK)"},
-    {0x115D, "Vendor ID:      x115D (XIRCOM)"},
-    {0x115F, "Vendor ID:  x115F (MAXTOR CORPORATION)"},
-    {0x1189, "Vendor ID:  x1189 (MATSUSHITA ELECTRONICS)"},
-    {0x1198, "Vendor ID:  x1198 (LAMBDA SYSTEMS INC)"},
-    {0x119E, "Vendor ID:  x119E (FUJITSU)"},
-    {0x11B2, "Vendor ID:  x11B2 (EASTMAN KODAK)"},
-    {0x11BD, "Vendor ID:      x11BD (PINNACLE SYSTEMS INC.)"},
-    {0x11C0, "Vendor ID:  x11C0 (HEWLETT PACKARD)"},
-    {0x11C1, "Vendor ID:  x11C1 (AT&T MICROELECTRONICS)"},
-    {0x11CA, "Vendor ID:  x11CA (LSI SYSTEMS, INC)"},
-    {0x11CF, "Vendor ID:  x11CF (PIONEER ELECTRONIC)"},
-    {0x11D0, "Vendor ID:  x11D0 (LORAL FREDERAL SYSTEMS)"},
-    {0x11D4, "Vendor ID:  x11D4 (ANALOG DEVICES)"},
-    {0x11DA, "Vendor ID:  x11DA (NOVELL)"},
-    {0x11DB, "Vendor ID:      x11DB (SEGA ENTERPRISES)"},
-    {0x11E0, "Vendor ID:  x11E0 (CRAY COMMUNICATIONS)"},
-    {0x11E2, "Vendor ID:  x11E2 (SAMSUNG of AMERICA)"},
-    {0x11E7, "Vendor ID:  x11E7 (TOSHIBA AMERICA CO.)"},
-    {0x11F7, "Vendor ID:      x11F7 (SCIENTIFIC ATLANTA)"},
-    {0x1212, "Vendor ID:  x1212 (KINGSTON TECH CORP.)"},
-    {0x121C, "Vendor ID:  x121C (NIPPON)"},
-    {0x5333, "Vendor ID:  x5333 (Vision)"},
-    {0x8086, "Vendor ID:  x8086 (Intel)"},
-    {0x9004, "Vendor ID:  x9004 (ADAPTEC)"},
-};
+namespace {
 
-const kestral::PciName kPciClasses[] = {
-    {0x000000, "Zero`s: Undefined or No Class Code Support"},
-    {0x000100, "VGA Compatible Device"},
-    {0x000101, "VGA Compatible Device"},
-    {0x010000, "Mass Storage: SCSI Bus Controller"},
-    {0x010100, "Mass Storage: IDE Controller"},
-    {0x010101, "Mass Storage: IDE Controller"},
-    {0x010102, "Mass Storage: IDE Controller"},
-    {0x010103, "Mass Storage: IDE Controller"},
-    {0x010104, "Mass Storage: IDE Controller"},
-    {0x010105, "Mass Storage: IDE Controller"},
-    {0x010106, "Mass Storage: IDE Controller"},
-    {0x010107, "Mass Storage: IDE Controller"},
-    {0x010108, "Mass Storage: IDE Controller"},
-    {0x010109, "Mass Storage: IDE Controller"},
-    {0x01010A, "Mass Storage: IDE Controller"},
-    {0x01010B, "Mass Storage: IDE Controller"},
-    {0x01010C, "Mass Storage: IDE Controller"},
-    {0x01010D, "Mass Storage: IDE Controller"},
-    {0x01010E, "Mass Storage: IDE Controller"},
-    {0x01010F, "Mass Storage: IDE Controller"},
-    {0x010180, "Mass Storage: Master IDE Device Controller"},
-    {0x010181, "Mass Storage: Master IDE Device Controller"},
-    {0x010182, "Mass Storage: Master IDE Device Controller"},
-    {0x010183, "Mass Storage: Master IDE Device Controller"},
-    {0x010184, "Mass Storage: Master IDE Device Controller"},
-    {0x010185, "Mass Storage: Master IDE Device Controller"},
-    {0x010186, "Mass Storage: Master IDE Device Controller"},
-    {0x010187, "Mass Storage: Master IDE Device Controller"},
-    {0x010188, "Mass Storage: Master IDE Device Controller"},
-    {0x010189, "Mass Storage: Master IDE Device Controller"},
-    {0x01018A, "Mass Storage: Master IDE Device Controller"},
-    {0x01018B, "Mass Storage: Master IDE Device Controller"},
-    {0x01018C, "Mass Storage: Master IDE Device Controller"},
-    {0x01018D, "Mass Storage: Master IDE Device Controller"},
-    {0x01018E, "Mass Storage: Master IDE Device Controller"},
-    {0x01018F, "Mass Storage: Master IDE Device Controller"},
-    {0x010200, "Mass Storage: Floppy Disk Controller"},
-    {0x010300, "Mass Storage: IPI Bus Controller"},
-    {0x010400, "Mass Storage: RAID Controller"},
-    {0x010800, "Mass Storage Controller"},
-    {0x020000, "Network Controller: Ethernet Controller"},
-    {0x020100, "Network Controller: Token Ring Controller"},
-    {0x020200, "Network Controller: FDDI Controller"},
-    {0x020800, "Network Controller"},
-    {0x030000, "Display Controller: VGA Compatible Ctlr"},
-    {0x030100, "Display Controller: XGA Compatible Ctlr"},
-    {0x030800, "Display Controller"},
-    {0x040000, "MultiMedia Device: Video"},
-    {0x040100, "MultiMedia Device: Audio"},
-    {0x040800, "MultiMedia Device"},
-    {0x060000, "Bridge Device: Host Bridge"},
-    {0x060100, "Bridge Device: ISA Bridge"},
-    {0x060200, "Bridge Device: EISA Bridge"},
-    {0x060300, "Bridge Device: MC Bridge"},
-    {0x060400, "Bridge Device: PCI to PCI Bridge"},
-    {0x060500, "Bridge Device: PCMCIA Bridge"},
-    {0x060800, "Bridge Device"},
-};
+constexpr DWORD kVendorShownOtherwise = 0x1077;
+constexpr std::string_view kTabAndBlank = "\t ";
+constexpr std::string_view kSixBlanks = "      ";
+
+std::array<kestral::PciName, std::size(kestral::kPciVendors)> MakeVendors()
+{
+    // The texts of the rows that differ, as lasting as the table.
+    static std::deque<std::string> ownTexts;
+    std::array<kestral::PciName, std::size(kestral::kPciVendors)> rows;
+    std::copy(std::begin(kestral::kPciVendors), std::end(kestral::kPciVendors), rows.begin());
+    for (kestral::PciName& row : rows) {
+        std::string text = row.text;
+        if (const std::size_t tab = text.find(kTabAndBlank); tab != std::string::npos)
+            text.replace(tab, kTabAndBlank.size(), kSixBlanks);
+        if (row.key == kVendorShownOtherwise)
+            if (const std::size_t id = text.find("x1077"); id != std::string::npos)
+                text.replace(id, 5, "x102B");
+        if (text != row.text)
+            row.text = ownTexts.emplace_back(std::move(text)).c_str();
+    }
+    return rows;
+}
+
+std::array<kestral::PciName, std::size(kestral::kPciClasses)> MakeClasses()
+{
+    std::array<kestral::PciName, std::size(kestral::kPciClasses)> rows;
+    std::copy(std::begin(kestral::kPciClasses), std::end(kestral::kPciClasses), rows.begin());
+    // An "other" row (subclass 0x80, interface 0) moves to subclass 0x08; the order stays ascending.
+    for (kestral::PciName& row : rows)
+        if ((row.key & 0xFFFF) == 0x8000)
+            row.key = (row.key & 0xFF0000) | 0x0800;
+    return rows;
+}
+
+}  // namespace
+
+std::span<const kestral::PciName> PciVendors()
+{
+    static const auto rows = MakeVendors();
+    return rows;
+}
+
+std::span<const kestral::PciName> PciClasses()
+{
+    static const auto rows = MakeClasses();
+    return rows;
+}
 
 }  // namespace quenby

@@ -1,12 +1,15 @@
-// The vendor and class tables of Quenby's PCI decodes. The device table is the Kestral decodes'
-// (rules/kestral/shared/PciNames.h); these two differ from theirs.
+// The vendor and class tables of Quenby's PCI decodes: the Kestral decodes' tables
+// (rules/kestral/shared/PciNames.h) with the rows that the configuration rules show otherwise.
 #pragma once
 
 #include "rules/kestral/shared/PciNames.h"
 
+#include <span>
+
 namespace quenby {
 
-extern const kestral::PciName kPciVendors[104];
-extern const kestral::PciName kPciClasses[57];
+// In ascending key order, as Kestral's (searched in place, walked in this order by the pattern passes).
+std::span<const kestral::PciName> PciVendors();
+std::span<const kestral::PciName> PciClasses();
 
 }  // namespace quenby

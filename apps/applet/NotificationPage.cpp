@@ -16,6 +16,16 @@ namespace {
 constexpr DWORD TypeMail = 1;
 constexpr DWORD TypeQirl = 2;
 
+// The notification library's status functions read their settings where the parameter manager keeps them.
+void NameNotifySettings()
+{
+    SetNotifySettingsSource({[] { return std::string(PMSMTPGetConfigFileName("Main")); },
+                             [] {
+                                 const char* code = PMQIRLGetRouteCode();
+                                 return std::string(code != nullptr ? code : "");
+                             }});
+}
+
 constexpr UINT kHelpControls[] = {
     IDC_SMTP_MAIL,
     IDC_QIRL,
@@ -47,6 +57,7 @@ CNotificationPage::CNotificationPage() : CPropertyPage(IDD_NOTIFICATION)
     m_strCustomerInfo = LoadCustomerInfo();
     m_strLoadedAckMail = m_strAckMail;
     m_strLoadedCustomerInfo = m_strCustomerInfo;
+    NameNotifySettings();
     RefreshMethodStatus();
 }
 

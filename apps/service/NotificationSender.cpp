@@ -22,6 +22,16 @@ DWORD NotificationTypes()
     return PMGetNotTypes(types) ? types : 0;
 }
 
+// The notification library reads its settings where the parameter manager keeps them.
+void NameNotifySettings()
+{
+    SetNotifySettingsSource({[] { return std::string(PMSMTPGetConfigFileName("Main")); },
+                             [] {
+                                 const char* code = PMQIRLGetRouteCode();
+                                 return std::string(code != nullptr ? code : "");
+                             }});
+}
+
 void Configure(CNotify& notifier)
 {
     notifier.SetNotTypes(NotificationTypes());
@@ -106,6 +116,7 @@ int SendAndReport(CNotify& notifier, const std::string& text, const std::string&
 
 std::unique_ptr<CNotify> CreateNotifier()
 {
+    NameNotifySettings();
     auto notifier = std::make_unique<CNotify>(CNotify::TypeMail, nullptr, nullptr);
     Configure(*notifier);
     return notifier;

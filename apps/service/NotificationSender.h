@@ -34,7 +34,8 @@ std::optional<std::string> CustomerProfile();
 // notifier's outcome). The send's result.
 int SendAndReport(CNotify& notifier, const std::string& text, const std::string& subject);
 
-// A notifier configured from the parameter manager: types, route code and acknowledgement mail.
+// A notifier configured from the parameter manager: types, route code and acknowledgement mail; the
+// notification library is told where the parameter manager keeps its settings.
 std::unique_ptr<CNotify> CreateNotifier();
 
 class NotificationSender {

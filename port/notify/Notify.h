@@ -1,5 +1,6 @@
 // Ravelle, the notification library: findings and reports go out by mail and, as a service call, to the
-// maker's gateway, both through the SMTP server of the "Main" profile's SMTP.cfg (see SmtpConfig.h).
+// maker's gateway, both through the SMTP server of the "Main" profile's SMTP.cfg (see SmtpConfig.h), which
+// the program names (SetNotifySettingsSource).
 // The notification types are bits: 1 mail to the To addresses, 2 a service call (QIRL) to QirlGateway,
 // a mail of the same text and attachments whose subject carries the route code. The settings are read
 // at every send, so changes take effect at once.
@@ -53,6 +54,16 @@ private:
     ravelle::MailTimeouts m_timeouts;
     std::string m_outcome = "Nothing sent yet";
 };
+
+// Where the library finds the settings it reads at every send and check: the "Main" profile's SMTP.cfg
+// and the route code that makes the service-call link valid. They are the parameter manager's, which this
+// layer knows nothing of: the program that uses the library (the service, the applet) names them before
+// its first send or check. Until then no SMTP.cfg is read and no route code is set.
+struct NotifySettingsSource {
+    std::function<std::string()> smtpConfigFile;
+    std::function<std::string()> routeCode;
+};
+void SetNotifySettingsSource(NotifySettingsSource source);
 
 // True when mail is configured: SMTP.cfg names a server, a sender and at least one recipient.
 bool IsSMTPConfigured();

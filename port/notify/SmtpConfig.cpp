@@ -1,7 +1,5 @@
 #include "port/notify/SmtpConfig.h"
 
-#include "parameters/ParameterManager.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -222,14 +220,6 @@ std::optional<SmtpConfig> ReadSmtpConfig(const std::string& path)
         if (!file->empty() && file->front() != '/')
             *file = Directory(path) + "/" + *file;
     return config;
-}
-
-std::optional<SmtpConfig> ReadMainSmtpConfig()
-{
-    const char* path = PMSMTPGetConfigFileName("Main");
-    if (path == nullptr || *path == '\0')
-        return std::nullopt;
-    return ReadSmtpConfig(path);
 }
 
 std::string UpdateSmtpConfig(std::string_view text, const SmtpConfig& config)

@@ -38,8 +38,10 @@ constexpr size_t LargestConfig = 64 * 1024;
 SmtpConfig ParseSmtpConfig(std::string_view text);
 // The file's settings; nothing when it is missing, unreadable, no regular file or over LargestConfig.
 std::optional<SmtpConfig> ReadSmtpConfig(const std::string& path);
-// The settings of the "Main" profile (the parameter manager names the file); nothing without one.
+// The settings of the "Main" profile, from the file that the program named (Notify.h); nothing without one.
 std::optional<SmtpConfig> ReadMainSmtpConfig();
+// The route code that the program named; empty without one.
+std::string MainRouteCode();
 
 // The text with the settings put in: the line of each key is replaced where it stands, later lines of
 // the same key are dropped, keys not yet in the file are appended, and comments and unknown lines stay.

@@ -1,5 +1,4 @@
 // The library's free functions, as the applet calls them to show and check the notification settings.
-#include "parameters/ParameterManager.h"
 #include "port/notify/Notify.h"
 
 #include <mutex>
@@ -54,6 +53,5 @@ bool IsTVLInstalled()
 
 bool IsTVLValid()
 {
-    const char* routeCode = PMQIRLGetRouteCode();
-    return IsTVLInstalled() && routeCode != nullptr && *routeCode != '\0';
+    return IsTVLInstalled() && !ravelle::MainRouteCode().empty();
 }

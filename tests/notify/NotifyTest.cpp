@@ -24,9 +24,16 @@ protected:
         fennick::Load();
         config = PMSMTPGetConfigFileName("Main");
         ASSERT_FALSE(config.empty());
+        // As the service and the applet name them.
+        SetNotifySettingsSource({[] { return std::string(PMSMTPGetConfigFileName("Main")); },
+                                 [] {
+                                     const char* code = PMQIRLGetRouteCode();
+                                     return std::string(code != nullptr ? code : "");
+                                 }});
     }
     void TearDown() override
     {
+        SetNotifySettingsSource({});
         fennick::Unload();
         Win32TestRoot::TearDown();
     }
@@ -227,6 +234,28 @@ TEST_F(Notify, TheSetupHookAndTheServiceCallLink)
     EXPECT_TRUE(IsTVLValid());
     WriteFile(config, "Server = s\n");
     EXPECT_FALSE(IsSMTPConfigured());
+}
+
+// The library reads the settings where the program names them, and none before it does.
+TEST_F(Notify, ReadsTheSettingsTheProgramNames)
+{
+    Configure(25, "QirlGateway = calls@maker.example\n");
+    SetNotifySettingsSource({});
+    EXPECT_FALSE(IsSMTPConfigured());
+    EXPECT_FALSE(IsTVLInstalled());
+    CNotify notify(CNotify::TypeMail, nullptr, nullptr);
+    EXPECT_NE(notify.SendTxtBuffer("text", "subject", 0), 0);
+    EXPECT_EQ(Outcome(notify), "|Notification: Mail failed: SMTP.cfg cannot be read|");
+
+    const std::string other = root + "/elsewhere.cfg";
+    WriteFile(other, "Server = s\nFrom = f@example.org\nTo = t@example.org\nQirlGateway = g@example.org\n");
+    std::string routeCode;
+    SetNotifySettingsSource({[&] { return other; }, [&] { return routeCode; }});
+    EXPECT_TRUE(IsSMTPConfigured());
+    EXPECT_TRUE(IsTVLInstalled());
+    EXPECT_FALSE(IsTVLValid());
+    routeCode = "RC7";
+    EXPECT_TRUE(IsTVLValid());
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ static bool PortLayer(void)
 
 static bool TranslationLibrary(void)
 {
-    uint32_t (*value)(const char*) = (uint32_t (*)(const char*))Find("_Z11RegGetDWORDPKc");
+    uint32_t (*value)(const char*) = (uint32_t(*)(const char*))Find("_Z11RegGetDWORDPKc");
     return value != NULL && value("No Such Value") == 0;
 }
 
@@ -98,10 +98,10 @@ static bool Applet(void)
         int32_t idIcon, idName, idInfo, lData;
     } info = {0, 0, 0, 0};
     int32_t (*applet)(void*, uint32_t, intptr_t, intptr_t) =
-        (int32_t (*)(void*, uint32_t, intptr_t, intptr_t))Find("CPlApplet");
-    return applet != NULL && applet(NULL, 1, 0, 0) == 1      // CPL_INIT
-           && applet(NULL, 2, 0, 0) == 1                     // CPL_GETCOUNT: one applet
-           && applet(NULL, 3, 0, (intptr_t)&info) == 0       // CPL_INQUIRE
+        (int32_t(*)(void*, uint32_t, intptr_t, intptr_t))Find("CPlApplet");
+    return applet != NULL && applet(NULL, 1, 0, 0) == 1            // CPL_INIT
+           && applet(NULL, 2, 0, 0) == 1                           // CPL_GETCOUNT: one applet
+           && applet(NULL, 3, 0, (intptr_t)&info) == 0             // CPL_INQUIRE
            && info.idName == 12000 && applet(NULL, 7, 0, 0) == 0;  // CPL_EXIT
 }
 

@@ -250,7 +250,10 @@ TEST_F(Notify, ReadsTheSettingsTheProgramNames)
     const std::string other = root + "/elsewhere.cfg";
     WriteFile(other, "Server = s\nFrom = f@example.org\nTo = t@example.org\nQirlGateway = g@example.org\n");
     std::string routeCode;
-    SetNotifySettingsSource({[&] { return other; }, [&] { return routeCode; }});
+    SetNotifySettingsSource({[&] { return other; },
+                             [&] {
+                                 return routeCode;
+                             }});
     EXPECT_TRUE(IsSMTPConfigured());
     EXPECT_TRUE(IsTVLInstalled());
     EXPECT_FALSE(IsTVLValid());

@@ -30,6 +30,8 @@ public:
     int Initiate(
         void (*userInit)(void*), const char* classFile, const char* stateFile, UINT watchFlags, void* userData);
     void Hibernate();
+    // Whether the last Initiate loaded the class and state files: after a failed load it still returns 1.
+    bool IsEnvironmentLoaded() const { return m_bEnvLoaded != 0; }
     void ManualMode();
     EState GetState() const { return m_eState; }
     int IsFacilitated();

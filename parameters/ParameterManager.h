@@ -30,8 +30,15 @@ FENNICK_API bool PMAASetLastEvtTimeStamp(DWORD time);
 FENNICK_API bool PMGetNotTypes(DWORD& types);
 FENNICK_API bool PMSetNotTypes(DWORD types);
 
+// The settings files that are there but do not hold their format (AASettings.cfg, Notify.cfg, the "Main"
+// profile's QIRL.cfg), one line each ended by a line feed: the path, " is damaged (", why, ")". Empty when
+// all are sound. Their getters fail; their setters write a whole new file over them.
+FENNICK_API const char* PMGetDamagedSettings();
+
 // QIRL.cfg and CustInfo.txt of the profile "Main". Getters give null (0xFFFF, 0, false) on failure;
 // setters refuse a null text or one over 65535 bytes and leave the file as it was on any failure.
+// PMQIRLSetRouteCode over a file whose address cannot be read, and PMQIRLSetAckMail over one whose route
+// code cannot, write a whole new file with the default address ("") or route code ("QIRL").
 FENNICK_API const char* PMQIRLGetRouteCode();
 FENNICK_API bool PMQIRLSetRouteCode(const char* code);
 FENNICK_API const char* PMQIRLGetAckMail();

@@ -14,13 +14,14 @@ namespace fennick {
 namespace {
 
 constexpr size_t RouteCodeLengthAt = 4;
+constexpr std::string_view DefaultRouteCode = "QIRL";
 
 Image QirlDefaults()
 {
     Image image;
     PutBe32(image, 0x00010000);
-    PutBe16(image, 4);
-    for (char c : std::string_view("QIRL"))
+    PutBe16(image, static_cast<unsigned>(DefaultRouteCode.size()));
+    for (char c : DefaultRouteCode)
         image.push_back(static_cast<unsigned char>(c));
     PutBe16(image, 1);
     image.push_back(0);  // reads as an empty address
@@ -161,7 +162,21 @@ bool CQirlSettings::ChangeQirl(const char* text, const Change& change)
     if (!lock.LockWrite(LockWaitMilliseconds) || !ReadImage(m_qirlPath, old))
         return false;
     std::optional<Image> content = change(old, *value);
-    return content && ReplaceImage(m_qirlPath, WithOldTail(std::move(*content), old), m_security, true);
+    if (!content)
+        return false;
+    if (ParseQirl(old))
+        *content = WithOldTail(std::move(*content), old);
+    return ReplaceImage(m_qirlPath, *content, m_security, true);
+}
+
+std::optional<std::string> CQirlSettings::Damage() const
+{
+    const std::optional<Image> image = ReadQirl();
+    if (!image || ParseQirl(*image))
+        return std::nullopt;
+    if (!ParseQirlRouteCode(*image))
+        return std::to_string(image->size()) + " bytes; its route code runs past its end";
+    return std::to_string(image->size()) + " bytes; its acknowledgement address runs past its end";
 }
 
 // One read-modify-write under the write lock, so that the address always follows the new route code.
@@ -169,8 +184,15 @@ bool CQirlSettings::SetRouteCode(const char* code)
 {
     return ChangeQirl(code, [](const Image& old, std::string_view text) -> std::optional<Image> {
         const std::optional<QirlFields> fields = ParseQirl(old);
-        if (!fields)
-            return std::nullopt;
+        if (!fields) {
+            // No address to keep: a whole new file with the default one.
+            Image content = QirlDefaults();
+            content.resize(RouteCodeLengthAt);
+            PutText(content, text);
+            PutBe16(content, 1);
+            content.push_back(0);
+            return content;
+        }
         Image content(old.begin(), old.begin() + RouteCodeLengthAt);
         PutText(content, text);
         PutText(content, TextAt(old, fields->ackMailAt, fields->ackMailLength));
@@ -182,8 +204,14 @@ bool CQirlSettings::SetAckMail(const char* address)
 {
     return ChangeQirl(address, [](const Image& old, std::string_view text) -> std::optional<Image> {
         const std::optional<QirlFields> fields = ParseQirlRouteCode(old);
-        if (!fields)
-            return std::nullopt;
+        if (!fields) {
+            // No route code to keep: a whole new file with the default one.
+            Image content = QirlDefaults();
+            content.resize(RouteCodeLengthAt);
+            PutText(content, DefaultRouteCode);
+            PutText(content, text);
+            return content;
+        }
         Image content(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(fields->ackMailAt - 2));
         PutText(content, text);
         return content;

@@ -1,7 +1,9 @@
 // QIRL.cfg and CustInfo.txt of a notification profile, both guarded by one shared lock named after the
 // full path of QIRL.cfg. QIRL.cfg holds, big-endian and without terminators: the format version (4 bytes),
-// the route code's length and bytes, the acknowledgement mail address's length and bytes. It is never
-// shortened: bytes beyond the end of a shorter content stay and are not read.
+// the route code's length and bytes, the acknowledgement mail address's length and bytes. A sound file is
+// never shortened: bytes beyond the end of a shorter content stay and are not read. A damaged one (a
+// length that runs past the end) fails the getters of what it cannot hold, and a setter replaces it whole,
+// with the default route code or address besides its own text.
 #pragma once
 
 #include "common/WorldSecurityAttributes.h"
@@ -41,6 +43,9 @@ public:
     std::optional<std::string> GetAckMail() const;
     bool SetAckMail(const char* address);
     std::optional<WORD> GetAckMailLength() const;
+    // Why QIRL.cfg is damaged, or nothing when it is sound or cannot be read.
+    std::optional<std::string> Damage() const;
+    const std::string& QirlPath() const { return m_qirlPath; }
     DWORD CustInfoSize() const;
     bool GetCustInfo(char* buffer, DWORD size) const;
     bool SetCustInfo(const char* text);

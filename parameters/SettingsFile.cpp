@@ -33,7 +33,7 @@ Image NotifyDefaults()
 }  // namespace
 
 CWordSettingsFile::CWordSettingsFile(const std::string& directory, const char* fileName, const Image& defaults)
-    : m_lockName(fileName), m_path(directory + "/" + fileName), m_formatSize(defaults.size())
+    : m_lockName(fileName), m_path(directory + "/" + fileName), m_defaults(defaults)
 {
     CSharedLock lock(m_lockName.c_str());
     if (!lock.IsOpen() || !m_security.IsValid())
@@ -48,7 +48,7 @@ bool CWordSettingsFile::ReadWord(size_t offset, DWORD& value) const
         return false;
     CSharedLock lock(m_lockName.c_str());
     Image image;
-    if (!lock.LockRead(LockWaitMilliseconds) || !ReadImage(m_path, image) || image.size() < m_formatSize)
+    if (!lock.LockRead(LockWaitMilliseconds) || !ReadImage(m_path, image) || image.size() < m_defaults.size())
         return false;
     const std::optional<DWORD> word = bytes::Be32(image, offset);
     if (!word)
@@ -63,8 +63,11 @@ bool CWordSettingsFile::WriteWord(std::initializer_list<size_t> offsets, DWORD v
         return false;
     CSharedLock lock(m_lockName.c_str());
     Image image;
-    if (!lock.LockWrite(LockWaitMilliseconds) || !ReadImage(m_path, image) || image.size() < m_formatSize)
+    if (!lock.LockWrite(LockWaitMilliseconds) || !ReadImage(m_path, image))
         return false;
+    // Nothing of a damaged file can be trusted: the new one holds the defaults besides the value.
+    if (image.size() < m_defaults.size())
+        image = m_defaults;
     for (size_t offset : offsets) {
         if (!bytes::Fits(image.size(), offset, 4))
             return false;
@@ -74,6 +77,18 @@ bool CWordSettingsFile::WriteWord(std::initializer_list<size_t> offsets, DWORD v
         image[offset + 3] = static_cast<unsigned char>(value);
     }
     return ReplaceImage(m_path, image, m_security, durable);
+}
+
+std::optional<std::string> CWordSettingsFile::Damage() const
+{
+    if (!m_usable)
+        return std::nullopt;
+    CSharedLock lock(m_lockName.c_str());
+    Image image;
+    if (!lock.LockRead(LockWaitMilliseconds) || !ReadImage(m_path, image) || image.size() >= m_defaults.size())
+        return std::nullopt;
+    return std::to_string(image.size()) + " bytes, shorter than its " + std::to_string(m_defaults.size()) +
+           "-byte format";
 }
 
 CSettingsFile::CSettingsFile(const std::string& analysisDirectory)

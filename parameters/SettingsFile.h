@@ -7,11 +7,13 @@
 #include "port/win32/WinTypes.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace fennick {
 
-// A file of words created with its defaults when missing. A file shorter than its format fails every call.
+// A file of words created with its defaults when missing. A file shorter than its format is damaged: every
+// getter fails, and a setter writes a whole new file of the defaults and its value.
 class CWordSettingsFile {
 public:
     CWordSettingsFile(const std::string& directory, const char* fileName, const Image& defaults);
@@ -25,11 +27,13 @@ public:
     bool ReadWord(size_t offset, DWORD& value) const;
     // Under the write lock: the value into every offset, the rest of the file as it was.
     bool WriteWord(std::initializer_list<size_t> offsets, DWORD value, bool durable);
+    // Why the file is damaged, or nothing when it is sound or cannot be read.
+    std::optional<std::string> Damage() const;
 
 private:
     const std::string m_lockName;
     const std::string m_path;
-    const size_t m_formatSize;
+    const Image m_defaults;
     bool m_usable = false;
     CWorldSecurityAttributes m_security;
 };

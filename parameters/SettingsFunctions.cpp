@@ -1,7 +1,10 @@
 // The PM functions over AASettings.cfg and Notify.cfg.
 #include "parameters/FennickState.h"
 #include "parameters/ParameterManager.h"
+#include "parameters/QirlSettings.h"
 #include "parameters/SettingsFile.h"
+
+#include <string>
 
 using fennick::CNotifyTypesFile;
 using fennick::CSettingsFile;
@@ -62,4 +65,21 @@ bool PMGetNotTypes(DWORD& types)
 bool PMSetNotTypes(DWORD types)
 {
     return Set(State().notifyTypes.get(), {CNotifyTypesFile::Types}, types);
+}
+
+const char* PMGetDamagedSettings()
+{
+    thread_local std::string text;
+    text.clear();
+    const auto add = [](const std::string& path, const std::optional<std::string>& why) {
+        if (why)
+            text += path + " is damaged (" + *why + ")\n";
+    };
+    if (const auto* settings = State().settings.get())
+        add(settings->Path(), settings->Damage());
+    if (const auto* types = State().notifyTypes.get())
+        add(types->Path(), types->Damage());
+    if (const auto* qirl = State().qirl.get())
+        add(qirl->QirlPath(), qirl->Damage());
+    return text.c_str();
 }

@@ -15,6 +15,8 @@
 #include "port/win32/WinError.h"
 
 #include <algorithm>
+#include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -57,6 +59,7 @@ ServiceSettings ComputeSettings(const StoredSettings& stored, DWORD now)
         candidate = now - period;
         settings.noScanMode = period == 0;
     }
+    settings.scanStart = candidate;
     if ((selected & LogSystem) != 0)
         settings.logs.push_back("System");
     if ((selected & LogSecurity) != 0)
@@ -96,7 +99,39 @@ AutoAnalysisService::AutoAnalysisService()
     stored.haveLogs = PMAAGetLogsToMonitor(stored.logs);
     stored.haveScanPeriod = PMAAGetScavengeTime(stored.scanPeriod);
     m_settings = ComputeSettings(stored, static_cast<DWORD>(time(nullptr)));
+    // A damaged settings file reads as missing: say which, since the service now runs on defaults.
+    std::istringstream damaged(PMGetDamagedSettings());
+    for (std::string line; std::getline(damaged, line);) {
+        m_damagedSettings.push_back("Settings file " + line + "; defaults are used.");
+        std::cerr << "Vigilon: " << m_damagedSettings.back() << std::endl;
+    }
+    DWORD stamp = 0;
+    const bool haveStamp = PMAAGetLastEvtTimeStamp(stamp);
     m_cutoff = m_settings.cutoff;
+    if (!ServiceDirectory().empty()) {
+        m_analysedPath = ServiceDirectory() + "/auto.state";
+        ReadAnalysedRecords(haveStamp, stamp);
+    }
+}
+
+void AutoAnalysisService::ReadAnalysedRecords(bool haveStamp, DWORD stamp)
+{
+    std::string why;
+    std::optional<AnalysedRecords> loaded = LoadAnalysedRecords(m_analysedPath, why);
+    if (!loaded) {
+        if (!why.empty())
+            std::cerr << "Vigilon: the state file " << m_analysedPath << " is damaged (" << why
+                      << "); records are taken as new from the stored time stamp on." << std::endl;
+        return;
+    }
+    // A stamp stored after the file was last written means that later writes of the file failed.
+    if (haveStamp && stamp > loaded->stamp) {
+        std::cerr << "Vigilon: the state file " << m_analysedPath
+                  << " is older than the stored time stamp; records are taken as new from the stamp on." << std::endl;
+        return;
+    }
+    m_analysed = std::move(*loaded);
+    m_cutoff = std::max(m_cutoff.load(), m_analysed.stamp);
 }
 
 AutoAnalysisService::~AutoAnalysisService()
@@ -183,8 +218,19 @@ void AutoAnalysisService::OnRecord(EventRecordRef record, bool initial)
         m_queue.Put(record);
         return;
     }
-    if (!m_settings.noScanMode && record.Time() > m_cutoff.load())
+    if (!m_settings.noScanMode && IsNewAtStart(record))
         m_backlog.insert(record);
+}
+
+bool AutoAnalysisService::IsNewAtStart(const EventRecordRef& record) const
+{
+    const DWORD time = record.Time();
+    const AnalysedRecords::LogPosition* position = m_analysed.Find(record.Log());
+    if (position == nullptr)
+        return time > m_cutoff.load();
+    if (time <= m_settings.scanStart || time < position->time)
+        return false;
+    return time > position->time || !m_analysed.Has(record.Log(), record.RecordNumber(), time);
 }
 
 void AutoAnalysisService::StartMonitor(const std::string& logName)
@@ -208,6 +254,7 @@ SessionSnapshot AutoAnalysisService::Snapshot() const
     SessionSnapshot session;
     session.noScanMode = m_settings.noScanMode;
     session.cutoff = m_cutoff.load();
+    session.damagedSettings = m_damagedSettings;
     session.logs = m_settings.logs;
     session.backlogDone = m_backlogDone.load();
     session.busy = m_busy.load();

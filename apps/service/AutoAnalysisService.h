@@ -2,6 +2,7 @@
 // queue of records, the worker thread that analyses them, and the main loop that serves the pipes.
 #pragma once
 
+#include "apps/service/AnalysedRecords.h"
 #include "apps/service/EventLogMonitor.h"
 #include "apps/service/EventQueue.h"
 #include "apps/service/EventRecordRef.h"
@@ -22,6 +23,9 @@
 struct ServiceSettings {
     std::list<std::string> logs;
     DWORD cutoff = 0;
+    // The start of the scan period (the stored time stamp when the period cannot be read): records
+    // generated at or before it are not analysed at start, whatever the state file says.
+    DWORD scanStart = 0;
     DWORD wakeUpInterval = 21600000;
     bool noScanMode = false;
 };
@@ -52,6 +56,9 @@ public:
     // dispatcher; a request while one is being sent is dropped. Other codes are ignored.
     void OnUserControl(DWORD control) override;
     void OnRecord(EventRecordRef record, bool initial) override;
+    // Whether a record already in its log at start is one to analyse: newer than the cutoff, or, for a log
+    // the state file knows, newer than its last analysed second or of that second and not yet analysed.
+    bool IsNewAtStart(const EventRecordRef& record) const;
     // One finding of the engine: counted and notified, unless it is the summary report's own.
     void OnFinding(const char* className, const svp* list);
 
@@ -71,9 +78,12 @@ public:
     DWORD Findings() const { return m_findings.load(); }
     NotificationSender& Notifications() { return m_notifier; }
     DWORD Cutoff() const { return m_cutoff.load(); }
+    const AnalysedRecords& Analysed() const { return m_analysed; }
 
 private:
     friend class Worker;
+    // Reads the state file of what was analysed, unless it is damaged or older than the stored time stamp.
+    void ReadAnalysedRecords(bool haveStamp, DWORD stamp);
     void StartWorker();
     void StopWorker();
     // The periodic hook of the main loop.
@@ -81,7 +91,13 @@ private:
     static DWORD WorkerThreadProc(void* parameter);
 
     ServiceSettings m_settings;
+    // The settings files found damaged at start, one line each, for the status text.
+    std::list<std::string> m_damagedSettings;
     std::atomic<DWORD> m_cutoff{0};
+    // What was analysed, as the state file keeps it; used only on the worker thread. No path: not kept.
+    AnalysedRecords m_analysed;
+    std::string m_analysedPath;
+    bool m_analysedSaveFailed = false;
     HANDLE m_stopEvent = nullptr;
     CTrans m_translator;
     Orvel m_engine;

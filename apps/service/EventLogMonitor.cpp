@@ -80,7 +80,7 @@ EventRecordRef EventLogReader::ReadNext(DWORD& error)
     std::memcpy(copy, m_buffer.data() + m_position, length);
     m_position += length;
     m_left -= length;
-    return EventRecordRef(copy);
+    return EventRecordRef(copy, m_logName);
 }
 
 EventLogMonitor::EventLogMonitor(const std::string& logName, EventRecordSink* sink, const MonitorBackOff& waits)

@@ -1,6 +1,7 @@
 #include "apps/service/EventRecordRef.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -15,9 +16,10 @@ DWORD Word(const std::uint8_t* record, std::size_t offset)
 
 EventRecordRef::EventRecordRef() : m_block(new ControlBlock), m_record(nullptr) {}
 
-EventRecordRef::EventRecordRef(std::uint8_t* record) : m_block(new ControlBlock), m_record(record)
+EventRecordRef::EventRecordRef(std::uint8_t* record, std::string log) : m_block(new ControlBlock), m_record(record)
 {
     m_block->record = record;
+    m_block->log = std::move(log);
 }
 
 EventRecordRef::EventRecordRef(const EventRecordRef& other) : m_block(other.m_block), m_record(other.m_record)
@@ -62,6 +64,11 @@ DWORD EventRecordRef::TimeGenerated() const
 DWORD EventRecordRef::TimeWritten() const
 {
     return m_record != nullptr ? Word(m_record, 16) : 0;
+}
+
+DWORD EventRecordRef::RecordNumber() const
+{
+    return m_record != nullptr ? Word(m_record, 8) : 0;
 }
 
 bool EventRecordRef::operator<(const EventRecordRef& other) const

@@ -9,13 +9,14 @@
 #include <atomic>
 #include <cstdint>
 #include <set>
+#include <string>
 
 class EventRecordRef {
 public:
     EventRecordRef();
     // Takes ownership of a record allocated with new std::uint8_t[]; null gives an empty reference. The
-    // caller has checked that the block holds the record's Length bytes.
-    explicit EventRecordRef(std::uint8_t* record);
+    // caller has checked that the block holds the record's Length bytes. The log's name travels with it.
+    explicit EventRecordRef(std::uint8_t* record, std::string log = {});
     EventRecordRef(const EventRecordRef& other);
     EventRecordRef& operator=(const EventRecordRef& other);
     ~EventRecordRef();
@@ -26,6 +27,9 @@ public:
     DWORD Length() const;
     DWORD TimeGenerated() const;
     DWORD TimeWritten() const;
+    DWORD RecordNumber() const;
+    // The name of the log the record was read from; empty when it came from elsewhere.
+    const std::string& Log() const { return m_block->log; }
     // TimeGenerated with its top bit cleared: the time the service compares.
     DWORD Time() const { return TimeGenerated() & 0x7FFFFFFF; }
 
@@ -36,6 +40,7 @@ private:
     struct ControlBlock {
         std::atomic<std::uint32_t> count{1};
         std::uint8_t* record = nullptr;
+        std::string log;
     };
     void Release();
 

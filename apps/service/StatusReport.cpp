@@ -62,6 +62,8 @@ std::string StatusReportText(const SessionSnapshot& session,
 {
     std::string text = "Sorvik NT Version " + GetVersionText() + s;
     text += "Report generated " + FormatTime(now) + s;
+    for (const std::string& line : session.damagedSettings)
+        text += line + s;
     if (session.noScanMode)
         text += "No Log Scan Period (new events processed only while AA is running)" + s;
     else

@@ -11,6 +11,8 @@
 struct SessionSnapshot {
     bool noScanMode = false;
     DWORD cutoff = 0;
+    // A line for each settings file found damaged at start.
+    std::list<std::string> damagedSettings;
     std::list<std::string> logs;
     DWORD backlogDone = 0;
     bool busy = false;

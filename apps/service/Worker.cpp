@@ -20,6 +20,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,11 @@ std::string EngineFile(const char* name)
 {
     return ServiceDirectory() + "/" + name;
 }
+
+// The engine took no part in a record it should have analysed: the record is dropped, not stamped.
+struct NotAnalysed {
+    const char* call;
+};
 
 }  // namespace
 
@@ -112,6 +118,18 @@ OrvelSession::OrvelSession(Orvel& engine) : m_engine(engine)
     RemoveStaleLockFile(EngineFile("auto.lck").c_str());
     if (m_engine.Initiate(InstallRouter, classFile.c_str(), stateFile.c_str(), 0, nullptr) != 1)
         throw ServiceException("Orvel::Initiate", ERROR_SERVICE_SPECIFIC_ERROR, 1000);
+    // The engine answers 1 after a failed load too, and would then refuse every record: running on would
+    // stamp records as analysed that never were.
+    if (!m_engine.IsEnvironmentLoaded()) {
+        m_engine.Hibernate();
+        std::cerr << "Vigilon: the engine could not load its state file " << stateFile << " with its class library "
+                  << classFile << " (the engine's message says which failed); the service stops without analysing "
+                  << "any record." << std::endl;
+        throw ServiceException("Orvel::Initiate", ERROR_SERVICE_SPECIFIC_ERROR, 1000);
+    }
+    // What a run that ended without hibernating left in the state (reports already notified, the events and
+    // items of their record) must not be reported or matched again.
+    m_engine.CleanAndSave(nullptr, Orvel::DeleteTransients);
 }
 
 OrvelSession::~OrvelSession()
@@ -197,16 +215,40 @@ void Worker::ProcessEvent(const EventRecordRef& record)
     const DWORD time = record.Time();
     try {
         AnalyseEvent(record);
-        if (time > m_service.m_cutoff.load()) {
-            m_service.m_cutoff = time;
-            PMAASetLastEvtTimeStamp(time);
-        }
+        StampAnalysed(record);
         ++m_service.m_recordsProcessed;
         m_service.m_lastProcessedTime = time;
+    } catch (const NotAnalysed& refused) {
+        std::cerr << "Vigilon: record " << record.RecordNumber() << " of the log " << record.Log()
+                  << " was not analysed: " << refused.call << " failed." << std::endl;
     } catch (...) {
         // The record is dropped: not counted, and the cutoff stays.
     }
     m_service.m_currentRecord = m_service.m_emptyRecord;
+}
+
+void Worker::StampAnalysed(const EventRecordRef& record)
+{
+    const DWORD time = record.Time();
+    const bool moved = time > m_service.m_cutoff.load();
+    if (moved)
+        m_service.m_cutoff = time;
+    // The state file first: a crash between the two writes leaves a stamp older than the file, which the
+    // next start trusts less than the file.
+    if (!m_service.m_analysedPath.empty()) {
+        AnalysedRecords& analysed = m_service.m_analysed;
+        if (!record.Log().empty())
+            analysed.Add(record.Log(), record.RecordNumber(), time);
+        analysed.stamp = m_service.m_cutoff.load();
+        std::string why;
+        const bool saved = SaveAnalysedRecords(m_service.m_analysedPath, analysed, why);
+        if (!saved && !m_service.m_analysedSaveFailed)
+            std::cerr << "Vigilon: the state file " << m_service.m_analysedPath << " cannot be written (" << why
+                      << "); a restart takes records as new from the stored time stamp on." << std::endl;
+        m_service.m_analysedSaveFailed = !saved;
+    }
+    if (moved)
+        PMAASetLastEvtTimeStamp(time);
 }
 
 void Worker::AnalyseEvent(const EventRecordRef& record)
@@ -235,9 +277,12 @@ void Worker::AnalyseEvent(const EventRecordRef& record)
         return;
     CheckStop();
     if (m_service.m_engine.AddEvent(information) == 0)
-        return;
+        throw NotAnalysed{"Orvel::AddEvent"};
     int count = 0;
-    if (m_service.m_engine.Inference(count, "clKRS_Errlog") == 1 && count != 0) {
+    const int inferred = m_service.m_engine.Inference(count, "clKRS_Errlog");
+    if (inferred == 0 || inferred == 3)
+        throw NotAnalysed{"Orvel::Inference"};
+    if (inferred == 1 && count != 0) {
         int reply = 1;
         m_service.m_engine.Communicate(FindingCallback, nullptr, &m_service, reply);
         m_service.m_engine.CleanAndSave(&reply, Orvel::DeleteTransients);

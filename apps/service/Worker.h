@@ -44,6 +44,8 @@ private:
     std::unique_ptr<SupportLogScheduler> StartSupportLogForwarder();
     [[noreturn]] void ProcessEvents();
     void AnalyseEvent(const EventRecordRef& record);
+    // Moves the cutoff and stores what was analysed: the state file, then the time stamp when it moved.
+    void StampAnalysed(const EventRecordRef& record);
     void EnrollRuleSets();
     void SendBusyNotice();
 

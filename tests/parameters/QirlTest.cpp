@@ -60,7 +60,7 @@ TEST_F(QirlTest, TheAddressAlwaysFollowsTheRouteCode)
     EXPECT_EQ(PMQIRLGetAckMailLen(), 0);
 }
 
-TEST_F(QirlTest, ABrokenFileFailsEveryCallAndIsNotChanged)
+TEST_F(QirlTest, ABrokenFileIsNamedFailsItsGettersAndEitherSetterMendsIt)
 {
     struct Broken {
         const char* what;
@@ -83,13 +83,17 @@ TEST_F(QirlTest, ABrokenFileFailsEveryCallAndIsNotChanged)
         EXPECT_EQ(PMQIRLGetRouteCode() != nullptr, c.routeReadable) << c.what;
         EXPECT_EQ(PMQIRLGetAckMail(), nullptr) << c.what;
         EXPECT_EQ(PMQIRLGetAckMailLen(), 0xFFFF) << c.what;
-        EXPECT_FALSE(PMQIRLSetRouteCode("NEW")) << c.what;
         EXPECT_EQ(ReadFile(QirlPath()), image) << c.what;
+        EXPECT_NE(std::string(PMGetDamagedSettings()).find(QirlPath() + " is damaged ("), std::string::npos)
+            << c.what;
+        // Either setter mends the file, keeping what could be read and the default for the rest.
+        ASSERT_TRUE(PMQIRLSetRouteCode("NEW")) << c.what;
+        EXPECT_EQ(ReadFile(QirlPath()), Qirl("NEW", std::string(1, '\0'))) << c.what;
+        WriteFile(QirlPath(), image);
+        ASSERT_TRUE(PMQIRLSetAckMail("a@b")) << c.what;
+        EXPECT_EQ(ReadFile(QirlPath()), Qirl("QIRL", "a@b")) << c.what;
+        EXPECT_STREQ(PMGetDamagedSettings(), "") << c.what;
     }
-    // An address can always be written after a whole route code, which mends the file.
-    WriteFile(QirlPath(), Qirl("QIRL", "").substr(0, 10));
-    ASSERT_TRUE(PMQIRLSetAckMail("a@b"));
-    EXPECT_EQ(ReadFile(QirlPath()), Qirl("QIRL", "a@b"));
 }
 
 TEST_F(QirlTest, TextsOverTheSixteenBitLengthsAreRefused)

@@ -62,20 +62,31 @@ TEST_F(FennickTest, SettersStoreEveryCopyAndGettersReadTheFirst)
     EXPECT_EQ(period, 0u);
 }
 
-TEST_F(FennickTest, AFileShorterThanItsFormatFailsWithoutBeingChanged)
+TEST_F(FennickTest, AFileShorterThanItsFormatIsNamedFailsItsGettersAndASetterWritesItWhole)
 {
     Install();
+    EXPECT_STREQ(PMGetDamagedSettings(), "");
     const std::string shortImage("\0\x01\0\0\0\0\0\x05\0\x09\x3A\x80", 12);
     WriteFile(Analysis("AASettings.cfg"), shortImage);
     WriteFile(Analysis("Notification/Notify.cfg"), std::string("\0\x01\0\0\0\0", 6));
+    EXPECT_EQ(std::string(PMGetDamagedSettings()),
+              Analysis("AASettings.cfg") + " is damaged (12 bytes, shorter than its 32-byte format)\n" +
+                  Analysis("Notification/Notify.cfg") + " is damaged (6 bytes, shorter than its 8-byte format)\n");
     DWORD value = 99;
     EXPECT_FALSE(PMAAGetLogsToMonitor(value));
     EXPECT_FALSE(PMAAGetScavengeTime(value));
     EXPECT_EQ(value, 99u);
-    EXPECT_FALSE(PMAASetLastEvtTimeStamp(5));
     EXPECT_FALSE(PMGetNotTypes(value));
-    EXPECT_FALSE(PMSetNotTypes(1));
     EXPECT_EQ(ReadFile(Analysis("AASettings.cfg")), shortImage);
+
+    // The setters write the defaults besides their own value, so that the next stamp is stored.
+    ASSERT_TRUE(PMAASetLastEvtTimeStamp(5));
+    EXPECT_EQ(Hex(ReadFile(Analysis("AASettings.cfg"))),
+              "00 01 00 00 00 00 00 03 00 09 3A 80 00 00 00 05 00 09 3A 80 00 00 00 05 00 09 3A 80 00 00 00 05");
+    ASSERT_TRUE(PMSetNotTypes(1));
+    ASSERT_TRUE(PMGetNotTypes(value));
+    EXPECT_EQ(value, 1u);
+    EXPECT_STREQ(PMGetDamagedSettings(), "");
 }
 
 TEST_F(FennickTest, ALongerFileKeepsItsTailThroughAChange)

@@ -4,6 +4,9 @@
 #include "parameters/FennickState.h"
 #include "parameters/ParameterManager.h"
 #include "pel/PortableEventLog.h"
+#include "port/eventlog/EventLogStore.h"
+#include "port/eventlog/EvtFileWriter.h"
+#include "port/eventlog/EvtRecord.h"
 #include "port/win32/ServiceRunState.h"
 #include "port/win32/Waits.h"
 #include "port/win32/WinError.h"
@@ -25,6 +28,8 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -199,6 +204,66 @@ protected:
         CloseEventLog(log);
         return outcome.records.empty() ? std::string()
                                        : std::string(outcome.records.back().begin(), outcome.records.back().end());
+    }
+
+    // Notification test records of one second, each with its text as its only string, as a burst that
+    // another process writes.
+    static void AppendTestBurst(const std::vector<std::string>& texts)
+    {
+        std::string path;
+        ASSERT_EQ(ResolveEventLog(nullptr, "System", path), 0u);
+        const DWORD now = static_cast<DWORD>(std::time(nullptr));
+        for (const std::string& text : texts) {
+            EvtRecordFields fields;
+            fields.timeGenerated = fields.timeWritten = now;
+            fields.eventType = EVENTLOG_INFORMATION_TYPE;
+            fields.source = u"QZTTest";
+            fields.computer = WidenLatin1(LocalComputerName());
+            fields.strings.push_back(WidenLatin1(text));
+            fields.data = {'T', 'e', 's', 't', '!'};
+            DWORD number = 0;
+            ASSERT_EQ(AppendEvtRecord(path, BuildEvtRecord(fields), number), 0u);
+        }
+    }
+    // The finding mails so far, counted by the first string of the record each has attached.
+    std::map<std::string, int> FindingsByRecord(const SmtpSink& sink)
+    {
+        std::map<std::string, int> counts;
+        for (const SinkMessage& message :
+             WithSubject(sink.WaitFor(0, 0ms), "Sorvik NT v(unknown) Service Request - Analysis:[TEST-0001]")) {
+            const auto part = message.parts.find("event.pel");
+            if (part == message.parts.end()) {
+                ++counts["(none attached)"];
+                continue;
+            }
+            const std::string path = root + "/attached.pel";
+            WriteFile(path, part->second);
+            CPEL pel(0);
+            const EVENTLOGRECORD* record = pel.Read(path.c_str()) == 0 ? pel.GetFirstEvent(nullptr) : nullptr;
+            if (record == nullptr || record->NumStrings == 0 || record->StringOffset >= record->Length) {
+                ++counts["(unreadable)"];
+                continue;
+            }
+            const char* text = reinterpret_cast<const char*>(record) + record->StringOffset;
+            ++counts[std::string(text, strnlen(text, record->Length - record->StringOffset))];
+        }
+        return counts;
+    }
+    std::map<std::string, int> WaitForFindings(const SmtpSink& sink, size_t records)
+    {
+        const auto deadline = Clock::now() + 60s;
+        std::map<std::string, int> counts;
+        while ((counts = FindingsByRecord(sink)).size() < records && Clock::now() < deadline)
+            std::this_thread::sleep_for(20ms);
+        return counts;
+    }
+    static size_t MailCount(const std::map<std::string, int>& counts, const std::string& prefix)
+    {
+        size_t mails = 0;
+        for (const auto& [text, count] : counts)
+            if (text.rfind(prefix, 0) == 0)
+                mails += static_cast<size_t>(count);
+        return mails;
     }
 
     pid_t child = -1;
@@ -404,6 +469,140 @@ TEST_F(Vigilon, ALogThatCannotBeWatchedIsNamedWithTheReasonAndStopsTheService)
     const auto lines = LogLines("Vigilon: the Security log cannot be watched: OpenEventLog (Error " +
                                 std::to_string(stopped->dwWin32ExitCode) + ": ");
     EXPECT_EQ(lines.size(), 1u) << ServiceLog();
+}
+
+// Bursts of records of one second, stopped or killed after some of their findings were mailed and started
+// again: every record is mailed, none twice across a stop, at most one twice across a crash.
+TEST_F(Vigilon, AStopOrACrashInABurstOfOneSecondLosesNoRecordAndRepeatsAtMostTheOneInHand)
+{
+    struct Case {
+        const char* name;
+        bool whileRunning;  // appended while the service runs (its queue), else before it starts (its backlog)
+        int signal;
+        size_t mailsBefore;
+    };
+    const std::vector<Case> cases = {
+        {"queue-term-8", true, SIGTERM, 8},
+        {"queue-kill-8", true, SIGKILL, 8},
+        {"backlog-term-1", false, SIGTERM, 1},
+        {"backlog-kill-20", false, SIGKILL, 20},
+        {"backlog-kill-0", false, SIGKILL, 0},
+        {"queue-term-59", true, SIGTERM, 59},
+    };
+    constexpr int Burst = 60;
+    SmtpSink sink(root + "/sink");
+    SetUpMail(sink.Port());
+    bool running = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string prefix = std::string(c.name) + "/";
+        std::vector<std::string> texts;
+        for (int i = 0; i < Burst; ++i)
+            texts.push_back(prefix + std::to_string(i));
+        if (!c.whileRunning && running) {
+            kill(child, SIGTERM);
+            ASSERT_EQ(WaitForExit(), 0);
+            running = false;
+        }
+        if (c.whileRunning && !running) {
+            StartForeground();
+            WaitForStatus("Idle");
+            running = true;
+        }
+        AppendTestBurst(texts);
+        if (!running)
+            StartForeground();
+        const auto deadline = Clock::now() + 60s;
+        while (MailCount(FindingsByRecord(sink), prefix) < c.mailsBefore && Clock::now() < deadline)
+            std::this_thread::sleep_for(2ms);
+        kill(child, c.signal);
+        WaitForExit();
+        StartForeground();
+        running = true;
+        WaitForStatus("Idle");
+        const std::map<std::string, int> counts = WaitForFindings(sink, 0);
+        size_t records = 0, repeated = 0;
+        for (const auto& [text, count] : counts) {
+            if (text.rfind(prefix, 0) != 0)
+                continue;
+            ++records;
+            if (count > 1)
+                ++repeated;
+            EXPECT_LE(count, 2) << text;
+        }
+        EXPECT_EQ(records, static_cast<size_t>(Burst));
+        EXPECT_LE(repeated, c.signal == SIGKILL ? 1u : 0u);
+    }
+}
+
+// A crash after a finding was mailed: the next start mails only the new record's finding.
+TEST_F(Vigilon, AFindingMailedBeforeACrashIsNotMailedAgain)
+{
+    SmtpSink sink(root + "/sink");
+    SetUpMail(sink.Port());
+    StartForeground();
+    WaitForStatus("Idle");
+    AppendTestBurst({"A"});
+    ASSERT_EQ(WaitForFindings(sink, 1).count("A"), 1u);
+    WaitForStatus("2 log records processed this session.");
+    kill(child, SIGKILL);
+    WaitForExit();
+    AppendTestBurst({"B"});
+    StartForeground();
+    ASSERT_EQ(WaitForFindings(sink, 2).size(), 2u);
+    WaitForStatus("Idle");
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(FindingsByRecord(sink), (std::map<std::string, int>{{"A", 1}, {"B", 1}}));
+}
+
+// A damaged engine state stops the service with its own exit code and a line naming the file; no record
+// is taken as analysed.
+TEST_F(Vigilon, ADamagedEngineStateStopsTheServiceWithExitCode1000)
+{
+    SmtpSink sink(root + "/sink");
+    SetUpMail(sink.Port());
+    std::string noise(100, '\0');
+    std::mt19937 random(51);
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    WriteFile(State("service/auto.ins"), noise);
+    DWORD before = 0;
+    ASSERT_TRUE(PMAAGetLastEvtTimeStamp(before));
+    StartForeground(root + "/service.log");
+    EXPECT_EQ(WaitForExit(), 0);
+    const auto stopped = WaitForState(SERVICE_STOPPED);
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(stopped->dwWin32ExitCode, static_cast<DWORD>(ERROR_SERVICE_SPECIFIC_ERROR));
+    EXPECT_EQ(stopped->dwServiceSpecificExitCode, 1000u);
+    const std::string log = ReadFile(root + "/service.log");
+    EXPECT_NE(log.find(State("service/auto.ins")), std::string::npos) << log;
+    DWORD after = 0;
+    ASSERT_TRUE(PMAAGetLastEvtTimeStamp(after));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(ReadFile(State("service/auto.ins")), noise);
+    EXPECT_TRUE(sink.WaitFor(1, 500ms).empty());
+}
+
+// A damaged settings file is named in the service's log and in its status text, and the stamp of the
+// next record is stored in a whole new file.
+TEST_F(Vigilon, ADamagedSettingsFileIsNamedAndTheNextStampMendsIt)
+{
+    const std::string settings = State("Analysis/AASettings.cfg");
+    WriteFile(settings, std::string("\0\x01\0\0\0\x07", 6));
+    StartForeground(root + "/service.log");
+    const std::string status = WaitForStatus("Idle");
+    EXPECT_NE(status.find(settings + " is damaged"), std::string::npos) << status;
+    EXPECT_NE(status.find("defaults are used"), std::string::npos) << status;
+    const auto deadline = Clock::now() + 60s;
+    DWORD stamp = 0;
+    while (!PMAAGetLastEvtTimeStamp(stamp) && Clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_GT(stamp, 0u);
+    EXPECT_EQ(ReadFile(settings).size(), 32u);
+    kill(child, SIGTERM);
+    EXPECT_EQ(WaitForExit(), 0);
+    const std::string log = ReadFile(root + "/service.log");
+    EXPECT_NE(log.find(settings + " is damaged"), std::string::npos) << log;
 }
 
 TEST_F(Vigilon, SupportLogRecordsAreForwardedAndAStopCutsTheForwardersSleepShort)

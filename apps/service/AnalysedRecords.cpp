@@ -50,6 +50,12 @@ void Put32(std::vector<std::uint8_t>& out, DWORD value)
         out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
+void Put64(std::vector<std::uint8_t>& out, std::uint64_t value)
+{
+    Put32(out, static_cast<DWORD>(value));
+    Put32(out, static_cast<DWORD>(value >> 32));
+}
+
 // Reads the file's words in order, remembering the first place where it ends too soon.
 class Cursor {
 public:
@@ -85,6 +91,37 @@ private:
     std::span<const std::uint8_t> m_bytes;
     std::size_t m_at = 0;
 };
+
+}  // namespace
+
+namespace {
+
+// A state file's bytes read: none without a file, or with problem saying why it cannot be had.
+std::optional<AnalysedRecords> ReadState(const std::string& path, std::string& problem)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            problem = "it cannot be opened: " + ErrnoText(errno);
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t buffer[4096];
+    ssize_t got = 0;
+    while ((got = read(fd, buffer, sizeof buffer)) > 0 && bytes.size() <= LargestFile)
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    const int error = errno;
+    close(fd);
+    if (got < 0) {
+        problem = "it cannot be read: " + ErrnoText(error);
+        return std::nullopt;
+    }
+    if (bytes.size() > LargestFile) {
+        problem = "it is larger than any state file";
+        return std::nullopt;
+    }
+    return AnalysedRecords::Parse(bytes, problem);
+}
 
 }  // namespace
 
@@ -142,6 +179,7 @@ std::vector<std::uint8_t> AnalysedRecords::Serialize() const
 {
     std::vector<std::uint8_t> out(Magic, Magic + sizeof Magic);
     Put32(out, Version);
+    Put64(out, sequence);
     Put32(out, stamp);
     Put32(out, static_cast<DWORD>(logs.size()));
     for (const auto& [name, position] : logs) {
@@ -160,25 +198,25 @@ std::vector<std::uint8_t> AnalysedRecords::Serialize() const
 
 std::optional<AnalysedRecords> AnalysedRecords::Parse(std::span<const std::uint8_t> bytes, std::string& why)
 {
-    if (bytes.size() < sizeof Magic + 16 || std::memcmp(bytes.data(), Magic, sizeof Magic) != 0) {
+    if (bytes.size() < sizeof Magic + 4 || std::memcmp(bytes.data(), Magic, sizeof Magic) != 0) {
         why = "not a state file of the service";
         return std::nullopt;
     }
-    const std::span<const std::uint8_t> body = bytes.first(bytes.size() - 4);
-    if (Crc32(body) != *bytes::Le32(bytes, bytes.size() - 4)) {
-        why = "its checksum does not match its content";
-        return std::nullopt;
-    }
-    Cursor cursor(body.subspan(sizeof Magic));
+    Cursor cursor(bytes);
+    std::string magic;
+    cursor.Text(magic, sizeof Magic);
     AnalysedRecords records;
-    DWORD version = 0, count = 0;
+    DWORD version = 0, low = 0, high = 0, count = 0;
     cursor.Word(version);
     if (version != Version) {
         why = "unknown version " + std::to_string(version);
         return std::nullopt;
     }
-    cursor.Word(records.stamp);
-    cursor.Word(count);
+    if (!cursor.Word(low) || !cursor.Word(high) || !cursor.Word(records.stamp) || !cursor.Word(count)) {
+        why = "it ends inside its header";
+        return std::nullopt;
+    }
+    records.sequence = std::uint64_t{high} << 32 | low;
     if (count > MostLogs) {
         why = "it claims " + std::to_string(count) + " logs";
         return std::nullopt;
@@ -211,66 +249,64 @@ std::optional<AnalysedRecords> AnalysedRecords::Parse(std::span<const std::uint8
             return std::nullopt;
         }
     }
-    if (cursor.At() + sizeof Magic != body.size()) {
-        why = "it has bytes beyond its last entry";
+    const std::size_t end = cursor.At();
+    DWORD crc = 0;
+    if (!cursor.Word(crc) || crc != Crc32(bytes.first(end))) {
+        why = "its checksum does not match its content";
         return std::nullopt;
     }
     return records;
 }
 
-std::optional<AnalysedRecords> LoadAnalysedRecords(const std::string& path, std::string& why)
+AnalysedRecordsFile::AnalysedRecordsFile(std::string path) : m_paths{path, path.empty() ? path : path + ".1"} {}
+
+AnalysedRecordsFile::~AnalysedRecordsFile()
 {
-    why.clear();
-    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT)
-            why = "it cannot be opened: " + ErrnoText(errno);
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[4096];
-    ssize_t got = 0;
-    while ((got = read(fd, buffer, sizeof buffer)) > 0 && bytes.size() <= LargestFile)
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    const int error = errno;
-    close(fd);
-    if (got < 0) {
-        why = "it cannot be read: " + ErrnoText(error);
-        return std::nullopt;
-    }
-    if (bytes.size() > LargestFile) {
-        why = "it is larger than any state file";
-        return std::nullopt;
-    }
-    return AnalysedRecords::Parse(bytes, why);
+    for (const int fd : m_fds)
+        if (fd >= 0)
+            close(fd);
 }
 
-bool SaveAnalysedRecords(const std::string& path, const AnalysedRecords& records, std::string& why)
+std::optional<AnalysedRecords> AnalysedRecordsFile::Load(std::string& why)
 {
-    const std::vector<std::uint8_t> bytes = records.Serialize();
-    const std::string temporary = path + ".new";
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    why.clear();
+    std::optional<AnalysedRecords> newest;
+    std::string damage;
+    for (const std::string& path : m_paths) {
+        std::string problem;
+        std::optional<AnalysedRecords> state = ReadState(path, problem);
+        if (state && (!newest || state->sequence > newest->sequence))
+            newest = std::move(state);
+        else if (!problem.empty())
+            damage += (damage.empty() ? "" : "; ") + path + ": " + problem;
+    }
+    if (!newest)
+        why = damage;
+    return newest;
+}
+
+bool AnalysedRecordsFile::Save(AnalysedRecords& records, std::string& why)
+{
+    ++records.sequence;
+    const std::size_t slot = records.sequence & 1;
+    int& fd = m_fds[slot];
+    if (fd < 0)
+        fd = open(m_paths[slot].c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        why = "cannot create " + temporary + ": " + ErrnoText(errno);
+        why = "cannot open " + m_paths[slot] + ": " + ErrnoText(errno);
         return false;
     }
+    const std::vector<std::uint8_t> bytes = records.Serialize();
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t wrote = pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (wrote < 0 && errno == EINTR)
             continue;
         if (wrote <= 0) {
-            why = "cannot write " + temporary + ": " + ErrnoText(errno);
-            close(fd);
-            unlink(temporary.c_str());
+            why = "cannot write " + m_paths[slot] + ": " + (wrote < 0 ? ErrnoText(errno) : "nothing written");
             return false;
         }
         done += static_cast<std::size_t>(wrote);
-    }
-    if (close(fd) != 0 || rename(temporary.c_str(), path.c_str()) != 0) {
-        why = "cannot replace " + path + ": " + ErrnoText(errno);
-        unlink(temporary.c_str());
-        return false;
     }
     return true;
 }

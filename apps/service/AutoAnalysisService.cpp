@@ -109,7 +109,7 @@ AutoAnalysisService::AutoAnalysisService()
     const bool haveStamp = PMAAGetLastEvtTimeStamp(stamp);
     m_cutoff = m_settings.cutoff;
     if (!ServiceDirectory().empty()) {
-        m_analysedPath = ServiceDirectory() + "/auto.state";
+        m_analysedFile = std::make_unique<AnalysedRecordsFile>(ServiceDirectory() + "/auto.state");
         ReadAnalysedRecords(haveStamp, stamp);
     }
 }
@@ -117,16 +117,18 @@ AutoAnalysisService::AutoAnalysisService()
 void AutoAnalysisService::ReadAnalysedRecords(bool haveStamp, DWORD stamp)
 {
     std::string why;
-    std::optional<AnalysedRecords> loaded = LoadAnalysedRecords(m_analysedPath, why);
+    std::optional<AnalysedRecords> loaded = m_analysedFile->Load(why);
     if (!loaded) {
         if (!why.empty())
-            std::cerr << "Vigilon: the state file " << m_analysedPath << " is damaged (" << why
+            std::cerr << "Vigilon: the state file " << m_analysedFile->Path() << " is damaged (" << why
                       << "); records are taken as new from the stored time stamp on." << std::endl;
         return;
     }
-    // A stamp stored after the file was last written means that later writes of the file failed.
+    // A stamp stored after the file was last written means that later writes of the file failed. The
+    // sequence goes on, so that the next state written is the newer one.
+    m_analysed.sequence = loaded->sequence;
     if (haveStamp && stamp > loaded->stamp) {
-        std::cerr << "Vigilon: the state file " << m_analysedPath
+        std::cerr << "Vigilon: the state file " << m_analysedFile->Path()
                   << " is older than the stored time stamp; records are taken as new from the stamp on." << std::endl;
         return;
     }

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <ctime>
 #include <list>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -96,7 +97,7 @@ private:
     std::atomic<DWORD> m_cutoff{0};
     // What was analysed, as the state file keeps it; used only on the worker thread. No path: not kept.
     AnalysedRecords m_analysed;
-    std::string m_analysedPath;
+    std::unique_ptr<AnalysedRecordsFile> m_analysedFile;
     bool m_analysedSaveFailed = false;
     HANDLE m_stopEvent = nullptr;
     CTrans m_translator;

@@ -235,15 +235,15 @@ void Worker::StampAnalysed(const EventRecordRef& record)
         m_service.m_cutoff = time;
     // The state file first: a crash between the two writes leaves a stamp older than the file, which the
     // next start trusts less than the file.
-    if (!m_service.m_analysedPath.empty()) {
+    if (m_service.m_analysedFile) {
         AnalysedRecords& analysed = m_service.m_analysed;
         if (!record.Log().empty())
             analysed.Add(record.Log(), record.RecordNumber(), time);
         analysed.stamp = m_service.m_cutoff.load();
         std::string why;
-        const bool saved = SaveAnalysedRecords(m_service.m_analysedPath, analysed, why);
+        const bool saved = m_service.m_analysedFile->Save(analysed, why);
         if (!saved && !m_service.m_analysedSaveFailed)
-            std::cerr << "Vigilon: the state file " << m_service.m_analysedPath << " cannot be written (" << why
+            std::cerr << "Vigilon: the state file " << m_service.m_analysedFile->Path() << " cannot be written (" << why
                       << "); a restart takes records as new from the stored time stamp on." << std::endl;
         m_service.m_analysedSaveFailed = !saved;
     }

@@ -1,6 +1,7 @@
 // Writes the seed corpora of the fuzz targets: one small valid example of every kind of input each reader
 // takes, made by our own fixture builders and writers and taken from the sample log that our sample
 // generator made. Run as `fuzz-seeds DIR`; each target's seeds go to DIR/<target>/.
+#include "apps/service/AnalysedRecords.h"
 #include "common/SupportLogReader.h"
 #include "orvel/engine/EngineFile.h"
 #include "pel/PelChunkTypes.h"
@@ -899,6 +900,23 @@ void FennickSeeds()
     Put(t, "device-57-bytes", "\x01" + std::string(57, 'x'));
 }
 
+// The service's state file of what it analysed: empty, of one log, of three logs with ranges, and damaged.
+void AnalysedRecordsSeeds()
+{
+    const std::string t = "fuzz_analysed_records";
+    AnalysedRecords records;
+    Put(t, "empty", records.Serialize());
+    records.stamp = 1766980000;
+    records.Add("System", 41, 1766980000);
+    Put(t, "one-log", records.Serialize());
+    for (DWORD number : {50u, 52u, 51u, 60u, 0xFFFFFFFFu})
+        records.Add("Application", number, 1766979990);
+    records.Add("Security", 1, 1766970000);
+    const Bytes three = records.Serialize();
+    Put(t, "three-logs", three);
+    Put(t, "cut-short", Bytes(three.begin(), three.end() - 5));
+}
+
 // Pipe messages, each after its 2-byte little-endian length: frames of every code, and malformed ones.
 void PipeSeeds()
 {
@@ -1137,6 +1155,7 @@ int main(int argc, char** argv)
     ForwarderSeeds();
     MarletSeeds();
     FennickSeeds();
+    AnalysedRecordsSeeds();
     PipeSeeds();
     GuiSeeds();
     TextLinesSeeds();

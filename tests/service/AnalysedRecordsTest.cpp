@@ -57,10 +57,11 @@ TEST(AnalysedRecords, TheFileReadsBackAndDamageIsNamed)
         const char* why;
     };
     std::vector<std::uint8_t> flipped = bytes;
-    flipped[20] ^= 1;
+    flipped[17] ^= 1;  // in the time stamp: only the checksum tells
     const std::vector<Damage> cases = {
         {"empty", {}, "not a state file"},
         {"cut short", std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 1), "checksum"},
+        {"cut in its header", std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 12), "header"},
         {"a bit flipped", flipped, "checksum"},
         {"other bytes", std::vector<std::uint8_t>(100, 0x5A), "not a state file"},
     };
@@ -70,27 +71,46 @@ TEST(AnalysedRecords, TheFileReadsBackAndDamageIsNamed)
     }
 }
 
-TEST(AnalysedRecords, SavedWholeAndLoadedFromTheDirectory)
+TEST(AnalysedRecords, StatesGoByTurnsIntoTwoFilesAndTheNewerSoundOneIsRead)
 {
     const std::string directory = testing::TempDir() + "/analysed-" + std::to_string(getpid());
     std::filesystem::create_directories(directory);
     const std::string path = directory + "/auto.state";
     std::string why;
-    EXPECT_FALSE(LoadAnalysedRecords(path, why));
+    AnalysedRecordsFile file(path);
+    EXPECT_FALSE(file.Load(why));
     EXPECT_TRUE(why.empty());  // no file is no damage
 
     AnalysedRecords records;
     records.stamp = 5;
     records.Add("System", 1, 5);
-    ASSERT_TRUE(SaveAnalysedRecords(path, records, why)) << why;
-    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
-    const auto loaded = LoadAnalysedRecords(path, why);
+    ASSERT_TRUE(file.Save(records, why)) << why;
+    records.Add("System", 2, 5);
+    ASSERT_TRUE(file.Save(records, why)) << why;
+    EXPECT_EQ(records.sequence, 2u);
+    EXPECT_TRUE(std::filesystem::exists(path) && std::filesystem::exists(path + ".1"));
+    auto loaded = AnalysedRecordsFile(path).Load(why);
     ASSERT_TRUE(loaded) << why;
-    EXPECT_TRUE(loaded->Has("System", 1, 5));
+    EXPECT_EQ(loaded->sequence, 2u);
+    EXPECT_TRUE(loaded->Has("System", 2, 5));
 
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << "damaged";
-    EXPECT_FALSE(LoadAnalysedRecords(path, why));
-    EXPECT_FALSE(why.empty());
+    // A shorter state written in place over a longer one: the bytes after it are not read.
+    records.Add("System", 9, 6);
+    ASSERT_TRUE(file.Save(records, why)) << why;
+    ASSERT_TRUE(file.Save(records, why)) << why;
+    loaded = AnalysedRecordsFile(path).Load(why);
+    ASSERT_TRUE(loaded) << why;
+    EXPECT_EQ(loaded->Find("System")->numbers, (Ranges{{9, 9}}));
+
+    // The newer file torn: the one before it is read; both spoilt: damage, naming each.
+    std::ofstream(path, std::ios::binary | std::ios::in | std::ios::out) << "torn";
+    loaded = AnalysedRecordsFile(path).Load(why);
+    ASSERT_TRUE(loaded) << why;
+    EXPECT_EQ(loaded->sequence, 3u);
+    std::ofstream(path + ".1", std::ios::binary | std::ios::trunc) << "damaged";
+    EXPECT_FALSE(AnalysedRecordsFile(path).Load(why));
+    EXPECT_NE(why.find(path + ": not a state file"), std::string::npos) << why;
+    EXPECT_NE(why.find(path + ".1: not a state file"), std::string::npos) << why;
     std::filesystem::remove_all(directory);
 }
 

@@ -569,9 +569,9 @@ TEST_F(Vigilon, ADamagedEngineStateStopsTheServiceWithExitCode1000)
     DWORD before = 0;
     ASSERT_TRUE(PMAAGetLastEvtTimeStamp(before));
     StartForeground(root + "/service.log");
-    EXPECT_EQ(WaitForExit(), 0);
     const auto stopped = WaitForState(SERVICE_STOPPED);
     ASSERT_TRUE(stopped);
+    EXPECT_EQ(WaitForExit(), 0);
     EXPECT_EQ(stopped->dwWin32ExitCode, static_cast<DWORD>(ERROR_SERVICE_SPECIFIC_ERROR));
     EXPECT_EQ(stopped->dwServiceSpecificExitCode, 1000u);
     const std::string log = ReadFile(root + "/service.log");

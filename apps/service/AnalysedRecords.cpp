@@ -3,7 +3,6 @@
 #include "util/Bytes.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -236,8 +235,7 @@ std::optional<AnalysedRecords> AnalysedRecords::Parse(std::span<const std::uint8
             DWORD first = 0, last = 0;
             cursor.Word(first);
             cursor.Word(last);
-            const bool apart =
-                position.numbers.empty() || std::uint64_t{position.numbers.back().second} + 1 < first;
+            const bool apart = position.numbers.empty() || std::uint64_t{position.numbers.back().second} + 1 < first;
             if (first > last || !apart) {
                 why = "the record numbers of " + name + " are out of order";
                 return std::nullopt;

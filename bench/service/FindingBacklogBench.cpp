@@ -92,7 +92,8 @@ std::string StatusText()
     CPipeChannel client(5000);
     std::string text;
     if (client.Connect("\\\\.\\pipe\\AACmdPipe") != CPipeChannel::Success ||
-        client.Send(PipeStatusRequest, 0, nullptr) != 8 || WaitForSingleObject(client.GetEvent(), 5000) != WAIT_OBJECT_0)
+        client.Send(PipeStatusRequest, 0, nullptr) != 8 ||
+        WaitForSingleObject(client.GetEvent(), 5000) != WAIT_OBJECT_0)
         return text;
     if (CPipeMessage* reply = client.Receive()) {
         if (reply->code == PipeStatusReport && reply->length > 0 && reply->payload[reply->length - 1] == 0)
@@ -148,10 +149,15 @@ void BM_OrdinaryBacklog(benchmark::State& state)
             state.SkipWithError("not every record was processed");
         state.ResumeTiming();
     }
-    state.counters["records/s"] = benchmark::Counter(records * static_cast<double>(state.iterations()),
-                                                     benchmark::Counter::kIsRate);
+    state.counters["records/s"] =
+        benchmark::Counter(records * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_OrdinaryBacklog)->Args({2000, 0})->Args({2000, 1})->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OrdinaryBacklog)
+    ->Args({2000, 0})
+    ->Args({2000, 1})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK(BM_FindingBacklog)->Arg(0)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

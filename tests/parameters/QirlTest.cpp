@@ -84,8 +84,7 @@ TEST_F(QirlTest, ABrokenFileIsNamedFailsItsGettersAndEitherSetterMendsIt)
         EXPECT_EQ(PMQIRLGetAckMail(), nullptr) << c.what;
         EXPECT_EQ(PMQIRLGetAckMailLen(), 0xFFFF) << c.what;
         EXPECT_EQ(ReadFile(QirlPath()), image) << c.what;
-        EXPECT_NE(std::string(PMGetDamagedSettings()).find(QirlPath() + " is damaged ("), std::string::npos)
-            << c.what;
+        EXPECT_NE(std::string(PMGetDamagedSettings()).find(QirlPath() + " is damaged ("), std::string::npos) << c.what;
         // Either setter mends the file, keeping what could be read and the default for the rest.
         ASSERT_TRUE(PMQIRLSetRouteCode("NEW")) << c.what;
         EXPECT_EQ(ReadFile(QirlPath()), Qirl("NEW", std::string(1, '\0'))) << c.what;

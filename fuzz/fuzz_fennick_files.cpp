@@ -48,13 +48,11 @@ void CheckQirl(const std::uint8_t* data, std::size_t size)
     if (fields)
         FUZZ_REQUIRE(fields->ackMailAt + fields->ackMailLength <= size && ackMail->size() == fields->ackMailLength);
 
-    const bool set = qirl->SetAckMail("fuzz@example");
-    FUZZ_REQUIRE(set == route.has_value());
-    if (set) {
-        FUZZ_REQUIRE(qirl->GetAckMail() == std::optional<std::string>("fuzz@example"));
-        FUZZ_REQUIRE(qirl->SetRouteCode("R") && qirl->GetRouteCode() == std::optional<std::string>("R"));
-        FUZZ_REQUIRE(qirl->GetAckMail() == std::optional<std::string>("fuzz@example"));
-    }
+    // A setter writes a whole new file over one it cannot read, so both values are kept whatever came before.
+    FUZZ_REQUIRE(qirl->SetAckMail("fuzz@example"));
+    FUZZ_REQUIRE(qirl->GetAckMail() == std::optional<std::string>("fuzz@example"));
+    FUZZ_REQUIRE(qirl->SetRouteCode("R") && qirl->GetRouteCode() == std::optional<std::string>("R"));
+    FUZZ_REQUIRE(qirl->GetAckMail() == std::optional<std::string>("fuzz@example"));
 }
 
 void CheckDevice(const std::uint8_t* data, std::size_t size)

@@ -28,6 +28,7 @@ const char* const kCounter = "orvelCount";
 
 struct UserFn {
     UserFunction fn;
+    char restrictions[3];  // CLIPS keeps the pointer, not a copy, and reads it at every parse of a call
 };
 std::vector<std::unique_ptr<UserFn>>& userFns()
 {
@@ -987,9 +988,9 @@ bool DefineFunction(const char* name, ReturnKind kind, UserFunction fn, int minA
     auto countChar = [](int n) {
         return n < 0 || n > 9 ? '*' : static_cast<char>('0' + n);
     };
-    const char restrictions[] = {countChar(minArgs), countChar(maxArgs), '\0'};
-    userFns().push_back(std::make_unique<UserFn>(UserFn{fn}));
-    void* context = userFns().back().get();
+    userFns().push_back(std::make_unique<UserFn>(UserFn{fn, {countChar(minArgs), countChar(maxArgs), '\0'}}));
+    UserFn* context = userFns().back().get();
+    const char* restrictions = context->restrictions;
     switch (kind) {
     case ReturnKind::Nothing:
         return EnvDefineFunction2WithContext(E, name, 'v', PTIEF userVoid, "userVoid", restrictions, context);

@@ -40,7 +40,7 @@ fetch_clips_source() {
     return
   fi
   local suite uri
-  suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  suite=$( (. /etc/os-release && echo "${VERSION_CODENAME:-}") 2>/dev/null || true)
   [ -n "$suite" ] || clips_fail "/etc/os-release names no Debian suite (VERSION_CODENAME)"
   # The mirror this machine installs the suite's packages from, as apt itself reads its sources.
   uri=$(apt-get indextargets --format '$(CODENAME) $(COMPONENT) $(REPO_URI)' 'Created-By: Packages' |
@@ -79,7 +79,8 @@ SOURCES
     echo "install-deps: $where: fetched:" >&2
     echo "${fetched:-  nothing}" >&2
     sed 's/^/  apt: /' "$download/apt.log" >&2
-    clips_fail "$where: no $(basename "${dsc:-$clips_package.dsc}") with $clips_orig"
+    if [ -z "$dsc" ]; then clips_fail "$where: no .dsc was fetched"; fi
+    clips_fail "$where: $(basename "$dsc") was fetched but not $clips_orig"
   fi
   local listed actual
   listed=$(awk -v f="$clips_orig" '/^Checksums-Sha256:/ { on = 1; next } /^[^ ]/ { on = 0 } on && $3 == f { print $1 }' "$dsc")

@@ -44,19 +44,25 @@ BenchMachine& Machine()
     return machine;
 }
 
+// A fresh start: no System log, no engine state, nothing analysed, the whole scan period.
+void ForgetEverything(BenchMachine& machine)
+{
+    const std::string service = machine.Dir() + "/service";
+    std::filesystem::remove(machine.Dir() + "/eventlog/System.evt");
+    std::filesystem::remove(service + "/auto.ins");
+    std::filesystem::remove(service + "/auto.state");
+    std::filesystem::remove(service + "/auto.state.1");
+    PMAASetScavengeTime(3600);
+    PMAASetLastEvtTimeStamp(0);
+}
+
 void BM_FindingBacklog(benchmark::State& state)
 {
     BenchMachine& machine = Machine();
-    const std::string service = machine.Dir() + "/service";
     PMSetNotTypes(1);
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove(machine.Dir() + "/eventlog/System.evt");
-        std::filesystem::remove(service + "/auto.ins");
-        std::filesystem::remove(service + "/auto.state");
-        std::filesystem::remove(service + "/auto.state.1");
-        PMAASetScavengeTime(3600);
-        PMAASetLastEvtTimeStamp(0);
+        ForgetEverything(machine);
         for (int i = 0; i < Records; ++i)
             if (std::system(
                     (std::string(EVTLOG_TOOL) + " append --log System --source QZTTest --id 0 --data 54 >/dev/null")
@@ -86,6 +92,7 @@ void BM_FindingBacklog(benchmark::State& state)
     state.counters["records/s"] =
         benchmark::Counter(Records * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
 // The service's status text, or "" while it does not answer.
 std::string StatusText()
 {
@@ -106,18 +113,12 @@ std::string StatusText()
 void BM_OrdinaryBacklog(benchmark::State& state)
 {
     BenchMachine& machine = Machine();
-    const std::string service = machine.Dir() + "/service";
     const auto records = static_cast<int>(state.range(0));
     PMSetNotTypes(0);
     const std::string done = std::to_string(records) + " log records processed this session.";
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove(machine.Dir() + "/eventlog/System.evt");
-        std::filesystem::remove(service + "/auto.ins");
-        std::filesystem::remove(service + "/auto.state");
-        std::filesystem::remove(service + "/auto.state.1");
-        PMAASetScavengeTime(3600);
-        PMAASetLastEvtTimeStamp(0);
+        ForgetEverything(machine);
         std::string path;
         ResolveEventLog(nullptr, "System", path);
         EvtRecordFields fields;

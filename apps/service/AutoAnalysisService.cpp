@@ -15,7 +15,6 @@
 #include "port/win32/WinError.h"
 
 #include <algorithm>
-#include <iostream>
 #include <sstream>
 
 namespace {
@@ -103,7 +102,7 @@ AutoAnalysisService::AutoAnalysisService()
     std::istringstream damaged(PMGetDamagedSettings());
     for (std::string line; std::getline(damaged, line);) {
         m_damagedSettings.push_back("Settings file " + line + "; defaults are used.");
-        std::cerr << "Vigilon: " << m_damagedSettings.back() << std::endl;
+        WriteServiceLog("Vigilon: " + m_damagedSettings.back());
     }
     DWORD stamp = 0;
     const bool haveStamp = PMAAGetLastEvtTimeStamp(stamp);
@@ -120,16 +119,16 @@ void AutoAnalysisService::ReadAnalysedRecords(bool haveStamp, DWORD stamp)
     std::optional<AnalysedRecords> loaded = m_analysedFile->Load(why);
     if (!loaded) {
         if (!why.empty())
-            std::cerr << "Vigilon: the state file " << m_analysedFile->Path() << " is damaged (" << why
-                      << "); records are taken as new from the stored time stamp on." << std::endl;
+            WriteServiceLog("Vigilon: the state file " + m_analysedFile->Path() + " is damaged (" + why +
+                            "); records are taken as new from the stored time stamp on.");
         return;
     }
     // A stamp stored after the file was last written means that later writes of the file failed. The
     // sequence goes on, so that the next state written is the newer one.
     m_analysed.sequence = loaded->sequence;
     if (haveStamp && stamp > loaded->stamp) {
-        std::cerr << "Vigilon: the state file " << m_analysedFile->Path()
-                  << " is older than the stored time stamp; records are taken as new from the stamp on." << std::endl;
+        WriteServiceLog("Vigilon: the state file " + m_analysedFile->Path() +
+                        " is older than the stored time stamp; records are taken as new from the stamp on.");
         return;
     }
     m_analysed = std::move(*loaded);

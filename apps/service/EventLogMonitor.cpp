@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iostream>
 #include <sstream>
 
 namespace {
@@ -180,7 +179,7 @@ void EventLogMonitor::Run()
         std::ostringstream line;
         line << "EventLogMonitor: " << m_logName << ": ";
         e.Print(line);
-        std::cerr << line.str() << std::endl;
+        WriteServiceLog(line.str());
     }
     m_reader.reset();
 }

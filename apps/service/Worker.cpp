@@ -3,6 +3,7 @@
 #include "apps/service/AutoAnalysisService.h"
 #include "apps/service/Findings.h"
 #include "apps/service/ServiceExceptions.h"
+#include "apps/service/ServiceLog.h"
 #include "apps/service/ServiceProgram.h"
 #include "apps/service/StopSignal.h"
 #include "apps/service/SupportLogScheduler.h"
@@ -20,7 +21,6 @@
 
 #include <cstring>
 #include <ctime>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -122,9 +122,9 @@ OrvelSession::OrvelSession(Orvel& engine) : m_engine(engine)
     // stamp records as analysed that never were.
     if (!m_engine.IsEnvironmentLoaded()) {
         m_engine.Hibernate();
-        std::cerr << "Vigilon: the engine could not load its state file " << stateFile << " with its class library "
-                  << classFile << " (the engine's message says which failed); the service stops without analysing "
-                  << "any record." << std::endl;
+        WriteServiceLog("Vigilon: the engine could not load its state file " + stateFile + " with its class library " +
+                        classFile + " (the engine's message says which failed); the service stops without analysing " +
+                        "any record.");
         throw ServiceException("Orvel::Initiate", ERROR_SERVICE_SPECIFIC_ERROR, 1000);
     }
     // What a run that ended without hibernating left in the state (reports already notified, the events and
@@ -219,8 +219,8 @@ void Worker::ProcessEvent(const EventRecordRef& record)
         ++m_service.m_recordsProcessed;
         m_service.m_lastProcessedTime = time;
     } catch (const NotAnalysed& refused) {
-        std::cerr << "Vigilon: record " << record.RecordNumber() << " of the log " << record.Log()
-                  << " was not analysed: " << refused.call << " failed." << std::endl;
+        WriteServiceLog("Vigilon: record " + std::to_string(record.RecordNumber()) + " of the log " + record.Log() +
+                        " was not analysed: " + refused.call + " failed.");
     } catch (...) {
         // The record is dropped: not counted, and the cutoff stays.
     }
@@ -243,8 +243,8 @@ void Worker::StampAnalysed(const EventRecordRef& record)
         std::string why;
         const bool saved = m_service.m_analysedFile->Save(analysed, why);
         if (!saved && !m_service.m_analysedSaveFailed)
-            std::cerr << "Vigilon: the state file " << m_service.m_analysedFile->Path() << " cannot be written (" << why
-                      << "); a restart takes records as new from the stored time stamp on." << std::endl;
+            WriteServiceLog("Vigilon: the state file " + m_service.m_analysedFile->Path() + " cannot be written (" +
+                            why + "); a restart takes records as new from the stored time stamp on.");
         m_service.m_analysedSaveFailed = !saved;
     }
     if (moved)

@@ -79,7 +79,6 @@ public:
     DWORD Findings() const { return m_findings.load(); }
     NotificationSender& Notifications() { return m_notifier; }
     DWORD Cutoff() const { return m_cutoff.load(); }
-    const AnalysedRecords& Analysed() const { return m_analysed; }
 
 private:
     friend class Worker;

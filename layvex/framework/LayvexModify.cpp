@@ -1,5 +1,6 @@
 // Changing a laid-out map: contents replacement, spreading size changes up the tree, writing the
 // tree out as one buffer.
+#include <algorithm>
 #include <cstring>
 
 #include "layvex/framework/Layvex.h"
@@ -191,7 +192,17 @@ bool Layvex::CopyTo(BYTE* buffer, DWORD length, DWORD& used)
             continue;
         if (size > length - used)
             return false;
-        std::memcpy(buffer + used, field->m_pValue, size);
+        // A field laid out in the map's buffer may run past its end (it is then not valid): only the bytes
+        // inside the buffer are the record's, and the rest of the field is written as zeros.
+        DWORD inside = size;
+        if (!(field->m_dwFlags & (DF_OWNS_DATA | DF_DATA_SET))) {
+            const LONGLONG offset = m_pData ? OffsetOf(field->m_pValue) : -1;
+            inside = offset < 0 || offset >= static_cast<LONGLONG>(m_dwLength)
+                         ? 0
+                         : std::min<DWORD>(size, m_dwLength - static_cast<DWORD>(offset));
+        }
+        std::memcpy(buffer + used, field->m_pValue, inside);
+        std::memset(buffer + used + inside, 0, size - inside);
         used += size;
     }
     return true;

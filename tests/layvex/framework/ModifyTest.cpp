@@ -223,6 +223,17 @@ void TemplateRecord(LambdaMap& m)
     m.Add(6, "Tail", DataFieldType::uint, 1);
 }
 
+// Bytes behind a short record are not the record's: a field that runs past it is written out with zeros.
+TEST(WriteOut, FieldsPastTheEndOfAShortBufferAreNotRead)
+{
+    std::vector<BYTE> bytes = RecordBytes().U32(0x44332211).U32(0xAAAAAAAA).Take();
+    LambdaMap map(bytes.data(), 2u, [](LambdaMap& m) {
+        m.Add(1, "Head", DataFieldType::uint, 4);
+        m.Add(2, "Next", DataFieldType::uint, 4);
+    });
+    EXPECT_EQ(ToVector(map), (std::vector<BYTE>{0x11, 0x22, 0, 0}));
+}
+
 TEST(BuildMode, OverANullBufferGivesTheTemplateRecord)
 {
     DataField::SetGetIntCallBack(SupplyType);

@@ -338,11 +338,10 @@ std::unique_ptr<BYTE[]> CSupportLogReader::MakeEventRecord(const BYTE* record)
     const DWORD length = bytes::Le32({record, HeaderBytes}, LengthOffset).value_or(0);
     if (length < HeaderBytes || length > 0x7FFFFFFF - sizeof(EVENTLOGRECORD) - 2 * 0xFFFF - 8)
         return nullptr;
-    // The map reads the record; it lays itself over a copy, so the caller's bytes are never touched.
-    std::vector<BYTE> copy(record, record + length);
-    MAP_StorageHdr map(copy.data(), length);
-    // The map's fields lie in the bytes it laid out: a copy of its own for a record without its marker.
-    const RecordView view(map.GetData() ? map.GetData() : copy.data(), length);
+    // A map only reads a record it is laid over; what it must fill it fills in a copy of its own.
+    MAP_StorageHdr map(const_cast<BYTE*>(record), length);
+    // The map's fields lie in the bytes it laid out: its own copy for a record without its marker.
+    const RecordView view(map.GetData() ? map.GetData() : record, length);
 
     EVENTLOGRECORD fixed{};
     fixed.DataLength = length;

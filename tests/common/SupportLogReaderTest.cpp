@@ -175,11 +175,13 @@ TEST_F(SupportLogReaderTest, MakesAnNtRecordOfAControllerEvent)
     EXPECT_STREQ(reinterpret_cast<const char*>(made.get() + 64), "SERVER01");
     EXPECT_EQ(std::memcmp(made.get() + 74, console.data(), console.size()), 0);
 
-    // A record handed over without its marker gives the same names and times.
+    // A record handed over without its marker gives the same names and times, and stays as it was.
     Bytes unmarked = console;
     unmarked[0] = 0;
+    const Bytes handedOver = unmarked;
     auto again = CSupportLogReader::MakeEventRecord(unmarked.data());
     ASSERT_NE(again, nullptr);
+    EXPECT_EQ(unmarked, handedOver);
     EXPECT_STREQ(reinterpret_cast<const char*>(again.get() + 56), "VSTCLog");
     EXPECT_EQ(Fixed(again).TimeGenerated, 931079490u);
 }

@@ -16,18 +16,6 @@ namespace {
 constexpr size_t RouteCodeLengthAt = 4;
 constexpr std::string_view DefaultRouteCode = "QIRL";
 
-Image QirlDefaults()
-{
-    Image image;
-    PutBe32(image, 0x00010000);
-    PutBe16(image, static_cast<unsigned>(DefaultRouteCode.size()));
-    for (char c : DefaultRouteCode)
-        image.push_back(static_cast<unsigned char>(c));
-    PutBe16(image, 1);
-    image.push_back(0);  // reads as an empty address
-    return image;
-}
-
 // The customer profile template; lines end with a line feed alone.
 constexpr std::string_view CustInfoTemplate =
     "Access Number: \n"
@@ -57,6 +45,24 @@ void PutText(Image& image, std::string_view text)
 {
     PutBe16(image, static_cast<unsigned>(text.size()));
     image.insert(image.end(), text.begin(), text.end());
+}
+
+// One NUL byte: reads as an empty address.
+constexpr std::string_view DefaultAckMail{"", 1};
+
+// A whole QIRL.cfg of the version, the route code and the address.
+Image WholeQirl(std::string_view code, std::string_view address)
+{
+    Image image;
+    PutBe32(image, 0x00010000);
+    PutText(image, code);
+    PutText(image, address);
+    return image;
+}
+
+Image QirlDefaults()
+{
+    return WholeQirl(DefaultRouteCode, DefaultAckMail);
 }
 
 // The new content followed by what the old file held beyond its end.
@@ -186,12 +192,7 @@ bool CQirlSettings::SetRouteCode(const char* code)
         const std::optional<QirlFields> fields = ParseQirl(old);
         if (!fields) {
             // No address to keep: a whole new file with the default one.
-            Image content = QirlDefaults();
-            content.resize(RouteCodeLengthAt);
-            PutText(content, text);
-            PutBe16(content, 1);
-            content.push_back(0);
-            return content;
+            return WholeQirl(text, DefaultAckMail);
         }
         Image content(old.begin(), old.begin() + RouteCodeLengthAt);
         PutText(content, text);
@@ -206,11 +207,7 @@ bool CQirlSettings::SetAckMail(const char* address)
         const std::optional<QirlFields> fields = ParseQirlRouteCode(old);
         if (!fields) {
             // No route code to keep: a whole new file with the default one.
-            Image content = QirlDefaults();
-            content.resize(RouteCodeLengthAt);
-            PutText(content, DefaultRouteCode);
-            PutText(content, text);
-            return content;
+            return WholeQirl(DefaultRouteCode, text);
         }
         Image content(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(fields->ackMailAt - 2));
         PutText(content, text);

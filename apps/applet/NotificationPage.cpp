@@ -3,6 +3,7 @@
 #include "apps/applet/NotificationTexts.h"
 #include "apps/applet/PageHelp.h"
 #include "apps/applet/Resource.h"
+#include "parameters/NotifySettings.h"
 #include "parameters/ParameterManager.h"
 #include "port/afx/MessageBox.h"
 #include "port/notify/Notify.h"
@@ -15,16 +16,6 @@ namespace {
 
 constexpr DWORD TypeMail = 1;
 constexpr DWORD TypeQirl = 2;
-
-// The notification library's status functions read their settings where the parameter manager keeps them.
-void NameNotifySettings()
-{
-    SetNotifySettingsSource({[] { return std::string(PMSMTPGetConfigFileName("Main")); },
-                             [] {
-                                 const char* code = PMQIRLGetRouteCode();
-                                 return std::string(code != nullptr ? code : "");
-                             }});
-}
 
 constexpr UINT kHelpControls[] = {
     IDC_SMTP_MAIL,
@@ -57,7 +48,7 @@ CNotificationPage::CNotificationPage() : CPropertyPage(IDD_NOTIFICATION)
     m_strCustomerInfo = LoadCustomerInfo();
     m_strLoadedAckMail = m_strAckMail;
     m_strLoadedCustomerInfo = m_strCustomerInfo;
-    NameNotifySettings();
+    NameParameterManagerNotifySettings();
     RefreshMethodStatus();
 }
 

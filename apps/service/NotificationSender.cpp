@@ -2,6 +2,7 @@
 
 #include "apps/service/ServiceLog.h"
 #include "apps/service/StatusReport.h"
+#include "parameters/NotifySettings.h"
 #include "parameters/ParameterManager.h"
 #include "pel/PortableEventLog.h"
 
@@ -20,16 +21,6 @@ DWORD NotificationTypes()
 {
     DWORD types = 0;
     return PMGetNotTypes(types) ? types : 0;
-}
-
-// The notification library reads its settings where the parameter manager keeps them.
-void NameNotifySettings()
-{
-    SetNotifySettingsSource({[] { return std::string(PMSMTPGetConfigFileName("Main")); },
-                             [] {
-                                 const char* code = PMQIRLGetRouteCode();
-                                 return std::string(code != nullptr ? code : "");
-                             }});
 }
 
 void Configure(CNotify& notifier)
@@ -116,7 +107,7 @@ int SendAndReport(CNotify& notifier, const std::string& text, const std::string&
 
 std::unique_ptr<CNotify> CreateNotifier()
 {
-    NameNotifySettings();
+    NameParameterManagerNotifySettings();
     auto notifier = std::make_unique<CNotify>(CNotify::TypeMail, nullptr, nullptr);
     Configure(*notifier);
     return notifier;
